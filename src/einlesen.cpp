@@ -1,0 +1,285 @@
+#include "einlesen.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "token.h"
+
+// --- Ranking list --------------------------------------------------------
+
+void RanglisteAuslesen(CSpielplan& plan) {
+  std::ifstream datei("rangliste.txt", std::ios::binary);
+  if (!datei) std::cerr << "Rangliste konnte nicht geoeffnet werden";
+  std::cout << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
+  if (datei) RanglisteLesen(plan, datei);
+}
+
+void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
+  CTokenLeser leser(ein);
+  bool fuehrend = leser.Lies();  // the first entry's leading token
+  while (!leser.Ende()) {
+    if (!leser.Lies()) break;
+    fuehrend = false;
+    std::string name = leser.Token();
+    bool punkte = false;
+    while ((punkte = leser.Lies()) && Zahl(leser.Token()) == 0) name += " " + leser.Token();
+    if (!punkte) {
+      std::cerr << "Rangliste: Eintrag '" << name
+                << "' am Dateiende hat keine Punkte und wird nicht aufgenommen." << std::endl;
+      return;
+    }
+    plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
+    fuehrend = leser.Lies();
+  }
+  if (fuehrend) {
+    std::cerr << "Rangliste: Eintrag '" << leser.Token()
+              << "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen."
+              << std::endl;
+  }
+}
+
+// --- Schedule ------------------------------------------------------------
+
+namespace {
+
+bool IstKopf(const std::string& token) {
+  return token == "<gruppen" || token == "<gruppe" || token == "<ko" || token == "<finale";
+}
+
+bool IstVerweis(const std::string& token) { return token == "<gp" || token == "<se"; }
+
+void Meldung(const std::string& text) { std::cerr << "Spielplan: " << text << std::endl; }
+
+// Reads the schedule's tags and builds the plan's groups and ties. Faulty
+// items are reported and left out, so that every slot added holds a team or
+// a place of an earlier group or tie that exists.
+class CSpielplanLeser {
+ public:
+  CSpielplanLeser(CSpielplan& plan, std::istream& ein) : plan_(plan), leser_(ein) {}
+
+  void Lesen();
+
+ private:
+  enum class Verweis { kGut, kFehler, kDateiende };
+
+  bool Lies() { return gefunden_ = leser_.Lies(); }
+  const std::string& Token() const { return leser_.Token(); }
+
+  void LiesGruppe();
+  bool LiesTeam(CGruppe& gruppe);
+  void LiesStufe(bool finale);
+  bool LiesSpiel();
+  Verweis LiesVerweis(CLink& link, const std::string& wo);
+  bool KannBeginnen(const std::string& worte) const;
+  void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was);
+
+  CSpielplan& plan_;
+  CTokenLeser leser_;
+  bool gefunden_ = false;  // whether the latest read found a token
+  std::int32_t gruppenPhase_ = 0;
+  std::int32_t koPhase_ = 0;
+};
+
+void CSpielplanLeser::Lesen() {
+  if (!Lies() || Token() != "<spielplan") std::cerr << "Fehler in Spielplan-Datei!";
+  std::cout << std::endl << "Spielplan 'spielplan.txt' auslesen..." << std::endl;
+  Lies();
+  while (!leser_.Ende()) {
+    if (Token() == "<gruppen") {
+      Lies();
+      gruppenPhase_ = Zahl(Token());
+      Lies();
+    } else if (Token() == "<gruppe") {
+      LiesGruppe();
+    } else if (Token() == "<ko" || Token() == "<finale") {
+      LiesStufe(Token() == "<finale");
+    } else {
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      Lies();
+    }
+  }
+  // A last token that ends with the file's last byte is looked at only
+  // where an item needs more tokens; elsewhere it is not used.
+  if (gefunden_) {
+    Meldung("das letzte Wort '" + Token() +
+            "' steht ohne Zeilenende am Dateiende und wurde nicht verwendet.");
+  }
+}
+
+void CSpielplanLeser::LiesGruppe() {
+  CGruppe gruppe;
+  Lies();
+  gruppe.SetName(Token(), gruppenPhase_);
+  const std::string wo = "Gruppe " + Token();
+  Lies();
+  while (!IstKopf(Token()) && !leser_.Ende()) {
+    bool weiter = true;
+    if (Token()[0] != '<') {
+      weiter = LiesTeam(gruppe);
+    } else if (IstVerweis(Token())) {
+      CLink link;
+      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung());
+    }
+    if (weiter) Lies();
+  }
+  if (gruppe.AnzahlTeams() < 2) {
+    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    return;
+  }
+  plan_.AddGruppe(gruppe);
+}
+
+// A team slot: words are joined until they name a team of the ranking list.
+// Words that can no longer begin any team's name are reported and skipped.
+// Returns false when the current token is a tag that ended the slot and still
+// has to be looked at.
+bool CSpielplanLeser::LiesTeam(CGruppe& gruppe) {
+  const std::string wo = "Gruppe " + gruppe.GetName();
+  std::string name = Token();
+  while (plan_.GetTeam(name) == nullptr) {
+    if (!KannBeginnen(name)) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      return true;
+    }
+    if (!Lies()) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
+      return true;
+    }
+    const std::string laenger = name + " " + Token();
+    if (Token()[0] == '<' && plan_.GetTeam(laenger) == nullptr && !KannBeginnen(laenger)) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      return false;
+    }
+    name = laenger;
+  }
+  Aufnehmen(gruppe, CLink(plan_.GetTeam(name)), name);
+  return true;
+}
+
+bool CSpielplanLeser::KannBeginnen(const std::string& worte) const {
+  const std::string anfang = worte + " ";
+  for (const STeam& team : plan_.Teams()) {
+    if (team.name.compare(0, anfang.size(), anfang) == 0) return true;
+  }
+  return false;
+}
+
+// Adds a slot to a group unless the group has it already: one team twice in
+// a group could never be ranked apart.
+void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was) {
+  for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
+    const CLink vorhanden = gruppe.GetLink(i);
+    if (vorhanden.GetGruppe() == link.GetGruppe() &&
+        (link.GetGruppe() != nullptr ? vorhanden.GetPlatz() == link.GetPlatz()
+                                     : vorhanden.Aufgeloest() == link.Aufgeloest())) {
+      Meldung("'" + was + "' steht doppelt in Gruppe " + gruppe.GetName() +
+              "; der zweite Eintrag wird uebersprungen.");
+      return;
+    }
+  }
+  gruppe.AddLink(link);
+}
+
+void CSpielplanLeser::LiesStufe(bool finale) {
+  const std::string tag = Token();
+  Lies();
+  koPhase_ = Zahl(Token());
+  const std::int32_t spiele = finale ? 1 : koPhase_;
+  for (std::int32_t i = 0; i < spiele; ++i) {
+    if (!Lies()) {
+      Meldung("die Datei endet in der Runde '" + tag + " " + std::to_string(koPhase_) + "'; " +
+              std::to_string(spiele - i) + " Spiel(e) fehlen.");
+      return;
+    }
+    if (Token() == "<spiel") {
+      if (!LiesSpiel()) return;
+    } else {
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+    }
+  }
+  Lies();
+}
+
+// One tie: "<spiel", its name and two references. A faulty tie is reported
+// and left out. Returns false when the file ended inside it.
+bool CSpielplanLeser::LiesSpiel() {
+  CGruppe spiel;
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<spiel' ohne den Namen des Spiels.");
+    return false;
+  }
+  spiel.SetName(Token(), koPhase_);
+  const std::string wo = "Spiel " + Token();
+  bool gut = true;
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (!Lies()) {
+      Meldung("die Datei endet mitten in " + wo + "; es wird nicht aufgenommen.");
+      return false;
+    }
+    if (!IstVerweis(Token())) {
+      Meldung(wo + ": '" + Token() + "' steht, wo '<gp' oder '<se' stehen muss.");
+      gut = false;
+      continue;
+    }
+    CLink link;
+    const Verweis verweis = LiesVerweis(link, wo);
+    if (verweis == Verweis::kDateiende) return false;
+    if (verweis == Verweis::kFehler) gut = false;
+    if (gut) spiel.AddLink(link);
+  }
+  if (gut && spiel.GetLink(1).GetGruppe() == spiel.GetLink(2).GetGruppe() &&
+      spiel.GetLink(1).GetPlatz() == spiel.GetLink(2).GetPlatz()) {
+    Meldung(wo + " hat zweimal denselben Verweis.");
+    gut = false;
+  }
+  if (gut) {
+    plan_.AddGruppe(spiel);
+  } else {
+    Meldung(wo + " wird nicht aufgenommen.");
+  }
+  return true;
+}
+
+// "<gp G P" or "<se G P", the current token being the tag.
+CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::string& wo) {
+  if (!Lies()) {
+    Meldung("die Datei endet mitten in einem Verweis in " + wo + ".");
+    return Verweis::kDateiende;
+  }
+  const std::string name = Token();
+  if (!Lies()) {
+    Meldung("die Datei endet mitten in einem Verweis in " + wo + ".");
+    return Verweis::kDateiende;
+  }
+  const std::int32_t platz = Zahl(Token());
+  CGruppe* gruppe = plan_.GetGruppe(name);
+  if (gruppe == nullptr) {
+    Meldung(wo + ": Verweis auf '" + name +
+            "', das nicht weiter oben im Spielplan steht; er wird uebersprungen.");
+    return Verweis::kFehler;
+  }
+  if (platz < 1 || platz > gruppe->AnzahlTeams()) {
+    Meldung(wo + ": '" + name + "' hat keinen Platz " + std::to_string(platz) +
+            "; der Verweis wird uebersprungen.");
+    return Verweis::kFehler;
+  }
+  link.Init(gruppe, platz);
+  return Verweis::kGut;
+}
+
+}  // namespace
+
+void SpielplanAuslesen(CSpielplan& plan) {
+  std::ifstream datei("spielplan.txt", std::ios::binary);
+  if (!datei) {
+    std::cerr << "Spielplan 'spielplan.txt' konnte nicht geoeffnet werden";
+    std::istringstream leer;
+    SpielplanLesen(plan, leer);
+    return;
+  }
+  SpielplanLesen(plan, datei);
+}
+
+void SpielplanLesen(CSpielplan& plan, std::istream& ein) { CSpielplanLeser(plan, ein).Lesen(); }

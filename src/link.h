@@ -1,0 +1,103 @@
+#ifndef WM_LINK_H
+#define WM_LINK_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct STeam;
+class CGruppe;
+class CSpiel;
+
+// Who fills one slot of a group, a tie or a match: either a team named
+// directly, or place N of an earlier group or tie. A place reference is
+// resolved afresh on every GetTeam, through the current standing of the
+// group or tie it names, so a tie slot "winner of group A" always meets
+// whoever won A in the current run.
+//
+// The addresses are non-owning; they point into the plan's lists, whose
+// entries never move.
+class CLink {
+ public:
+  CLink() = default;
+  CLink(CGruppe* gruppe, std::int32_t platz) { Init(gruppe, platz); }
+  explicit CLink(STeam* team) { Init(team); }
+
+  void Init(CGruppe* gruppe, std::int32_t platz);
+  void Init(STeam* team);
+
+  CGruppe* GetGruppe() const { return gruppe_; }
+  std::int32_t GetPlatz() const { return platz_; }
+
+  // The team the slot stands for now, or null for an empty reference or a
+  // place the referenced entry does not have. Remembers the result in this
+  // object only.
+  STeam* GetTeam();
+  // The team found by the latest GetTeam on this object (a direct team's own
+  // team). Valid only as long as no standing on the way has changed.
+  STeam* Aufgeloest() const { return team_; }
+
+  // "Erster A", "Zweiter 49" ..., or a direct team's name; names the place,
+  // not whoever holds it.
+  std::string Beschreibung() const;
+
+ private:
+  CGruppe* gruppe_ = nullptr;
+  std::int32_t platz_ = 0;
+  STeam* team_ = nullptr;
+};
+
+// One group or one knockout tie: a name, a phase number, the slots in their
+// current order and the fixtures between them. The slot order is the
+// standing: every ranking reorders it, and place references read it. An
+// entry with two slots is a tie; its single match must produce a winner,
+// who then stands first.
+class CGruppe {
+ public:
+  CGruppe();
+  CGruppe(const CGruppe&);
+  CGruppe& operator=(const CGruppe&);
+  ~CGruppe();
+
+  void SetName(std::string name, std::int32_t phase);
+  void AddLink(CLink link) { links_.push_back(link); }
+  // A copy of the slot at place k (1-based) of the current order.
+  CLink GetLink(std::int32_t platz) const { return links_[platz - 1]; }
+  // The same slot, without a copy.
+  const CLink& Slot(std::int32_t platz) const { return links_[platz - 1]; }
+  std::int32_t AnzahlTeams() const { return static_cast<std::int32_t>(links_.size()); }
+  std::string GetName() const { return name_; }
+  const std::string& Name() const { return name_; }
+  std::int32_t GetPhase() const { return phase_; }
+
+  // Rebuilds the fixtures from the current slot order: every pair (i, j)
+  // with i before j, knockout matches when there are exactly two slots.
+  void ErstelleSpielplan();
+  const std::vector<CSpiel>& Spiele() const { return spiele_; }
+
+  // Plays every fixture, then ranks all slots. Prints the match lines and the
+  // intermediate rankings when `drucken` is set; the draws and the result do
+  // not depend on it.
+  void Simulieren(bool drucken);
+  // Ranks positions erster..letzter (0-based, inclusive) by criterion
+  // `kriterium`, and every run still level by the criteria after it.
+  void Sortiere(int erster, int letzter, int kriterium, bool drucken);
+  // Orders positions erster..letzter by descending key; see link.cpp for the
+  // exact order of equal keys.
+  void isort(int erster, int letzter);
+
+  bool markiert = false;
+
+ private:
+  void DruckeZwischenstand(int kriterium) const;
+
+  std::int32_t phase_ = 0;
+  std::string name_;
+  std::vector<CLink> links_;
+  std::vector<CSpiel> spiele_;
+  // Working memory of the ranking, kept so that a run allocates nothing.
+  std::vector<CLink> arbeit_;
+  std::vector<unsigned char> direkt_;
+};
+
+#endif  // WM_LINK_H

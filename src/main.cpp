@@ -1,0 +1,21 @@
+#include <ctime>
+#include <iostream>
+
+#include "optionen.h"
+#include "treiber.h"
+#include "zufall.h"
+
+int main(int argc, char** argv) {
+  SOptionen optionen;
+  const std::string fehler = OptionenLesen(argc, argv, optionen);
+  if (!fehler.empty()) {
+    std::cerr << "wm-prognose: " << fehler << " Aufruf: " << kAufruf << std::endl;
+    return 2;
+  }
+  if (optionen.hilfe) {
+    std::cout << kHilfe;
+    return 0;
+  }
+  Zufall().Saeen(optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr)));
+  return Ablauf(std::cin);
+}

@@ -1,0 +1,167 @@
+#include "spielplan.h"
+
+#include <iostream>
+#include <limits>
+
+#include "spiel.h"
+
+CSpielplan::CSpielplan() { teams.reserve(200); }
+
+// --- Teams ---------------------------------------------------------------
+
+void CSpielplan::AddTeam(STeam team) {
+  if (!gruppen.empty()) {
+    // Groups hold addresses of teams; the list must not move any more.
+    std::cerr << "Mannschaft '" << team.name
+              << "' nicht aufgenommen: der Spielplan ist schon geladen." << std::endl;
+    return;
+  }
+  teams.push_back(std::move(team));
+}
+
+STeam* CSpielplan::GetTeam(const std::string& name) {
+  for (STeam& team : teams) {
+    if (team.name == name) return &team;
+  }
+  return nullptr;
+}
+
+void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent) {
+  STeam* team = GetTeam(name);
+  if (team == nullptr) return;
+  const std::int64_t neu = std::int64_t{team->punkte} * prozent / 100;
+  if (neu < std::numeric_limits<std::int32_t>::min() ||
+      neu > std::numeric_limits<std::int32_t>::max()) {
+    std::cerr << "Faktor " << prozent << " fuer " << team->name
+              << " nicht angewendet: die Punktzahl waere zu gross." << std::endl;
+    return;
+  }
+  std::cout << team->name << ": " << team->punkte << " -> ";
+  team->punkte = static_cast<std::int32_t>(neu);
+  std::cout << team->punkte << std::endl;
+}
+
+void CSpielplan::WRListeAnzeigen() const {
+  for (const STeam& team : teams) std::cout << team.name << ": " << team.punkte << " Pkt." << std::endl;
+}
+
+// --- Groups and ties -------------------------------------------------------
+
+void CSpielplan::AddGruppe(CGruppe gruppe) { gruppen.push_back(std::move(gruppe)); }
+
+CGruppe* CSpielplan::GetGruppe(const std::string& name) {
+  for (CGruppe& gruppe : gruppen) {
+    if (gruppe.Name() == name) return &gruppe;
+  }
+  return nullptr;
+}
+
+void CSpielplan::markiereVorgaenger(CGruppe* gruppe) {
+  // Walks the feeders with a list of its own instead of recursing, and visits
+  // each entry once: a deep or densely linked schedule can neither exhaust
+  // the stack nor take exponential time. The marks are the same.
+  std::vector<CGruppe*> offen{gruppe};
+  while (!offen.empty()) {
+    CGruppe* g = offen.back();
+    offen.pop_back();
+    if (g->markiert) continue;
+    g->markiert = true;
+    for (std::int32_t i = 1; i <= g->AnzahlTeams(); ++i) {
+      CGruppe* vorgaenger = g->GetLink(i).GetGruppe();
+      if (vorgaenger != nullptr && !vorgaenger->markiert) offen.push_back(vorgaenger);
+    }
+  }
+}
+
+// --- Display -------------------------------------------------------------
+
+std::string CSpielplan::GetWortVonGrad(std::int32_t phase) {
+  switch (phase) {
+    case 16:
+      return "Sechzehntelfinale";
+    case 8:
+      return "Achtelfinale";
+    case 4:
+      return "Viertelfinale";
+    case 3:
+      return "Spiel um Platz Drei";
+    case 2:
+      return "Halbfinale";
+    case 1:
+      return "Finale";
+    default:
+      return "Runde " + std::to_string(phase);
+  }
+}
+
+namespace {
+
+void DruckeStufe(std::int32_t phase) {
+  const std::string stufe = CSpielplan::GetWortVonGrad(phase);
+  std::cout << std::endl << stufe << ":" << std::endl;
+  std::cout << std::string(stufe.size() + 1, '~') << std::endl;
+}
+
+}  // namespace
+
+void CSpielplan::Anzeigen() const {
+  std::cout << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
+  std::int32_t phase = 0;
+  for (const CGruppe& gruppe : gruppen) {
+    if (gruppe.AnzahlTeams() >= 3) {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+      }
+      std::cout << std::endl << "Gruppe " << gruppe.GetName() << ":" << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
+        std::cout << gruppe.GetLink(i).Beschreibung() << std::endl;
+      }
+    } else {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        DruckeStufe(phase);
+      }
+      // The reader refuses entries with fewer than two slots; should one
+      // exist all the same, its missing slots are shown empty.
+      std::cout << gruppe.GetName() << ": "
+                << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
+                << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "")
+                << std::endl;
+    }
+  }
+}
+
+// --- One printed tournament ------------------------------------------------
+
+void CSpielplan::Simulieren() {
+  std::cout << std::endl << "Einmalige Simulation der WM" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  std::int32_t phase = 0;
+  for (CGruppe& gruppe : gruppen) {
+    if (gruppe.AnzahlTeams() > 2) {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+      }
+      std::cout << std::endl << "Gruppe " << gruppe.GetName() << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+      std::cout << std::endl << "Rangliste:" << std::endl;
+      for (std::int32_t j = 1; j <= gruppe.AnzahlTeams(); ++j) {
+        const STeam* team = gruppe.GetLink(j).GetTeam();
+        std::cout << "  " << j << ". " << (team ? team->name : std::string()) << std::endl;
+      }
+    } else {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        DruckeStufe(phase);
+      }
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+    }
+  }
+}

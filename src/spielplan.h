@@ -1,0 +1,81 @@
+#ifndef WM_SPIELPLAN_H
+#define WM_SPIELPLAN_H
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "link.h"
+
+// A team of the ranking list. Its strength is nothing but its ranking points.
+// `zaehler` is working storage: the group ranking keeps its key there, and
+// the analyses use copies of team records as counters (64 bits wide, so that
+// no tally over a huge number of runs can overflow).
+struct STeam {
+  std::string name;
+  std::int32_t punkte = 0;
+  std::int64_t zaehler = 0;
+};
+
+// The tournament plan: all teams in the order of the ranking list and all
+// groups and knockout ties in the order of the schedule. It owns both for
+// the whole run. Slot references hold raw addresses into both lists, so no
+// entry ever moves: all teams are added before the schedule is read, and the
+// groups and ties live in a deque, which never moves an entry it appends.
+class CSpielplan {
+ public:
+  CSpielplan();
+  CSpielplan(const CSpielplan&) = delete;
+  CSpielplan& operator=(const CSpielplan&) = delete;
+
+  // Teams.
+  void AddTeam(STeam team);
+  // The first team of exactly this name, or null.
+  STeam* GetTeam(const std::string& name);
+  // Scales one team's points to `prozent` percent (truncated toward zero)
+  // and prints "<name>: <alt> -> <neu>". An unknown name does nothing. A
+  // result outside the 32-bit range is refused with a message on stderr.
+  void AendereTeam(const std::string& name, std::int32_t prozent);
+  // Prints every team as "<name>: <punkte> Pkt.".
+  void WRListeAnzeigen() const;
+  const std::vector<STeam>& Teams() const { return teams; }
+
+  // Groups and ties.
+  void AddGruppe(CGruppe gruppe);
+  // The first group or tie of exactly this name, or null.
+  CGruppe* GetGruppe(const std::string& name);
+  const std::deque<CGruppe>& Gruppen() const { return gruppen; }
+  std::deque<CGruppe>& Gruppen() { return gruppen; }
+
+  // The schedule with its headings, as loaded.
+  void Anzeigen() const;
+  // The German name of the knockout stage with this phase number.
+  static std::string GetWortVonGrad(std::int32_t phase);
+
+  // One tournament, printed in full.
+  void Simulieren();
+  // Placement analysis: how often each team finishes at `platz` of the
+  // group or tie `name` over `laeufe` runs of it and of everything feeding
+  // it. Returns the tallies, rare ones folded into "Sonstige", greatest
+  // first; prints them when `drucken` is set.
+  std::vector<STeam> Simulieren(const std::string& name, std::int32_t platz, std::uint32_t laeufe,
+                                bool drucken);
+  // Pairing analysis: the most likely team for each slot of `name` that
+  // refers to a group or tie, and every team's chance of taking part.
+  void Simulieren(const std::string& name, std::uint32_t laeufe);
+
+  // Marks `gruppe` and every group and tie that feeds it.
+  void markiereVorgaenger(CGruppe* gruppe);
+
+  // Index of a team record of this plan, for tallies kept in arrays.
+  std::size_t TeamIndex(const STeam* team) const {
+    return static_cast<std::size_t>(team - teams.data());
+  }
+
+ private:
+  std::vector<STeam> teams;
+  std::deque<CGruppe> gruppen;
+};
+
+#endif  // WM_SPIELPLAN_H

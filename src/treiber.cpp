@@ -1,0 +1,136 @@
+#include "treiber.h"
+
+#include <iostream>
+
+#include "einlesen.h"
+
+const SFaktor kFaktoren[10] = {
+    {"Deutschland", 105, "0 - Heimvorteil Deutschland:                          +5 Prozent"},
+    {"Deutschland", 110, "1 - Deutschlands Benachteiligung bei Weltrangliste:  +10 Prozent"},
+    {"Ghana", 115, "2 - Grosse Motivation des 'Fussballzwergs' Ghana:    +15 Prozent"},
+    {"Trinidad und Tobago", 115, "3 - Grosse Motivation des 'Fussballzwergs' Trinidad: +15 Prozent"},
+    {"Togo", 115, "4 - Grosse Motivation des 'Fussballzwergs' Togo:     +15 Prozent"},
+    {"Angola", 115, "5 - Grosse Motivation des 'Fussballzwergs' Angola:   +15 Prozent"},
+    {"", 100, "6 - "},
+    {"", 100, "7 - "},
+    {"Brasilien", 90, "8 - Arroganz von Brasilien:                          -10 Prozent"},
+    {"Niederlande", 90, "9 - Holland schlechter:                              -10 Prozent"},
+};
+
+namespace {
+
+bool IstJa(const std::string& antwort) { return antwort == "J" || antwort == "j"; }
+
+void FaktorenErklaeren() {
+  std::cout << std::endl
+            << "F L E X I B I L I T A E T" << std::endl
+            << "~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl
+            << "Bitte Faktoren auswaehlen, die die Staerken der Mannschaften beeinflussen."
+            << std::endl
+            << "SYNTAX: <Mannschaftsname> <Aenderung in Prozent>" << std::endl
+            << "Bsp.: 'Brasilien 90' verschlechtert Brasilien um 10 Prozent." << std::endl
+            << "Es sind auch mehrere Faktoren fuer eine Mannschaft zulaessig." << std::endl
+            << std::endl
+            << "Durch Eingabe der Ziffern von 0-9 koennen vorgefertigte Faktoren" << std::endl
+            << "verwendet werden:" << std::endl;
+  for (const SFaktor& faktor : kFaktoren) std::cout << faktor.menue << std::endl;
+  std::cout << std::endl << ">>";
+}
+
+void MenueZeigen() {
+  std::cout << std::endl
+            << std::endl
+            << "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?" << std::endl
+            << "Gib einfach die Spielnummer ein!" << std::endl
+            << std::endl
+            << "Alternativ kannst du auch 'S' eingeben," << std::endl
+            << "um die WM einmal zu simulieren." << std::endl
+            << std::endl
+            << "Sonst 'E' zum beenden!" << std::endl
+            << ">>";
+}
+
+}  // namespace
+
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole) {
+  FaktorenErklaeren();
+  if (!konsole.Lies()) return false;
+  while (konsole.Token() != "e" && konsole.Token() != "E") {
+    const std::string& eingabe = konsole.Token();
+    if (eingabe[0] >= '0' && eingabe[0] <= '9') {
+      const std::int32_t nummer = Zahl(eingabe);
+      if (nummer >= 0 && nummer <= 9) {
+        plan.AendereTeam(kFaktoren[nummer].team, kFaktoren[nummer].prozent);
+      }
+    } else {
+      // A name of one or more words, ended by the first token that is a
+      // number other than 0: the percentage.
+      std::string name = eingabe;
+      for (;;) {
+        if (!konsole.Lies()) return false;
+        if (Zahl(konsole.Token()) != 0) break;
+        name += " " + konsole.Token();
+      }
+      plan.AendereTeam(name, Zahl(konsole.Token()));
+    }
+    std::cout << ">>";
+    if (!konsole.Lies()) return false;
+  }
+  return true;
+}
+
+bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
+  for (;;) {
+    MenueZeigen();
+    if (!konsole.Lies()) return false;
+    const std::string name = konsole.Token();
+    if (name == "S" || name == "s") {
+      plan.Simulieren();
+      continue;
+    }
+    if (name == "E" || name == "e") return true;
+
+    std::cout << std::endl << "Platz eingeben oder 0 fuer Auflistung der Teilnehmer" << std::endl
+              << ">>";
+    std::int32_t platz = 0;
+    if (!konsole.LiesGanzzahl(platz)) return false;
+    if (platz < 0 || platz > 9) platz = 0;
+
+    std::cout << std::endl << "Wieviele Berechnungen?" << std::endl << ">>";
+    if (!konsole.Lies()) return false;
+    const auto laeufe = static_cast<std::uint32_t>(Zahl(konsole.Token()));
+
+    std::cout << "Bitte Warten..." << std::endl;
+    if (platz != 0) {
+      plan.Simulieren(name, platz, laeufe, true);
+    } else {
+      plan.Simulieren(name, laeufe);
+    }
+  }
+}
+
+int Ablauf(std::istream& eingabe) {
+  CSpielplan plan;
+  CTokenLeser konsole(eingabe);
+  // The input may end at any question; the course then ends at once, with
+  // the cursor on a fresh line.
+  auto ende = [] {
+    std::cout << std::endl;
+    return 0;
+  };
+
+  RanglisteAuslesen(plan);
+  std::cout << "Rangliste anzeigen? (J/N) ";
+  if (!konsole.Lies()) return ende();
+  if (IstJa(konsole.Token())) plan.WRListeAnzeigen();
+
+  if (!FaktorenAuswaehlen(plan, konsole)) return ende();
+
+  SpielplanAuslesen(plan);
+  std::cout << "Spielplan anzeigen? (J/N) ";
+  if (!konsole.Lies()) return ende();
+  if (IstJa(konsole.Token())) plan.Anzeigen();
+
+  if (!Abfragen(plan, konsole)) return ende();
+  return 0;
+}

@@ -1,0 +1,30 @@
+#ifndef WM_TREIBER_H
+#define WM_TREIBER_H
+
+#include <istream>
+
+#include "spielplan.h"
+#include "token.h"
+
+// The interactive course of a run: read the ranking list, offer to show it,
+// let the user scale team strengths, read the schedule, offer to show it,
+// then answer queries until the user ends. Answers come token by token from
+// `eingabe`. The end of the input ends the course at once.
+int Ablauf(std::istream& eingabe);
+
+// The strength-factor dialogue. Returns false when the input has ended.
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole);
+
+// The query loop. Returns true when the user typed "E" or "e", false when
+// the input ended.
+bool Abfragen(CSpielplan& plan, CTokenLeser& konsole);
+
+// The preset factors, picked by one digit in the dialogue.
+struct SFaktor {
+  const char* team;
+  int prozent;
+  const char* menue;
+};
+extern const SFaktor kFaktoren[10];
+
+#endif  // WM_TREIBER_H

@@ -1,0 +1,45 @@
+#ifndef WM_ZUFALL_H
+#define WM_ZUFALL_H
+
+#include <cstdint>
+#include <vector>
+
+#include <pcg_random.hpp>
+
+// The one source of random draws for the whole run. Every draw is an integer
+// from 0 to 32767, the upper 15 bits of one pcg32 output, so that the same
+// seed gives the same tournament on every platform.
+//
+// Tests can replace the generator by a scripted sequence of draws; once the
+// script is used up, draws come from the generator again.
+class CZufall {
+ public:
+  static constexpr int kMaximum = 32767;
+
+  explicit CZufall(std::uint32_t seed = 0) : rng_(seed) {}
+
+  // Starts the generator afresh from the seed and forgets any script.
+  void Saeen(std::uint32_t seed);
+
+  // The next draw, 0 ... 32767.
+  int Ziehe() {
+    if (skriptPos_ < skript_.size()) [[unlikely]]
+      return skript_[skriptPos_++];
+    return static_cast<int>(rng_() >> 17);
+  }
+
+  // Draws to hand out, in this order, before the generator is asked again.
+  void Skript(std::vector<int> ziehungen);
+  // How many scripted draws have not been taken yet.
+  std::size_t SkriptRest() const { return skript_.size() - skriptPos_; }
+
+ private:
+  pcg32 rng_;
+  std::vector<int> skript_;
+  std::size_t skriptPos_ = 0;
+};
+
+// The generator of the run. Seeded once by the driver.
+CZufall& Zufall();
+
+#endif  // WM_ZUFALL_H
