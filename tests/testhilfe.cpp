@@ -1,0 +1,83 @@
+#include "testhilfe.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+CAusgabeFang::CAusgabeFang()
+    : altAus_(std::cout.rdbuf(aus_.rdbuf())), altFehler_(std::cerr.rdbuf(fehler_.rdbuf())) {}
+
+CAusgabeFang::~CAusgabeFang() {
+  std::cout.rdbuf(altAus_);
+  std::cerr.rdbuf(altFehler_);
+}
+
+CTempVerzeichnis::CTempVerzeichnis() {
+  std::random_device zufall;
+  pfad_ = std::filesystem::temp_directory_path() /
+          ("wm-test-" + std::to_string(zufall()) + "-" + std::to_string(zufall()));
+  std::filesystem::create_directories(pfad_);
+}
+
+CTempVerzeichnis::~CTempVerzeichnis() {
+  std::error_code fehler;
+  std::filesystem::remove_all(pfad_, fehler);
+}
+
+void CTempVerzeichnis::Schreibe(const std::string& datei, const std::string& inhalt) const {
+  std::ofstream aus(pfad_ / datei, std::ios::binary);
+  aus << inhalt;
+}
+
+CArbeitsverzeichnis::CArbeitsverzeichnis(const std::filesystem::path& pfad)
+    : alt_(std::filesystem::current_path()) {
+  std::filesystem::current_path(pfad);
+}
+
+CArbeitsverzeichnis::~CArbeitsverzeichnis() { std::filesystem::current_path(alt_); }
+
+std::string LiesDatei(const std::filesystem::path& pfad) {
+  std::ifstream ein(pfad, std::ios::binary);
+  std::ostringstream inhalt;
+  inhalt << ein.rdbuf();
+  return inhalt.str();
+}
+
+namespace {
+
+std::string Quote(const std::string& text) {
+  std::string ergebnis = "'";
+  for (char zeichen : text) {
+    if (zeichen == '\'') {
+      ergebnis += "'\\''";
+    } else {
+      ergebnis += zeichen;
+    }
+  }
+  return ergebnis + "'";
+}
+
+}  // namespace
+
+SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
+                     const std::vector<std::string>& argumente, const std::string& eingabe) {
+  CTempVerzeichnis ablage;
+  ablage.Schreibe("eingabe", eingabe);
+  std::string befehl = "cd ";
+  befehl += Quote(verzeichnis.string());
+  befehl += " && ";
+  befehl += Quote(WM_PROGRAMM);
+  for (const std::string& argument : argumente) befehl.append(" ").append(Quote(argument));
+  befehl.append(" < ").append(Quote((ablage.Pfad() / "eingabe").string()));
+  befehl.append(" > ").append(Quote((ablage.Pfad() / "aus").string()));
+  befehl.append(" 2> ").append(Quote((ablage.Pfad() / "fehler").string()));
+  const int roh = std::system(befehl.c_str());
+  SLauf lauf;
+  lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+  lauf.aus = LiesDatei(ablage.Pfad() / "aus");
+  lauf.fehler = LiesDatei(ablage.Pfad() / "fehler");
+  return lauf;
+}

@@ -1,0 +1,62 @@
+#ifndef WM_TESTHILFE_H
+#define WM_TESTHILFE_H
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Captures everything written to std::cout and std::cerr while it lives.
+class CAusgabeFang {
+ public:
+  CAusgabeFang();
+  ~CAusgabeFang();
+  std::string Aus() const { return aus_.str(); }
+  std::string Fehler() const { return fehler_.str(); }
+
+ private:
+  std::ostringstream aus_;
+  std::ostringstream fehler_;
+  std::streambuf* altAus_;
+  std::streambuf* altFehler_;
+};
+
+// A fresh directory under the system's temporary directory, removed again
+// at the end of the test.
+class CTempVerzeichnis {
+ public:
+  CTempVerzeichnis();
+  ~CTempVerzeichnis();
+  const std::filesystem::path& Pfad() const { return pfad_; }
+  void Schreibe(const std::string& datei, const std::string& inhalt) const;
+
+ private:
+  std::filesystem::path pfad_;
+};
+
+// Changes the working directory for the lifetime of the object.
+class CArbeitsverzeichnis {
+ public:
+  explicit CArbeitsverzeichnis(const std::filesystem::path& pfad);
+  ~CArbeitsverzeichnis();
+
+ private:
+  std::filesystem::path alt_;
+};
+
+// What one run of the real program gave.
+struct SLauf {
+  std::string aus;
+  std::string fehler;
+  int status = -1;
+};
+
+// Runs the wm-prognose binary in `verzeichnis` with the given arguments and
+// standard input.
+SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
+                     const std::vector<std::string>& argumente, const std::string& eingabe);
+
+// The text of a file.
+std::string LiesDatei(const std::filesystem::path& pfad);
+
+#endif  // WM_TESTHILFE_H
