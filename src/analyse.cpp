@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "auswahl.h"
+#include "fortschritt.h"
 #include "spiel.h"
 #include "spielplan.h"
 
@@ -62,13 +63,16 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
   // reach, since every lookup by name gives the first team of that name.
   std::vector<std::uint64_t> anzahl(teams.size(), 0);
   std::vector<std::size_t> ersteAuftritte;
+  CFortschritt fortschritt(laeufe);
   for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
+    fortschritt.Schritt();
     for (CGruppe* gruppe : gespielt) gruppe->Simulieren(false);
     const STeam* team = ziel->GetLink(platz).GetTeam();
     if (team == nullptr) continue;
     const std::size_t index = TeamIndex(team);
     if (anzahl[index]++ == 0) ersteAuftritte.push_back(index);
   }
+  fortschritt.Ende();
 
   std::vector<STeam> liste;
   liste.reserve(ersteAuftritte.size() + 1);
