@@ -1,0 +1,207 @@
+#include "spiel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "spielplan.h"
+#include "testhilfe.h"
+#include "zufall.h"
+
+namespace {
+
+// At equal strength a chance is converted for draws 0 to 7218; a penalty
+// for draws 0 to 26213.
+constexpr int kTor = 0;
+constexpr int kFehl = 32767;
+constexpr int kElfTor = 26213;
+constexpr int kElfFehl = 26214;
+
+// Draws for regular time at equal strength that give `a`:`b`: the chances
+// alternate, side 1 first.
+std::vector<int> Regulaer(int a, int b) {
+  std::vector<int> z;
+  for (int i = 0; i < 5; ++i) {
+    z.push_back(i < a ? kTor : kFehl);
+    z.push_back(i < b ? kTor : kFehl);
+  }
+  return z;
+}
+
+std::vector<int> Folge(std::initializer_list<std::vector<int>> teile) {
+  std::vector<int> z;
+  for (const auto& teil : teile) z.insert(z.end(), teil.begin(), teil.end());
+  return z;
+}
+
+// Two teams and the match between them.
+struct SPaarung {
+  STeam heim{"Heim", 1000, 0};
+  STeam gast{"Gast", 1000, 0};
+  CSpiel spiel;
+
+  explicit SPaarung(bool ko, int punkteHeim = 1000, int punkteGast = 1000) {
+    heim.punkte = punkteHeim;
+    gast.punkte = punkteGast;
+    spiel.SetLinks(CLink(&heim), CLink(&gast), ko);
+  }
+
+  // Plays with the given draws followed by `rest` sentinel draws and returns
+  // the printed line.
+  std::string Spiele(const std::vector<int>& ziehungen, bool drucken = true,
+                     const std::vector<int>& rest = {kTor, kTor, kTor, kTor}) {
+    Zufall().Skript(Folge({ziehungen, rest}));
+    CAusgabeFang fang;
+    spiel.Simulieren(drucken);
+    return fang.Aus();
+  }
+};
+
+TEST(SpielGetP, ValuesAtTheDocumentedDifferences) {
+  EXPECT_EQ(static_cast<double>(CSpiel::GetP(0)), 0.22030000388622284);
+  EXPECT_FLOAT_EQ(CSpiel::GetP(100), 0.31893593f);
+  EXPECT_FLOAT_EQ(CSpiel::GetP(-100), 0.15216876f);
+  EXPECT_NEAR(CSpiel::GetP(408), 0.99684, 5e-6);
+  EXPECT_LT(CSpiel::GetP(408), 1.0f);
+  EXPECT_GT(CSpiel::GetP(409), 1.0f);
+  EXPECT_TRUE(std::isfinite(CSpiel::GetP(24388)));
+  EXPECT_TRUE(std::isinf(CSpiel::GetP(24389)));
+  EXPECT_GT(CSpiel::GetP(-27691), 0.0f);
+  EXPECT_EQ(CSpiel::GetP(-27692), 0.0f);
+  EXPECT_EQ(CSpiel::GetP(-40000), 0.0f);
+}
+
+// Side 1 is `differenz` points stronger; all five of its chances get the
+// same draw, so it scores either 5 or 0.
+struct SSchwelle {
+  int differenz;
+  int ziehung;
+  bool trifft;
+};
+
+class SpielSchwelle : public testing::TestWithParam<SSchwelle> {};
+
+TEST_P(SpielSchwelle, AChanceScoresExactlyBelowTheThreshold) {
+  const SSchwelle& fall = GetParam();
+  SPaarung paarung(false, 100000 + fall.differenz, 100000);
+  std::vector<int> ziehungen;
+  for (int i = 0; i < 5; ++i) ziehungen.insert(ziehungen.end(), {fall.ziehung, kFehl});
+  paarung.Spiele(ziehungen, false);
+  EXPECT_EQ(paarung.spiel.tore1, fall.trifft ? 5 : 0);
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grenzen, SpielSchwelle,
+                         testing::Values(SSchwelle{0, 7218, true}, SSchwelle{0, 7219, false},
+                                         SSchwelle{100, 10450, true}, SSchwelle{100, 10451, false},
+                                         SSchwelle{-100, 4986, true}, SSchwelle{-100, 4987, false},
+                                         SSchwelle{408, 32663, true}, SSchwelle{408, 32664, false},
+                                         SSchwelle{409, 32767, true}, SSchwelle{24389, 32767, true},
+                                         SSchwelle{60000, 32767, true}, SSchwelle{-27691, 0, true},
+                                         SSchwelle{-27692, 0, false}, SSchwelle{-60000, 0, false}));
+
+TEST(SpielSimulieren, ChancesAlternateSideOneFirstWithEachSidesOwnThreshold) {
+  // Heim is 100 points stronger: it scores below 10451, Gast below 4987.
+  SPaarung paarung(false, 1100, 1000);
+  const std::string zeile =
+      paarung.Spiele({10450, 4986, 10451, 4987, 10450, 4986, 0, 4987, 10451, 4987});
+  EXPECT_EQ(zeile, "Heim - Gast 3:2\n");
+  EXPECT_EQ(paarung.spiel.tore1, 3);
+  EXPECT_EQ(paarung.spiel.tore2, 2);
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+}
+
+TEST(SpielSimulieren, EveryCallStartsFromNil) {
+  SPaarung paarung(false);
+  paarung.Spiele(Regulaer(4, 3), false);
+  EXPECT_EQ(paarung.Spiele(Regulaer(0, 1)), "Heim - Gast 0:1\n");
+  EXPECT_EQ(paarung.spiel.tore1, 0);
+  EXPECT_EQ(paarung.spiel.tore2, 1);
+}
+
+TEST(SpielSimulieren, LevelMatchWithoutKnockoutFlagEndsAfterRegularTime) {
+  SPaarung paarung(false);
+  EXPECT_EQ(paarung.Spiele(Regulaer(1, 1)), "Heim - Gast 1:1\n");
+  EXPECT_EQ(paarung.spiel.tore1, 1);
+  EXPECT_EQ(paarung.spiel.tore2, 1);
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+}
+
+TEST(SpielSimulieren, KnockoutMatchDecidedInRegularTimeHasNoExtraTime) {
+  SPaarung paarung(true);
+  EXPECT_EQ(paarung.Spiele(Regulaer(2, 1)), "Heim - Gast 2:1\n");
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+}
+
+// A knockout match and the draws it takes beyond regular time.
+struct SKoFall {
+  const char* name;
+  std::vector<int> ziehungen;
+  const char* zeile;
+  int tore1;
+  int tore2;
+};
+
+class SpielKo : public testing::TestWithParam<SKoFall> {};
+
+TEST_P(SpielKo, LineScoreAndNumberOfDraws) {
+  const SKoFall& fall = GetParam();
+  SPaarung paarung(true);
+  EXPECT_EQ(paarung.Spiele(fall.ziehungen), fall.zeile);
+  EXPECT_EQ(paarung.spiel.tore1, fall.tore1);
+  EXPECT_EQ(paarung.spiel.tore2, fall.tore2);
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+
+  // Without printing: nothing written, the same draws, the same score.
+  SPaarung still(true);
+  EXPECT_EQ(still.Spiele(fall.ziehungen, false), "");
+  EXPECT_EQ(still.spiel.tore1, fall.tore1);
+  EXPECT_EQ(still.spiel.tore2, fall.tore2);
+  EXPECT_EQ(Zufall().SkriptRest(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verlaengerung, SpielKo,
+    testing::Values(
+        // Extra time: two chances each, alternating, added to the score.
+        SKoFall{"InExtraTime", Folge({Regulaer(1, 1), {kTor, kFehl, kFehl, kFehl}}),
+                "Heim - Gast 1:1 -> 2:1 n.V.\n", 2, 1},
+        SKoFall{"InExtraTimeBySideTwo", Folge({Regulaer(0, 0), {kFehl, kFehl, kFehl, kTor}}),
+                "Heim - Gast 0:0 -> 0:1 n.V.\n", 0, 1},
+        // Five kicks each, alternating; 26213 scores, 26214 does not.
+        SKoFall{"OnPenalties",
+                Folge({Regulaer(1, 1),
+                       {kFehl, kFehl, kFehl, kFehl},
+                       {kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfFehl,
+                        kElfFehl, kElfFehl}}),
+                "Heim - Gast 1:1 -> 1:1 n.V. -> 5:4 n.E.\n", 5, 4},
+        // Decided after three kicks each, yet all ten are taken.
+        SKoFall{"AllTenKicksAreTaken",
+                Folge({Regulaer(0, 0),
+                       {kFehl, kFehl, kFehl, kFehl},
+                       {0, kElfFehl, 0, kElfFehl, 0, kElfFehl, 0, 0, 0, 0}}),
+                "Heim - Gast 0:0 -> 0:0 n.V. -> 5:2 n.E.\n", 5, 2},
+        // 3:3 after five kicks each, then pairs until one differs.
+        SKoFall{"SuddenDeathInPairs",
+                Folge({Regulaer(2, 2),
+                       {kTor, kFehl, kFehl, kTor},
+                       {kElfTor, kElfFehl, kElfTor, kElfTor, kElfTor, kElfTor, kElfFehl, kElfTor,
+                        kElfFehl, kElfFehl},
+                       {kElfTor, kElfTor, kElfFehl, kElfFehl, kElfFehl, kElfTor}}),
+                "Heim - Gast 2:2 -> 3:3 n.V. -> 7:8 n.E.\n", 7, 8}),
+    [](const testing::TestParamInfo<SKoFall>& info) { return std::string(info.param.name); });
+
+TEST(SpielSimulieren, KnockoutMatchNeverEndsLevel) {
+  Zufall().Saeen(20060609);
+  SPaarung paarung(true);
+  // At equal strength about a third of the matches are level after regular
+  // time, so thousands of matches go through extra time and penalties.
+  for (int i = 0; i < 3000; ++i) {
+    paarung.spiel.Simulieren(false);
+    ASSERT_NE(paarung.spiel.tore1, paarung.spiel.tore2) << "match " << i;
+  }
+}
+
+}  // namespace
