@@ -43,7 +43,59 @@ const std::array<int, kTabelleMax - kTabelleMin + 1>& GrenzTabelle() {
 
 const auto& kGrenzen = GrenzTabelle();
 
-int Elfmeter() { return Zufall().Ziehe() < kElfmeterSchwelle ? 1 : 0; }
+// A kick scores when the draw is below 26213.6, that is for the integer
+// draws below the next integer up.
+constexpr int kElfmeterGrenze =
+    static_cast<int>(kElfmeterSchwelle) + (kElfmeterSchwelle > static_cast<int>(kElfmeterSchwelle));
+static_assert(kElfmeterGrenze == 26214);
+
+// The scores of one match as it goes on.
+struct SVerlauf {
+  int regulaer1 = 0, regulaer2 = 0;        // after regular time
+  int verlaengert1 = 0, verlaengert2 = 0;  // after extra time, if played
+  int tore1 = 0, tore2 = 0;                // final, penalties included
+  bool verlaengerung = false;
+  bool elfmeter = false;
+};
+
+// Plays one match with the draws `ziehe` gives, in the order that decides
+// every result: regular time side 1, side 2, side 1, ...; then extra time;
+// then all ten kicks; then pairs of kicks until the score differs.
+template <class Ziehe>
+SVerlauf Spielen(Ziehe& ziehe, int grenze1, int grenze2, bool ko) {
+  SVerlauf v;
+  int a = 0;
+  int b = 0;
+  for (int i = 0; i < kChancen; ++i) {
+    a += ziehe() < grenze1;
+    b += ziehe() < grenze2;
+  }
+  v.regulaer1 = a;
+  v.regulaer2 = b;
+  if (ko && a == b) {
+    for (int i = 0; i < kChancenVerlaengerung; ++i) {
+      a += ziehe() < grenze1;
+      b += ziehe() < grenze2;
+    }
+    v.verlaengerung = true;
+    v.verlaengert1 = a;
+    v.verlaengert2 = b;
+    if (a == b) {
+      v.elfmeter = true;
+      for (int i = 0; i < kElfmeter; ++i) {
+        a += ziehe() < kElfmeterGrenze;
+        b += ziehe() < kElfmeterGrenze;
+      }
+      while (a == b) {
+        a += ziehe() < kElfmeterGrenze;
+        b += ziehe() < kElfmeterGrenze;
+      }
+    }
+  }
+  v.tore1 = a;
+  v.tore2 = b;
+  return v;
+}
 
 }  // namespace
 
@@ -73,34 +125,22 @@ void CSpiel::Simulieren(bool drucken) {
   const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
   const int grenze1 = Grenze(differenz);
   const int grenze2 = Grenze(-differenz);
-  CZufall& zufall = Zufall();
 
-  if (drucken) std::cout << t1->name << " - " << t2->name << " ";
-  for (int i = 0; i < kChancen; ++i) {
-    tore1 += zufall.Ziehe() < grenze1;
-    tore2 += zufall.Ziehe() < grenze2;
-  }
-  if (drucken) std::cout << tore1 << ":" << tore2;
+  // The whole match is drawn first and printed afterwards; the output is the
+  // same as if each part were written as soon as it is decided.
+  SVerlauf verlauf;
+  Zufall().Ziehungen([&](auto ziehe) { verlauf = Spielen(ziehe, grenze1, grenze2, ko); });
+  tore1 = verlauf.tore1;
+  tore2 = verlauf.tore2;
 
-  if (ko && tore1 == tore2) {
-    for (int i = 0; i < kChancenVerlaengerung; ++i) {
-      tore1 += zufall.Ziehe() < grenze1;
-      tore2 += zufall.Ziehe() < grenze2;
-    }
-    if (drucken) std::cout << " -> " << tore1 << ":" << tore2 << " n.V.";
-    if (tore1 == tore2) {
-      for (int i = 0; i < kElfmeter; ++i) {
-        tore1 += Elfmeter();
-        tore2 += Elfmeter();
-      }
-      while (tore1 == tore2) {
-        tore1 += Elfmeter();
-        tore2 += Elfmeter();
-      }
-      if (drucken) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
-    }
+  if (!drucken) return;
+  std::cout << t1->name << " - " << t2->name << " " << verlauf.regulaer1 << ":"
+            << verlauf.regulaer2;
+  if (verlauf.verlaengerung) {
+    std::cout << " -> " << verlauf.verlaengert1 << ":" << verlauf.verlaengert2 << " n.V.";
   }
-  if (drucken) std::cout << std::endl;
+  if (verlauf.elfmeter) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
+  std::cout << std::endl;
 }
 
 std::int32_t CSpiel::Punkte(CLink link) {

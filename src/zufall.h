@@ -2,9 +2,8 @@
 #define WM_ZUFALL_H
 
 #include <cstdint>
-#include <vector>
-
 #include <pcg_random.hpp>
+#include <vector>
 
 // The one source of random draws for the whole run. Every draw is an integer
 // from 0 to 32767, the upper 15 bits of one pcg32 output, so that the same
@@ -26,6 +25,23 @@ class CZufall {
     if (skriptPos_ < skript_.size()) [[unlikely]]
       return skript_[skriptPos_++];
     return static_cast<int>(rng_() >> 17);
+  }
+
+  // Calls `zug` with a function that gives the next draw, for a batch of
+  // draws in a row (one match). The draws are exactly those Ziehe would give;
+  // without a pending script they come from a local copy of the generator,
+  // which the compiler keeps in registers for the whole batch instead of
+  // storing and reloading its state at every draw. Nothing else may draw
+  // while `zug` runs.
+  template <class Zug>
+  void Ziehungen(Zug&& zug) {
+    if (skriptPos_ < skript_.size()) [[unlikely]] {
+      zug([this] { return Ziehe(); });
+      return;
+    }
+    pcg32 lokal = rng_;
+    zug([&lokal] { return static_cast<int>(lokal() >> 17); });
+    rng_ = lokal;
   }
 
   // Draws to hand out, in this order, before the generator is asked again.
