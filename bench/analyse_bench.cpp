@@ -61,17 +61,18 @@ class CStumm {
   std::streambuf* alt_;
 };
 
-// The example tournament, read once.
+void Laden(CSpielplan& plan) {
+  CStumm stumm;
+  std::ifstream rangliste(WM_BEISPIELE "/wm2006/rangliste.txt", std::ios::binary);
+  std::ifstream spielplan(WM_BEISPIELE "/wm2006/spielplan.txt", std::ios::binary);
+  RanglisteLesen(plan, rangliste);
+  SpielplanLesen(plan, spielplan);
+}
+
+// The example tournament, read once for the timed analyses.
 CSpielplan& Beispielplan() {
   static CSpielplan plan;
-  static const bool geladen = [] {
-    CStumm stumm;
-    std::ifstream rangliste(WM_BEISPIELE "/wm2006/rangliste.txt", std::ios::binary);
-    std::ifstream spielplan(WM_BEISPIELE "/wm2006/spielplan.txt", std::ios::binary);
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
-    return true;
-  }();
+  static const bool geladen = (Laden(plan), true);
   (void)geladen;
   return plan;
 }
@@ -85,18 +86,22 @@ bool PlanBereit(benchmark::State& state, CSpielplan& plan) {
 // The average number of draws one title-forecast run takes, counted, not
 // estimated: the generator is fed a script of draws (made by a pcg32 just
 // like its own, so the tournaments are typical ones), and after a batch of
-// runs the part of the script left over tells how many were taken.
+// runs the part of the script left over tells how many were taken. The
+// count uses a freshly read plan, so it does not depend on what ran before.
 double ZiehungenProTitellauf() {
   static const double proLauf = [] {
-    constexpr std::uint32_t kZaehllaeufe = 2000;
-    constexpr std::size_t kVorrat = std::size_t{4000} * kZaehllaeufe;  // far more than needed
+    CSpielplan plan;
+    Laden(plan);
+    constexpr std::uint32_t kZaehllaeufe = 5000;
+    constexpr std::size_t kVorrat =
+        std::size_t{1000} * kZaehllaeufe;  // half as much again as needed
     pcg32 rng(kSeed);
     std::vector<int> skript(kVorrat);
     for (int& ziehung : skript) ziehung = static_cast<int>(rng() >> 17);
     Zufall().Skript(std::move(skript));
     {
       CStumm stumm;
-      Beispielplan().Simulieren("64", 1, kZaehllaeufe, false);
+      plan.Simulieren("64", 1, kZaehllaeufe, false);
     }
     const std::size_t rest = Zufall().SkriptRest();
     Zufall().Saeen(kSeed);
