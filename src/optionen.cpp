@@ -1,25 +1,42 @@
 #include "optionen.h"
 
 #include <cstddef>
+#include <sstream>
 
-const char* const kAufruf = "wm-prognose [--seed N] [--help]";
+#include "token.h"
+
+const char* const kAufruf =
+    "wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...] [--help]";
 
 const char* const kHilfe =
-    "Aufruf: wm-prognose [--seed N] [--help]\n"
+    "Aufruf: wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...] [--help]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
     "im Dialog nach Staerke-Faktoren und nach den gewuenschten Berechnungen.\n"
     "\n"
-    "  --seed N    Startwert des Zufallsgenerators (0 bis 4294967295). Gleicher Startwert,\n"
-    "              gleiche Dateien und gleiche Eingaben ergeben dieselbe Ausgabe.\n"
-    "              Ohne --seed wird die aktuelle Uhrzeit genommen. Auch: --seed=N\n"
-    "  --help      Diese Hilfe.\n";
+    "  --seed N      Startwert des Zufallsgenerators (0 bis 4294967295). Gleicher Startwert,\n"
+    "                gleiche Dateien und gleiche Eingaben ergeben dieselbe Ausgabe.\n"
+    "                Ohne --seed wird die aktuelle Uhrzeit genommen. Auch: --seed=N\n"
+    "  --prognose N  Kein Dialog: N komplette Turniere (1 bis 4294967295) simulieren und\n"
+    "                eine Tabelle ausgeben, fuer jede Mannschaft der Anteil der Turniere\n"
+    "                mit Gruppensieg, mit Teilnahme an jeder K.o.-Runde und mit Titel,\n"
+    "                in Prozent mit einer Nachkommastelle. Auch: --prognose=N\n"
+    "  --csv         Nur mit --prognose: dieselbe Tabelle als CSV (Komma als Trenner,\n"
+    "                Punkt als Dezimalzeichen), Anteile ungerundet als Bruch von 0 bis 1.\n"
+    "  --faktor TEXT Nur mit --prognose: Staerke-Faktor wie im Dialog, vor dem Einlesen\n"
+    "                des Spielplans angewendet, z.B. --faktor \"Brasilien 90\" (90 Prozent\n"
+    "                der Punkte) oder --faktor 0 bis --faktor 9 (vorgefertigte Faktoren).\n"
+    "                Mehrfach erlaubt, in der angegebenen Reihenfolge. Auch: --faktor=TEXT\n"
+    "  --help        Diese Hilfe.\n"
+    "\n"
+    "Waehrend einer langen Berechnung zeigt das Programm auf der Standardfehlerausgabe,\n"
+    "wenn sie ein Terminal ist, eine Zeile mit dem Fortschritt und der Restzeit.\n";
 
 namespace {
 
-// A seed is a decimal number from 0 to 2^32 - 1, digits only.
-bool LiesSeed(const std::string& text, std::uint32_t& seed) {
+// A decimal number from 0 to 2^32 - 1, digits only.
+bool LiesZahl(const std::string& text, std::uint32_t& zahl) {
   if (text.empty() || text.size() > 10) return false;
   std::uint64_t wert = 0;
   for (char zeichen : text) {
@@ -27,32 +44,86 @@ bool LiesSeed(const std::string& text, std::uint32_t& seed) {
     wert = wert * 10 + static_cast<std::uint64_t>(zeichen - '0');
   }
   if (wert > 0xFFFFFFFFu) return false;
-  seed = static_cast<std::uint32_t>(wert);
+  zahl = static_cast<std::uint32_t>(wert);
   return true;
+}
+
+// Whether `argument` is the option `name`, alone or as "name=value". The
+// value is taken from the next argument in the first case.
+enum class EWert { kKeineOption, kFehlt, kDa };
+
+EWert OptionMitWert(const std::string& name, int argc, const char* const* argv, int& i,
+                    std::string& wert) {
+  const std::string argument = argv[i];
+  if (argument == name) {
+    if (i + 1 >= argc) return EWert::kFehlt;
+    wert = argv[++i];
+    return EWert::kDa;
+  }
+  if (argument.rfind(name + "=", 0) == 0) {
+    wert = argument.substr(name.size() + 1);
+    return EWert::kDa;
+  }
+  return EWert::kKeineOption;
 }
 
 }  // namespace
 
+std::string FaktorOptionLesen(const std::string& text, SFaktorEintrag& eintrag) {
+  std::istringstream ein(text);
+  CTokenLeser leser(ein);
+  if (!leser.Lies()) return "Bei --faktor fehlt der Faktor.";
+  if (!FaktorLesen(leser, eintrag)) {
+    return "Bei --faktor '" + text + "' fehlt die Prozentzahl (z.B. \"Brasilien 90\").";
+  }
+  if (eintrag.vorgabe && (eintrag.nummer < 0 || eintrag.nummer > 9)) {
+    return "Einen vorgefertigten Faktor '" + leser.Token() + "' gibt es nicht (0 bis 9).";
+  }
+  if (leser.Lies()) {
+    return "Bei --faktor '" + text + "' folgt '" + leser.Token() +
+           "' auf den Faktor; bitte je Faktor ein eigenes --faktor.";
+  }
+  return std::string();
+}
+
 std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen) {
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
+    std::string wert;
     if (argument == "--help" || argument == "-h") {
       optionen.hilfe = true;
-    } else if (argument == "--seed" || argument.rfind("--seed=", 0) == 0) {
-      std::string wert;
-      if (argument == "--seed") {
-        if (i + 1 >= argc) return "Bei --seed fehlt die Zahl.";
-        wert = argv[++i];
-      } else {
-        wert = argument.substr(7);
-      }
-      if (!LiesSeed(wert, optionen.seed)) {
+    } else if (argument == "--csv") {
+      optionen.csv = true;
+    } else if (const EWert seed = OptionMitWert("--seed", argc, argv, i, wert);
+               seed != EWert::kKeineOption) {
+      if (seed == EWert::kFehlt) return "Bei --seed fehlt die Zahl.";
+      if (!LiesZahl(wert, optionen.seed)) {
         return "Ungueltiger Startwert '" + wert + "' (erlaubt: 0 bis 4294967295).";
       }
       optionen.mitSeed = true;
+    } else if (const EWert prognose = OptionMitWert("--prognose", argc, argv, i, wert);
+               prognose != EWert::kKeineOption) {
+      if (prognose == EWert::kFehlt) return "Bei --prognose fehlt die Zahl der Turniere.";
+      if (!LiesZahl(wert, optionen.laeufe) || optionen.laeufe == 0) {
+        return "Ungueltige Zahl der Turniere '" + wert + "' (erlaubt: 1 bis 4294967295).";
+      }
+      optionen.prognose = true;
+    } else if (const EWert faktor = OptionMitWert("--faktor", argc, argv, i, wert);
+               faktor != EWert::kKeineOption) {
+      if (faktor == EWert::kFehlt) return "Bei --faktor fehlt der Faktor.";
+      SFaktorEintrag eintrag;
+      const std::string fehler = FaktorOptionLesen(wert, eintrag);
+      if (!fehler.empty()) return fehler;
+      optionen.faktorTexte.push_back(wert);
+      optionen.faktoren.push_back(eintrag);
     } else {
       return "Unbekanntes Argument '" + argument + "'.";
     }
+  }
+  if (!optionen.prognose && optionen.csv) return "--csv gilt nur zusammen mit --prognose.";
+  if (!optionen.prognose && !optionen.faktoren.empty()) {
+    return "--faktor gilt nur zusammen mit --prognose; im Dialog werden Faktoren dort "
+           "eingegeben.";
   }
   return std::string();
 }

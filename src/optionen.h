@@ -3,19 +3,36 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "treiber.h"
 
 // The command line. Without options the program starts its dialogue with a
 // seed taken from the clock; every option it does not know is an error, so
 // that a mistyped option cannot silently cost the user reproducibility.
+//
+// With --prognose the program asks nothing: it plays the given number of
+// tournaments and prints one forecast table (as CSV with --csv), the
+// strength factors coming from --faktor instead of the dialogue.
 struct SOptionen {
   bool hilfe = false;
   bool mitSeed = false;
   std::uint32_t seed = 0;
+  bool prognose = false;
+  std::uint32_t laeufe = 0;  // runs of the forecast table, at least 1
+  bool csv = false;
+  std::vector<std::string> faktorTexte;  // as given, for messages
+  std::vector<SFaktorEintrag> faktoren;  // in the order given
 };
 
 // Fills `optionen` from the arguments. Returns an empty text on success,
 // otherwise a German description of the first fault.
 std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen);
+
+// One --faktor text, in the syntax of the strength-factor dialogue: a preset
+// 0 to 9, or a team name and a percentage. Returns an empty text on success,
+// otherwise a German description of the fault.
+std::string FaktorOptionLesen(const std::string& text, SFaktorEintrag& eintrag);
 
 // The one-line usage, and the full help text.
 extern const char* const kAufruf;

@@ -52,27 +52,41 @@ void MenueZeigen() {
 
 }  // namespace
 
+bool FaktorLesen(CTokenLeser& leser, SFaktorEintrag& eintrag) {
+  const std::string& erstes = leser.Token();
+  eintrag = SFaktorEintrag{};
+  if (!erstes.empty() && erstes[0] >= '0' && erstes[0] <= '9') {
+    eintrag.vorgabe = true;
+    eintrag.nummer = Zahl(erstes);
+    return true;
+  }
+  // A name of one or more words, ended by the first token that is a number
+  // other than 0: the percentage.
+  eintrag.name = erstes;
+  for (;;) {
+    if (!leser.Lies()) return false;
+    if (Zahl(leser.Token()) != 0) break;
+    eintrag.name += " " + leser.Token();
+  }
+  eintrag.prozent = Zahl(leser.Token());
+  return true;
+}
+
+void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag) {
+  if (!eintrag.vorgabe) {
+    plan.AendereTeam(eintrag.name, eintrag.prozent);
+  } else if (eintrag.nummer >= 0 && eintrag.nummer <= 9) {
+    plan.AendereTeam(kFaktoren[eintrag.nummer].team, kFaktoren[eintrag.nummer].prozent);
+  }
+}
+
 bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole) {
   FaktorenErklaeren();
   if (!konsole.Lies()) return false;
   while (konsole.Token() != "e" && konsole.Token() != "E") {
-    const std::string& eingabe = konsole.Token();
-    if (eingabe[0] >= '0' && eingabe[0] <= '9') {
-      const std::int32_t nummer = Zahl(eingabe);
-      if (nummer >= 0 && nummer <= 9) {
-        plan.AendereTeam(kFaktoren[nummer].team, kFaktoren[nummer].prozent);
-      }
-    } else {
-      // A name of one or more words, ended by the first token that is a
-      // number other than 0: the percentage.
-      std::string name = eingabe;
-      for (;;) {
-        if (!konsole.Lies()) return false;
-        if (Zahl(konsole.Token()) != 0) break;
-        name += " " + konsole.Token();
-      }
-      plan.AendereTeam(name, Zahl(konsole.Token()));
-    }
+    SFaktorEintrag eintrag;
+    if (!FaktorLesen(konsole, eintrag)) return false;
+    FaktorAnwenden(plan, eintrag);
     std::cout << ">>";
     if (!konsole.Lies()) return false;
   }
