@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "optionen.h"
+#include "prognose.h"
 #include "treiber.h"
 #include "zufall.h"
 
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
     std::cout << kHilfe;
     return 0;
   }
-  Zufall().Saeen(optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr)));
+  const std::uint32_t seed =
+      optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
+  Zufall().Saeen(seed);
+  if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
   return Ablauf(std::cin);
 }

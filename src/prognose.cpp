@@ -1,0 +1,297 @@
+#include "prognose.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "einlesen.h"
+#include "fortschritt.h"
+#include "treiber.h"
+
+namespace {
+
+constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
+
+bool IstGruppe(const CGruppe& gruppe) {
+  return gruppe.AnzahlTeams() > 2;
+}
+bool IstSpiel(const CGruppe& gruppe) {
+  return gruppe.AnzahlTeams() == 2;
+}
+
+// Width of a text on the screen: UTF-8 continuation bytes take no column.
+std::size_t Breite(const std::string& text) {
+  std::size_t breite = 0;
+  for (unsigned char zeichen : text) breite += (zeichen & 0xC0) != 0x80;
+  return breite;
+}
+
+std::string Links(const std::string& text, std::size_t breite) {
+  const std::size_t hat = Breite(text);
+  return hat >= breite ? text : text + std::string(breite - hat, ' ');
+}
+
+std::string Rechts(const std::string& text, std::size_t breite) {
+  const std::size_t hat = Breite(text);
+  return hat >= breite ? text : std::string(breite - hat, ' ') + text;
+}
+
+double Anteil(std::uint64_t anzahl, std::uint64_t laeufe) {
+  return laeufe == 0 ? 0.0 : static_cast<double>(anzahl) / static_cast<double>(laeufe);
+}
+
+std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", Anteil(anzahl, laeufe) * 100);
+  return text;
+}
+
+std::string CsvZahl(double wert) {
+  char text[32];
+  const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
+  return std::string(text, ergebnis.ptr);
+}
+
+// A field is quoted when it holds a separator, a quote or a line break.
+std::string CsvFeld(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string feld = "\"";
+  for (char zeichen : text) {
+    if (zeichen == '"') feld += '"';
+    feld += zeichen;
+  }
+  return feld + "\"";
+}
+
+void Melde(const std::string& text) {
+  std::cerr << "wm-prognose: " << text << std::endl;
+}
+
+// Sends std::cout elsewhere while it lives.
+class CUmleitung {
+ public:
+  explicit CUmleitung(std::streambuf* ziel) : alt_(std::cout.rdbuf(ziel)) {}
+  ~CUmleitung() { std::cout.rdbuf(alt_); }
+  CUmleitung(const CUmleitung&) = delete;
+  CUmleitung& operator=(const CUmleitung&) = delete;
+
+ private:
+  std::streambuf* alt_;
+};
+
+// The schedule reader announces itself and reports syntax errors on
+// standard output, which here belongs to the table: its announcement is
+// dropped, and whatever else it writes goes to standard error.
+void SpielplanLesenOhneAnsage(CSpielplan& plan, std::istream& datei) {
+  std::ostringstream ausgabe;
+  {
+    CUmleitung umleitung(ausgabe.rdbuf());
+    SpielplanLesen(plan, datei);
+  }
+  std::istringstream zeilen(ausgabe.str());
+  std::string zeile;
+  while (std::getline(zeilen, zeile)) {
+    if (zeile.empty() || zeile == "Spielplan 'spielplan.txt' auslesen...") continue;
+    std::cerr << zeile << std::endl;
+  }
+}
+
+}  // namespace
+
+// --- Counting --------------------------------------------------------------
+
+CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().size()) {
+  const CGruppe* ersteGruppe = nullptr;
+  const CGruppe* finale = nullptr;
+  for (CGruppe& gruppe : plan.Gruppen()) {
+    eintraege_.push_back(&gruppe);
+    if (ersteGruppe == nullptr && IstGruppe(gruppe)) ersteGruppe = &gruppe;
+    if (IstSpiel(gruppe) && gruppe.GetPhase() != kPlatzDrei) finale = &gruppe;
+  }
+
+  if (ersteGruppe != nullptr) {
+    spalten_.push_back("Gruppensieg");
+    for (const CGruppe* gruppe : eintraege_) {
+      if (IstGruppe(*gruppe) && gruppe->GetPhase() == ersteGruppe->GetPhase()) {
+        stellen_.push_back({gruppe, 1, 0});
+      }
+    }
+  }
+
+  if (finale != nullptr) {
+    // One column per knockout stage, in the order in which the stages first
+    // appear; both sides of each of its ties are counted.
+    std::vector<std::pair<std::int32_t, std::size_t>> stufen;
+    for (const CGruppe* spiel : eintraege_) {
+      if (!IstSpiel(*spiel) || spiel->GetPhase() == kPlatzDrei) continue;
+      auto stufe = std::find_if(stufen.begin(), stufen.end(),
+                                [spiel](const auto& s) { return s.first == spiel->GetPhase(); });
+      if (stufe == stufen.end()) {
+        stufen.emplace_back(spiel->GetPhase(), spalten_.size());
+        spalten_.push_back(CSpielplan::GetWortVonGrad(spiel->GetPhase()));
+        stufe = stufen.end() - 1;
+      }
+      stellen_.push_back({spiel, 1, stufe->second});
+      stellen_.push_back({spiel, 2, stufe->second});
+    }
+    stellen_.push_back({finale, 1, spalten_.size()});
+    spalten_.push_back("Titel");
+  }
+
+  // The rows: every team named in a slot, in order of first appearance.
+  std::vector<bool> gesehen(anzahlTeams_, false);
+  for (const CGruppe* gruppe : eintraege_) {
+    for (std::int32_t platz = 1; platz <= gruppe->AnzahlTeams(); ++platz) {
+      CLink slot = gruppe->GetLink(platz);
+      if (slot.GetGruppe() != nullptr || slot.GetTeam() == nullptr) continue;
+      const std::size_t index = plan.TeamIndex(slot.GetTeam());
+      if (!gesehen[index]) teams_.push_back(index);
+      gesehen[index] = true;
+    }
+  }
+
+  anzahl_.assign(spalten_.size() * anzahlTeams_, 0);
+  zuletzt_.assign(spalten_.size() * anzahlTeams_, 0);
+  for (CGruppe* gruppe : eintraege_) gruppe->ErstelleSpielplan();
+}
+
+void CPrognose::Laufen(std::uint32_t laeufe) {
+  CFortschritt fortschritt(laeufe);
+  for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
+    fortschritt.Schritt();
+    for (CGruppe* gruppe : eintraege_) gruppe->Simulieren(false);
+    ++laeufe_;
+    Zaehlen();
+  }
+  fortschritt.Ende();
+}
+
+void CPrognose::Zaehlen() {
+  for (const SZaehlstelle& stelle : stellen_) {
+    const STeam* team = stelle.gruppe->GetLink(stelle.platz).GetTeam();
+    if (team == nullptr) continue;
+    const std::size_t i = stelle.spalte * anzahlTeams_ + plan_.TeamIndex(team);
+    if (zuletzt_[i] == laeufe_) continue;
+    zuletzt_[i] = laeufe_;
+    ++anzahl_[i];
+  }
+}
+
+SPrognoseTabelle CPrognose::Tabelle() const {
+  SPrognoseTabelle tabelle;
+  tabelle.laeufe = laeufe_;
+  tabelle.spalten = spalten_;
+  for (std::size_t team : teams_) {
+    SPrognoseZeile zeile{plan_.Teams()[team].name, {}};
+    for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
+      zeile.anzahl.push_back(anzahl_[spalte * anzahlTeams_ + team]);
+    }
+    tabelle.zeilen.push_back(std::move(zeile));
+  }
+  std::sort(tabelle.zeilen.begin(), tabelle.zeilen.end(),
+            [](const SPrognoseZeile& a, const SPrognoseZeile& b) {
+              for (std::size_t spalte = a.anzahl.size(); spalte-- > 0;) {
+                if (a.anzahl[spalte] != b.anzahl[spalte]) {
+                  return a.anzahl[spalte] > b.anzahl[spalte];
+                }
+              }
+              return a.team < b.team;
+            });
+  return tabelle;
+}
+
+// --- Output ----------------------------------------------------------------
+
+void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
+  aus << "Prognose aus " << tabelle.laeufe << " simulierten "
+      << (tabelle.laeufe == 1 ? "Turnier" : "Turnieren") << ", Startwert " << seed
+      << " (Anteile in Prozent)\n\n";
+
+  const std::string kopf = "Mannschaft";
+  std::size_t namenBreite = Breite(kopf);
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    namenBreite = std::max(namenBreite, Breite(zeile.team));
+  }
+  std::vector<std::size_t> breiten;
+  for (const std::string& spalte : tabelle.spalten) {
+    breiten.push_back(std::max<std::size_t>(Breite(spalte), 5));  // "100.0"
+  }
+
+  // The last column is right-aligned, so no line ends in blanks, unless
+  // there is no column but the names.
+  auto schreibeZeile = [&](const std::string& name, auto feld) {
+    aus << (breiten.empty() ? name : Links(name, namenBreite));
+    for (std::size_t spalte = 0; spalte < breiten.size(); ++spalte) {
+      aus << "  " << Rechts(feld(spalte), breiten[spalte]);
+    }
+    aus << '\n';
+  };
+  schreibeZeile(kopf, [&](std::size_t spalte) { return tabelle.spalten[spalte]; });
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    schreibeZeile(zeile.team, [&](std::size_t spalte) {
+      return Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+    });
+  }
+  aus.flush();
+}
+
+void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
+  aus << "Mannschaft";
+  for (const std::string& spalte : tabelle.spalten) aus << ',' << CsvFeld(spalte);
+  aus << '\n';
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    aus << CsvFeld(zeile.team);
+    for (std::uint64_t anzahl : zeile.anzahl) {
+      aus << ',' << CsvZahl(Anteil(anzahl, tabelle.laeufe));
+    }
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+// --- Batch mode --------------------------------------------------------------
+
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  CSpielplan plan;
+  std::ifstream rangliste("rangliste.txt", std::ios::binary);
+  if (!rangliste) {
+    Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
+    return 1;
+  }
+  RanglisteLesen(plan, rangliste);
+
+  for (std::size_t i = 0; i < optionen.faktoren.size(); ++i) {
+    const SFaktorEintrag& faktor = optionen.faktoren[i];
+    if (!faktor.vorgabe && plan.GetTeam(faktor.name) == nullptr) {
+      Melde("--faktor '" + optionen.faktorTexte[i] + "': Eine Mannschaft '" + faktor.name +
+            "' gibt es in der Rangliste nicht.");
+      return 2;
+    }
+    // The line with the old and new points is for the user, not the table.
+    CUmleitung umleitung(std::cerr.rdbuf());
+    FaktorAnwenden(plan, faktor);
+  }
+
+  std::ifstream spielplan("spielplan.txt", std::ios::binary);
+  if (!spielplan) {
+    Melde("Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
+    return 1;
+  }
+  SpielplanLesenOhneAnsage(plan, spielplan);
+  if (plan.Gruppen().empty()) {
+    Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
+    return 1;
+  }
+
+  CPrognose prognose(plan);
+  prognose.Laufen(optionen.laeufe);
+  if (optionen.csv) {
+    CsvSchreiben(std::cout, prognose.Tabelle());
+  } else {
+    TabelleSchreiben(std::cout, prognose.Tabelle(), seed);
+  }
+  return 0;
+}

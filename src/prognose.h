@@ -1,0 +1,86 @@
+#ifndef WM_PROGNOSE_H
+#define WM_PROGNOSE_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "optionen.h"
+#include "spielplan.h"
+
+// The forecast table: complete tournaments are played silently, every group
+// and tie of the schedule in its order, and for every team of the schedule
+// it is counted in how many of them it
+//   - won its group in the first group phase ("Gruppensieg"),
+//   - played a tie of each knockout stage (one column per stage, named as
+//     in the schedule display), and
+//   - won the title ("Titel": place 1 of the final).
+// The match for third place has no column: a team that plays it has reached
+// the semi-finals and no later stage, and the title goes to the winner of
+// the last tie that is not the match for third place.
+
+struct SPrognoseZeile {
+  std::string team;
+  std::vector<std::uint64_t> anzahl;  // one count of runs per column
+};
+
+struct SPrognoseTabelle {
+  std::uint64_t laeufe = 0;
+  std::vector<std::string> spalten;    // "Gruppensieg", the stages, "Titel"
+  std::vector<SPrognoseZeile> zeilen;  // best chances first
+};
+
+class CPrognose {
+ public:
+  // Works out the columns from the loaded schedule and builds every
+  // entry's fixtures once, from the current slot order.
+  explicit CPrognose(CSpielplan& plan);
+
+  // Plays `laeufe` further tournaments and counts them. Shows its progress
+  // on a terminal (see CFortschritt).
+  void Laufen(std::uint32_t laeufe);
+
+  // Every team that appears in the schedule, sorted by the share of titles,
+  // then of the last stage, and so on back to "Gruppensieg", then by name.
+  SPrognoseTabelle Tabelle() const;
+
+ private:
+  // One place of one group or tie whose holder is counted in a column.
+  struct SZaehlstelle {
+    const CGruppe* gruppe;
+    std::int32_t platz;
+    std::size_t spalte;
+  };
+
+  void Zaehlen();
+
+  CSpielplan& plan_;
+  std::vector<CGruppe*> eintraege_;  // all of them, in schedule order
+  std::vector<std::string> spalten_;
+  std::vector<SZaehlstelle> stellen_;
+  std::vector<std::size_t> teams_;  // indices of the schedule's teams
+  std::size_t anzahlTeams_;
+  // Per column and team: runs counted, and the latest run that counted, so
+  // that a team meeting one stage twice in a run is counted once.
+  std::vector<std::uint64_t> anzahl_;
+  std::vector<std::uint64_t> zuletzt_;
+  std::uint64_t laeufe_ = 0;
+};
+
+// The table for the reader: a heading with the number of runs and the seed,
+// then aligned columns of percentages with one decimal.
+void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);
+// The same as CSV: a header row, then one row per team, the shares as
+// fractions from 0 to 1, unrounded (the shortest text that reads back as
+// the same double).
+void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+
+// The batch mode as a whole: reads "rangliste.txt", applies the factors of
+// the options, reads "spielplan.txt", plays the tournaments with the
+// generator as seeded and prints the table. Only the table goes to standard
+// output. Returns the exit status: 0, 1 when a file is missing or holds no
+// schedule, 2 when a factor names no team of the ranking list.
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
+
+#endif  // WM_PROGNOSE_H
