@@ -183,15 +183,15 @@ void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& 
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {
-  const std::string tag = Token();
   Lies();
   koPhase_ = Zahl(Token());
   const std::int32_t spiele = finale ? 1 : koPhase_;
   for (std::int32_t i = 0; i < spiele; ++i) {
     if (!Lies()) {
-      Meldung("die Datei endet in der Runde '" + tag + " " + std::to_string(koPhase_) + "'; " +
-              std::to_string(spiele - i) + " Spiel(e) fehlen.");
-      return;
+      // The file has ended: the last token stands in for each missing tie,
+      // and each is reported like any other token where a tie should begin.
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      continue;
     }
     if (Token() == "<spiel") {
       if (!LiesSpiel()) return;
