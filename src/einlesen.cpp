@@ -1,5 +1,6 @@
 #include "einlesen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -49,6 +50,9 @@ bool IstKopf(const std::string& token) {
 }
 
 bool IstVerweis(const std::string& token) { return token == "<gp" || token == "<se"; }
+
+// Missing ties at the end of the file reported one line each, at most.
+constexpr std::int32_t kMeldeGrenze = 200;
 
 void Meldung(const std::string& text) { std::cerr << "Spielplan: " << text << std::endl; }
 
@@ -190,8 +194,18 @@ void CSpielplanLeser::LiesStufe(bool finale) {
     if (!Lies()) {
       // The file has ended: the last token stands in for each missing tie,
       // and each is reported like any other token where a tie should begin.
-      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
-      continue;
+      // A count far beyond any real stage is a typing error; its rest is
+      // summed up in one message rather than flooding the console.
+      const std::int32_t fehlend = spiele - i;
+      const std::int32_t zeilen = std::min(fehlend, kMeldeGrenze);
+      for (std::int32_t k = 0; k < zeilen; ++k) {
+        std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      }
+      if (fehlend > zeilen) {
+        Meldung("die Datei endet in einer Runde, der noch " + std::to_string(fehlend) +
+                " Spiele fehlen; nur die ersten " + std::to_string(zeilen) + " sind gemeldet.");
+      }
+      break;
     }
     if (Token() == "<spiel") {
       if (!LiesSpiel()) return;

@@ -293,6 +293,17 @@ TEST(SpielplanLesen, StageThatRunsIntoTheEndOfTheFileReportsEachMissingTie) {
   EXPECT_EQ(Namen(plan), (std::vector<std::string>{"A", "1"}));
 }
 
+TEST(SpielplanLesen, AbsurdTieCountAtTheEndOfTheFileEndsWithoutFloodingTheConsole) {
+  CSpielplan plan;
+  BeispielTeams(plan);
+  const SAusgabe ausgabe = SpielplanAus(plan, "<spielplan\n<ko 1000000000\n");
+  std::string erwartet = kSpielplanZeile;
+  for (int i = 0; i < 200; ++i) erwartet += Syntaxfehler("1000000000");
+  EXPECT_EQ(ausgabe.aus, erwartet);
+  EXPECT_NE(ausgabe.fehler.find("1000000000"), std::string::npos) << ausgabe.fehler;
+  EXPECT_TRUE(plan.Gruppen().empty());
+}
+
 TEST(SpielplanLesen, PhasesOfGroupsAndTies) {
   CSpielplan plan;
   BeispielTeams(plan);
