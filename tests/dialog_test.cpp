@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "spielplan.h"
+#include "testhilfe.h"
+#include "token.h"
+#include "treiber.h"
+
+namespace {
+
+const char* const kMenuezeilen[10] = {
+    "0 - Heimvorteil Deutschland:                          +5 Prozent",
+    "1 - Deutschlands Benachteiligung bei Weltrangliste:  +10 Prozent",
+    "2 - Grosse Motivation des 'Fussballzwergs' Ghana:    +15 Prozent",
+    "3 - Grosse Motivation des 'Fussballzwergs' Trinidad: +15 Prozent",
+    "4 - Grosse Motivation des 'Fussballzwergs' Togo:     +15 Prozent",
+    "5 - Grosse Motivation des 'Fussballzwergs' Angola:   +15 Prozent",
+    "6 - ",
+    "7 - ",
+    "8 - Arroganz von Brasilien:                          -10 Prozent",
+    "9 - Holland schlechter:                              -10 Prozent",
+};
+
+std::string Kopf() {
+  std::string kopf =
+      "\n"
+      "F L E X I B I L I T A E T\n"
+      "~~~~~~~~~~~~~~~~~~~~~~~~~\n"
+      "Bitte Faktoren auswaehlen, die die Staerken der Mannschaften beeinflussen.\n"
+      "SYNTAX: <Mannschaftsname> <Aenderung in Prozent>\n"
+      "Bsp.: 'Brasilien 90' verschlechtert Brasilien um 10 Prozent.\n"
+      "Es sind auch mehrere Faktoren fuer eine Mannschaft zulaessig.\n"
+      "\n"
+      "Durch Eingabe der Ziffern von 0-9 koennen vorgefertigte Faktoren\n"
+      "verwendet werden:\n";
+  for (const char* zeile : kMenuezeilen) kopf += std::string(zeile) + "\n";
+  return kopf + "\n>>";
+}
+
+// The ranking list of the example tournament.
+const std::vector<std::pair<std::string, std::int32_t>> kBeispiel = {
+    {"Brasilien", 820}, {"Deutschland", 735}, {"Niederlande", 700},         {"Schweden", 650},
+    {"Ghana", 600},     {"Costa Rica", 590},  {"Trinidad und Tobago", 405}, {"Angola", 380}};
+
+void BeispielTeams(CSpielplan& plan) {
+  for (const auto& [name, punkte] : kBeispiel) plan.AddTeam(STeam{name, punkte, 0});
+}
+
+struct SDialog {
+  std::string aus;
+  std::string fehler;
+  bool ergebnis = false;
+};
+
+SDialog Faktoren(CSpielplan& plan, const std::string& eingabe) {
+  std::istringstream ein(eingabe);
+  CTokenLeser konsole(ein);
+  CAusgabeFang fang;
+  SDialog dialog;
+  dialog.ergebnis = FaktorenAuswaehlen(plan, konsole);
+  dialog.aus = fang.Aus();
+  dialog.fehler = fang.Fehler();
+  return dialog;
+}
+
+TEST(FaktorenAuswaehlen, HeadingAndMenuOfThePresets) {
+  for (const char* ende : {"E", "e\n", "  \r\nE\r\n"}) {
+    CSpielplan plan;
+    BeispielTeams(plan);
+    const SDialog dialog = Faktoren(plan, ende);
+    EXPECT_TRUE(dialog.ergebnis);
+    EXPECT_EQ(dialog.aus, Kopf()) << "nothing follows the first prompt";
+    EXPECT_EQ(dialog.fehler, "");
+    for (std::size_t i = 0; i < kBeispiel.size(); ++i) {
+      EXPECT_EQ(plan.Teams()[i].punkte, kBeispiel[i].second);
+    }
+  }
+  for (int i = 0; i < 10; ++i) {
+    const std::string zeile = kMenuezeilen[i];
+    EXPECT_EQ(kFaktoren[i].menue, zeile) << i;
+    if (i == 6 || i == 7) continue;
+    EXPECT_EQ(zeile.size(), 64u) << zeile;
+    EXPECT_EQ(zeile.substr(57), "Prozent") << zeile;
+  }
+}
+
+TEST(FaktorenAuswaehlen, PresetsCarryTheirTeamsAndPercentages) {
+  struct Preset {
+    const char* team;
+    int prozent;
+  };
+  const Preset presets[10] = {
+      {"Deutschland", 105}, {"Deutschland", 110}, {"Ghana", 115}, {"Trinidad und Tobago", 115},
+      {"Togo", 115},        {"Angola", 115},      {"", 100},      {"", 100},
+      {"Brasilien", 90},    {"Niederlande", 90}};
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(std::string(kFaktoren[i].team), presets[i].team) << i;
+    EXPECT_EQ(kFaktoren[i].prozent, presets[i].prozent) << i;
+  }
+}
+
+TEST(FaktorenAuswaehlen, EntriesScaleTheNamedTeams) {
+  struct Fall {
+    const char* eingabe;
+    std::string aus;  // after the heading
+    bool ergebnis;
+    std::map<std::string, std::int32_t> neu;  // points that changed
+  };
+  const Fall faelle[] = {
+      {"0\n1\nE\n",
+       "Deutschland: 735 -> 771\n>>Deutschland: 771 -> 848\n>>",
+       true,
+       {{"Deutschland", 848}}},
+      {"Brasilien 90\nE\n", "Brasilien: 820 -> 738\n>>", true, {{"Brasilien", 738}}},
+      {"Costa Rica 110\ne\n", "Costa Rica: 590 -> 649\n>>", true, {{"Costa Rica", 649}}},
+      // A name alone on a line waits for its percentage without a prompt.
+      {"Costa\nRica\n\n110 E", "Costa Rica: 590 -> 649\n>>", true, {{"Costa Rica", 649}}},
+      {"8 8 E", "Brasilien: 820 -> 738\n>>Brasilien: 738 -> 664\n>>", true, {{"Brasilien", 664}}},
+      {"12 E", ">>", true, {}},
+      {"5x E", "Angola: 380 -> 437\n>>", true, {{"Angola", 437}}},
+      // 0 is a word of the name: "Brasilien 0" is no team.
+      {"Brasilien 0 90 E", ">>", true, {}},
+      // "e" inside a name does not end the dialogue.
+      {"Brasilien e 90 Ghana 110 E", ">>Ghana: 600 -> 660\n>>", true, {{"Ghana", 660}}},
+      {"Brasilien -10 E", "Brasilien: 820 -> -82\n>>", true, {{"Brasilien", -82}}},
+      {"Brasilien 90% E", "Brasilien: 820 -> 738\n>>", true, {{"Brasilien", 738}}},
+      {"brasilien 90 E", ">>", true, {}},
+      {"6 7 E", ">>>>", true, {}},
+      // Togo is not in the list: preset 4 changes nothing.
+      {"9 2 3 4 E",
+       "Niederlande: 700 -> 630\n>>Ghana: 600 -> 690\n>>Trinidad und Tobago: 405 -> 465\n>>>>",
+       true,
+       {{"Niederlande", 630}, {"Ghana", 690}, {"Trinidad und Tobago", 465}}},
+      // The end of the input ends the dialogue wherever it comes.
+      {"", "", false, {}},
+      {"Brasilien", "", false, {}},
+      {"Brasilien 0\n", "", false, {}},
+      {"0", "Deutschland: 735 -> 771\n>>", false, {{"Deutschland", 771}}},
+  };
+  for (const Fall& fall : faelle) {
+    CSpielplan plan;
+    BeispielTeams(plan);
+    const SDialog dialog = Faktoren(plan, fall.eingabe);
+    EXPECT_EQ(dialog.ergebnis, fall.ergebnis) << fall.eingabe;
+    EXPECT_EQ(dialog.aus, Kopf() + fall.aus) << fall.eingabe;
+    EXPECT_EQ(dialog.fehler, "") << fall.eingabe;
+    for (std::size_t i = 0; i < kBeispiel.size(); ++i) {
+      const auto& [name, punkte] = kBeispiel[i];
+      const auto neu = fall.neu.find(name);
+      EXPECT_EQ(plan.Teams()[i].punkte, neu == fall.neu.end() ? punkte : neu->second)
+          << fall.eingabe << ": " << name;
+    }
+  }
+}
+
+TEST(FaktorenAuswaehlen, TheTokenAfterTheEndIsLeftForTheNextQuestion) {
+  CSpielplan plan;
+  BeispielTeams(plan);
+  std::istringstream ein("Ghana 110 E J weiter");
+  CTokenLeser konsole(ein);
+  CAusgabeFang fang;
+  ASSERT_TRUE(FaktorenAuswaehlen(plan, konsole));
+  ASSERT_TRUE(konsole.Lies());
+  EXPECT_EQ(konsole.Token(), "J");
+}
+
+// --- The query loop ---------------------------------------------------------
+
+const std::string kMenue =
+    "\n\n"
+    "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?\n"
+    "Gib einfach die Spielnummer ein!\n"
+    "\n"
+    "Alternativ kannst du auch 'S' eingeben,\n"
+    "um die WM einmal zu simulieren.\n"
+    "\n"
+    "Sonst 'E' zum beenden!\n"
+    ">>";
+const std::string kPlatz = "\nPlatz eingeben oder 0 fuer Auflistung der Teilnehmer\n>>";
+const std::string kLaeufe = "\nWieviele Berechnungen?\n>>";
+const std::string kWarten = "Bitte Warten...\n";
+// The pairing analysis of a group whose slots all name teams: its two
+// headings and nothing else.
+const std::string kPaarung = "Wahrscheinlichste Zusammensetzung:\n" + std::string(34, '~') +
+                             "\nWahrscheinlichkeiten fuer alle Teams:\n" + std::string(37, '~') +
+                             "\n";
+
+class AbfragenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BeispielTeams(plan);
+    CGruppe gruppe;
+    gruppe.SetName("A", 1);
+    for (const char* name : {"Deutschland", "Ghana", "Angola"}) {
+      gruppe.AddLink(CLink(plan.GetTeam(name)));
+    }
+    plan.AddGruppe(gruppe);
+  }
+
+  SDialog Abfrage(const std::string& eingabe) {
+    std::istringstream ein(eingabe);
+    CTokenLeser konsole(ein);
+    CAusgabeFang fang;
+    SDialog dialog;
+    dialog.ergebnis = Abfragen(plan, konsole);
+    dialog.aus = fang.Aus();
+    dialog.fehler = fang.Fehler();
+    return dialog;
+  }
+
+  CSpielplan plan;
+};
+
+TEST_F(AbfragenTest, AnswersToThePlaceAndRunCountQuestions) {
+  struct Fall {
+    const char* eingabe;
+    std::string aus;
+  };
+  const std::string abfrage = kMenue + kPlatz + kLaeufe + kWarten;
+  const Fall faelle[] = {
+      {"E", kMenue},
+      {"e", kMenue},
+      // Places above 9 or below 0 become 0, the pairing analysis.
+      {"A 12 10 E", abfrage + kPaarung + kMenue},
+      {"A\n-3\n10\nE\n", abfrage + kPaarung + kMenue},
+      {"A 0 10 E", abfrage + kPaarung + kMenue},
+      // Place 3; the x left behind is the run count, 0 runs print nothing.
+      {"A\n3x\nE\n", abfrage + kMenue},
+      // "E" as the run count is a count of 0 and does not end the loop.
+      {"A 12 E E", abfrage + kPaarung + kMenue},
+  };
+  for (const Fall& fall : faelle) {
+    const SDialog dialog = Abfrage(fall.eingabe);
+    EXPECT_TRUE(dialog.ergebnis) << fall.eingabe;
+    EXPECT_EQ(dialog.aus, fall.aus) << fall.eingabe;
+    EXPECT_EQ(dialog.fehler, "") << fall.eingabe;
+  }
+}
+
+TEST_F(AbfragenTest, EndOfInputEndsTheLoopAtAnyQuestion) {
+  struct Fall {
+    const char* eingabe;
+    std::string aus;
+  };
+  const Fall faelle[] = {
+      {"", kMenue},
+      {"A", kMenue + kPlatz},
+      {"A 2", kMenue + kPlatz + kLaeufe},
+      {"A 2\n0\n", kMenue + kPlatz + kLaeufe + kWarten + kMenue},
+  };
+  for (const Fall& fall : faelle) {
+    const SDialog dialog = Abfrage(fall.eingabe);
+    EXPECT_FALSE(dialog.ergebnis) << fall.eingabe;
+    EXPECT_EQ(dialog.aus, fall.aus) << fall.eingabe;
+  }
+}
+
+std::size_t Anzahl(const std::string& text, const std::string& teil) {
+  std::size_t anzahl = 0;
+  for (std::size_t pos = text.find(teil); pos != std::string::npos;
+       pos = text.find(teil, pos + 1)) {
+    ++anzahl;
+  }
+  return anzahl;
+}
+
+TEST_F(AbfragenTest, SOrLowerCaseSRunsOneTournamentEach) {
+  const SDialog dialog = Abfrage("s\nS\nE\n");
+  EXPECT_TRUE(dialog.ergebnis);
+  EXPECT_EQ(Anzahl(dialog.aus, kMenue), 3u);
+  EXPECT_EQ(Anzahl(dialog.aus, "Einmalige Simulation der WM\n"), 2u);
+  EXPECT_EQ(Anzahl(dialog.aus, "Platz eingeben"), 0u);
+  EXPECT_EQ(dialog.aus.substr(0, kMenue.size()), kMenue);
+  EXPECT_EQ(dialog.aus.substr(dialog.aus.size() - kMenue.size()), kMenue);
+}
+
+}  // namespace
