@@ -92,7 +92,7 @@ void CSpielplanLeser::Lesen() {
   Lies();
   while (!leser_.Ende()) {
     if (Token() == "<gruppen") {
-      Lies();
+      if (!Lies()) Meldung("die Datei endet nach '<gruppen' ohne die Nummer der Gruppenphase.");
       gruppenPhase_ = Zahl(Token());
       Lies();
     } else if (Token() == "<gruppe") {
@@ -114,7 +114,10 @@ void CSpielplanLeser::Lesen() {
 
 void CSpielplanLeser::LiesGruppe() {
   CGruppe gruppe;
-  Lies();
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<gruppe' ohne den Namen der Gruppe.");
+    return;
+  }
   gruppe.SetName(Token(), gruppenPhase_);
   const std::string wo = "Gruppe " + Token();
   Lies();
@@ -187,7 +190,10 @@ void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& 
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {
-  Lies();
+  if (!Lies()) {
+    Meldung("die Datei endet nach '" + Token() + "' ohne die Zahl der Spiele.");
+    return;
+  }
   koPhase_ = Zahl(Token());
   const std::int32_t spiele = finale ? 1 : koPhase_;
   for (std::int32_t i = 0; i < spiele; ++i) {
