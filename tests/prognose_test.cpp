@@ -1,0 +1,721 @@
+#include "prognose.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "einlesen.h"
+#include "fortschritt.h"
+#include "optionen.h"
+#include "testhilfe.h"
+#include "treiber.h"
+#include "zufall.h"
+
+namespace {
+
+// Reads a ranking list and a schedule from texts, keeping the readers'
+// announcements out of the test's output.
+void Laden(CSpielplan& plan, const std::string& rangliste, const std::string& spielplan) {
+  CAusgabeFang fang;
+  std::istringstream r(rangliste);
+  RanglisteLesen(plan, r);
+  std::istringstream s(spielplan);
+  SpielplanLesen(plan, s);
+  ASSERT_EQ(fang.Fehler(), "");
+}
+
+std::map<std::string, std::vector<std::uint64_t>> NachTeam(const SPrognoseTabelle& tabelle) {
+  std::map<std::string, std::vector<std::uint64_t>> zeilen;
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) zeilen[zeile.team] = zeile.anzahl;
+  return zeilen;
+}
+
+std::vector<std::string> Reihenfolge(const SPrognoseTabelle& tabelle) {
+  std::vector<std::string> namen;
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) namen.push_back(zeile.team);
+  return namen;
+}
+
+// --- A small tournament with scripted matches ------------------------------
+
+// Seven teams of equal strength: a side scores a chance exactly when its
+// draw is below p(0) * 32767 = 0.2203 * 32767 = 7218.6, so draw 0 scores and
+// 32767 misses. Two groups, two semi-finals, the match for third place and
+// the final.
+const char* const kGleichStark =
+    "1 Alpha 500\n2 Beta 500\n3 Gamma 500\n4 Delta 500\n5 Epsilon 500\n6 Zeta 500\n7 Eta 500\n";
+const char* const kKleinerPlan =
+    "<spielplan\n"
+    "<gruppen 1\n"
+    "<gruppe A\nAlpha Beta Gamma\n"
+    "<gruppe B\nDelta Epsilon Zeta Eta\n"
+    "<ko 2\n"
+    "<spiel 1 <gp A 1 <gp B 2\n"
+    "<spiel 2 <gp B 1 <gp A 2\n"
+    "<finale 3\n"
+    "<spiel 3 <se 1 2 <se 2 2\n"
+    "<finale 1\n"
+    "<spiel 4 <se 1 1 <se 2 1\n";
+
+// The draws of one match that the given side wins 5:0: five chances each,
+// side 1's draw before side 2's.
+void Sieg(std::vector<int>& skript, int seite) {
+  for (int chance = 0; chance < 5; ++chance) {
+    skript.push_back(seite == 1 ? 0 : 32767);
+    skript.push_back(seite == 1 ? 32767 : 0);
+  }
+}
+
+std::vector<int> ZweiLaeufe() {
+  std::vector<int> s;
+  // Run 1. Group A, fixtures Alpha-Beta, Alpha-Gamma, Beta-Gamma: the first
+  // side always wins, so Alpha 6, Beta 3, Gamma 0 points.
+  for (int i = 0; i < 3; ++i) Sieg(s, 1);
+  // Group B, six fixtures in the order of the file: Delta 9, Epsilon 6,
+  // Zeta 3, Eta 0.
+  for (int i = 0; i < 6; ++i) Sieg(s, 1);
+  Sieg(s, 2);  // 1: Alpha - Epsilon, Epsilon wins
+  Sieg(s, 1);  // 2: Delta - Beta, Delta wins
+  Sieg(s, 1);  // 3: Alpha - Beta
+  Sieg(s, 1);  // 4: Epsilon - Delta, Epsilon champion
+  // Run 2. Group A, the second side always wins: Gamma 6, Beta 3, Alpha 0.
+  for (int i = 0; i < 3; ++i) Sieg(s, 2);
+  for (int i = 0; i < 6; ++i) Sieg(s, 1);  // group B as before
+  Sieg(s, 1);                              // 1: Gamma - Epsilon, Gamma wins
+  Sieg(s, 1);                              // 2: Delta - Beta, Delta wins
+  Sieg(s, 2);                              // 3: Epsilon - Beta
+  Sieg(s, 1);                              // 4: Gamma - Delta, Gamma champion
+  return s;
+}
+
+// Over the two runs:
+//            Gruppensieg  Halbfinale  Finale  Titel
+//   Epsilon       0           2         1       1
+//   Gamma         1           1         1       1
+//   Delta         2           2         2       0
+//   Beta          0           2         0       0
+//   Alpha         1           1         0       0
+//   Eta, Zeta     0           0         0       0
+// Epsilon and Gamma share the titles and the finals; Epsilon played more
+// semi-finals. Alpha's match for third place counts for no later stage.
+SPrognoseTabelle KleinesTurnier() {
+  CSpielplan plan;
+  Laden(plan, kGleichStark, kKleinerPlan);
+  Zufall().Saeen(1);
+  Zufall().Skript(ZweiLaeufe());
+  CPrognose prognose(plan);
+  prognose.Laufen(2);
+  EXPECT_EQ(Zufall().SkriptRest(), 0u) << "every entry, third place included, is played per run";
+  return prognose.Tabelle();
+}
+
+TEST(Prognose, CountsGroupWinsStagesAndTitlesOfEachRun) {
+  const SPrognoseTabelle tabelle = KleinesTurnier();
+  EXPECT_EQ(tabelle.laeufe, 2u);
+  EXPECT_EQ(tabelle.spalten,
+            (std::vector<std::string>{"Gruppensieg", "Halbfinale", "Finale", "Titel"}));
+  using Z = std::vector<std::uint64_t>;
+  const std::map<std::string, Z> erwartet = {{"Epsilon", Z{0, 2, 1, 1}}, {"Gamma", Z{1, 1, 1, 1}},
+                                             {"Delta", Z{2, 2, 2, 0}},   {"Beta", Z{0, 2, 0, 0}},
+                                             {"Alpha", Z{1, 1, 0, 0}},   {"Eta", Z{0, 0, 0, 0}},
+                                             {"Zeta", Z{0, 0, 0, 0}}};
+  EXPECT_EQ(NachTeam(tabelle), erwartet);
+  EXPECT_EQ(Reihenfolge(tabelle),
+            (std::vector<std::string>{"Epsilon", "Gamma", "Delta", "Beta", "Alpha", "Eta", "Zeta"}))
+      << "title, then the last stage and back, then the name";
+}
+
+TEST(Prognose, TableHasAHeadingAndAlignedPercentages) {
+  std::ostringstream aus;
+  TabelleSchreiben(aus, KleinesTurnier(), 7);
+  EXPECT_EQ(aus.str(),
+            "Prognose aus 2 simulierten Turnieren, Startwert 7 (Anteile in Prozent)\n"
+            "\n"
+            "Mannschaft  Gruppensieg  Halbfinale  Finale  Titel\n"
+            "Epsilon             0.0       100.0    50.0   50.0\n"
+            "Gamma              50.0        50.0    50.0   50.0\n"
+            "Delta             100.0       100.0   100.0    0.0\n"
+            "Beta                0.0       100.0     0.0    0.0\n"
+            "Alpha              50.0        50.0     0.0    0.0\n"
+            "Eta                 0.0         0.0     0.0    0.0\n"
+            "Zeta                0.0         0.0     0.0    0.0\n");
+}
+
+TEST(Prognose, CsvHasAHeaderRowAndUnroundedFractions) {
+  std::ostringstream aus;
+  CsvSchreiben(aus, KleinesTurnier());
+  EXPECT_EQ(aus.str(),
+            "Mannschaft,Gruppensieg,Halbfinale,Finale,Titel\n"
+            "Epsilon,0,1,0.5,0.5\n"
+            "Gamma,0.5,0.5,0.5,0.5\n"
+            "Delta,1,1,1,0\n"
+            "Beta,0,1,0,0\n"
+            "Alpha,0.5,0.5,0,0\n"
+            "Eta,0,0,0,0\n"
+            "Zeta,0,0,0,0\n");
+}
+
+TEST(Prognose, FormatsRoundOneDecimalAndKeepFullPrecisionInCsv) {
+  // Three runs give thirds: 33.3 and 66.7 in the table, the shortest text
+  // of the double in the CSV. A name with a comma is quoted there, and a
+  // wide name widens the first column.
+  SPrognoseTabelle tabelle;
+  tabelle.laeufe = 3;
+  tabelle.spalten = {"Titel"};
+  tabelle.zeilen = {{"Bosnien, Herzegowina", {2}}, {"X", {1}}};
+  std::ostringstream text;
+  TabelleSchreiben(text, tabelle, 4294967295u);
+  EXPECT_EQ(text.str(),
+            "Prognose aus 3 simulierten Turnieren, Startwert 4294967295 (Anteile in Prozent)\n"
+            "\n"
+            "Mannschaft            Titel\n"
+            "Bosnien, Herzegowina   66.7\n"
+            "X                      33.3\n");
+  std::ostringstream csv;
+  CsvSchreiben(csv, tabelle);
+  EXPECT_EQ(csv.str(),
+            "Mannschaft,Titel\n\"Bosnien, Herzegowina\",0.6666666666666666\nX,"
+            "0.3333333333333333\n");
+
+  tabelle.laeufe = 1;
+  std::ostringstream einzeln;
+  TabelleSchreiben(einzeln, tabelle, 0);
+  EXPECT_EQ(einzeln.str().substr(0, einzeln.str().find('\n')),
+            "Prognose aus 1 simulierten Turnier, Startwert 0 (Anteile in Prozent)");
+}
+
+// --- Deterministic strengths -------------------------------------------------
+
+// Points 40000 apart: the stronger side scores every chance, the weaker
+// none (from a difference of 27692 on its probability is 0).
+const char* const kFeste =
+    "1 Alpha 400000\n2 Beta 360000\n3 Gamma 320000\n4 Delta 280000\n5 Epsilon 240000\n"
+    "6 Zeta 200000\n";
+const char* const kFesterPlanKopf =
+    "<spielplan\n<gruppen 1\n<gruppe A\nAlpha Gamma Epsilon\n<gruppe B\nZeta Delta Beta\n"
+    "<ko 2\n<spiel 1 <gp A 1 <gp B 2\n<spiel 2 <gp B 1 <gp A 2\n";
+
+TEST(Prognose, TitleIsTheFinalsEvenWhenTheMatchForThirdPlaceComesLast) {
+  // A: Alpha, Gamma, Epsilon. B: Beta, Delta, Zeta. Semi-finals Alpha-Delta
+  // and Beta-Gamma, final Alpha-Beta, match for third place Delta-Gamma,
+  // which Gamma wins.
+  for (const std::string schluss :
+       {"<finale 3\n<spiel 3 <se 1 2 <se 2 2\n<finale 1\n<spiel 4 <se 1 1 <se 2 1\n",
+        "<finale 1\n<spiel 4 <se 1 1 <se 2 1\n<finale 3\n<spiel 3 <se 1 2 <se 2 2\n"}) {
+    CSpielplan plan;
+    Laden(plan, kFeste, kFesterPlanKopf + schluss);
+    Zufall().Saeen(5);
+    CPrognose prognose(plan);
+    prognose.Laufen(4);
+    const SPrognoseTabelle tabelle = prognose.Tabelle();
+    EXPECT_EQ(tabelle.spalten,
+              (std::vector<std::string>{"Gruppensieg", "Halbfinale", "Finale", "Titel"}));
+    using Z = std::vector<std::uint64_t>;
+    const std::map<std::string, Z> erwartet = {{"Alpha", Z{4, 4, 4, 4}},   {"Beta", Z{4, 4, 4, 0}},
+                                               {"Gamma", Z{0, 4, 0, 0}},   {"Delta", Z{0, 4, 0, 0}},
+                                               {"Epsilon", Z{0, 0, 0, 0}}, {"Zeta", Z{0, 0, 0, 0}}};
+    EXPECT_EQ(NachTeam(tabelle), erwartet) << schluss;
+    EXPECT_EQ(Reihenfolge(tabelle),
+              (std::vector<std::string>{"Alpha", "Beta", "Delta", "Gamma", "Epsilon", "Zeta"}));
+  }
+}
+
+TEST(Prognose, OnlyTheFirstGroupPhaseCountsAndAScheduleWithoutTiesHasNoStages) {
+  // A second group phase of the runners-up and the thirds, which Gamma
+  // wins: winning there is no "Gruppensieg". Without ties there is no stage
+  // and no title either.
+  CSpielplan plan;
+  Laden(plan, kFeste,
+        "<spielplan\n<gruppen 1\n<gruppe A\nAlpha Gamma Epsilon\n<gruppe B\nZeta Delta Beta\n"
+        "<gruppen 2\n<gruppe C\n<gp A 2 <gp B 2 <gp A 3 <gp B 3\n");
+  Zufall().Saeen(5);
+  CPrognose prognose(plan);
+  prognose.Laufen(3);
+  const SPrognoseTabelle tabelle = prognose.Tabelle();
+  EXPECT_EQ(tabelle.spalten, std::vector<std::string>{"Gruppensieg"});
+  using Z = std::vector<std::uint64_t>;
+  EXPECT_EQ(NachTeam(tabelle), (std::map<std::string, Z>{{"Alpha", Z{3}},
+                                                         {"Beta", Z{3}},
+                                                         {"Gamma", Z{0}},
+                                                         {"Delta", Z{0}},
+                                                         {"Epsilon", Z{0}},
+                                                         {"Zeta", Z{0}}}));
+}
+
+TEST(Prognose, ATeamPlayingTwoTiesOfOneStageCountsOnceForIt) {
+  // Tie 2 takes the winner of tie 1 of the same stage: Alpha beats Gamma,
+  // then Epsilon, and has played in that stage in each run, not twice.
+  CSpielplan plan;
+  Laden(plan, kFeste,
+        "<spielplan\n<gruppen 1\n<gruppe A\nAlpha Gamma Epsilon\n"
+        "<ko 2\n<spiel 1 <gp A 1 <gp A 2\n<spiel 2 <se 1 1 <gp A 3\n");
+  Zufall().Saeen(5);
+  CPrognose prognose(plan);
+  prognose.Laufen(3);
+  const SPrognoseTabelle tabelle = prognose.Tabelle();
+  EXPECT_EQ(tabelle.spalten, (std::vector<std::string>{"Gruppensieg", "Halbfinale", "Titel"}));
+  using Z = std::vector<std::uint64_t>;
+  EXPECT_EQ(NachTeam(tabelle),
+            (std::map<std::string, Z>{
+                {"Alpha", Z{3, 3, 3}}, {"Gamma", Z{0, 3, 0}}, {"Epsilon", Z{0, 3, 0}}}));
+}
+
+// --- The example tournament --------------------------------------------------
+
+const std::filesystem::path kWm2006 = std::filesystem::path(WM_BEISPIELE) / "wm2006";
+
+void LadeWm2006(CSpielplan& plan) {
+  Laden(plan, LiesDatei(kWm2006 / "rangliste.txt"), LiesDatei(kWm2006 / "spielplan.txt"));
+}
+
+TEST(Prognose, ExampleColumnsSumToTheirSlotsAndChancesOnlyShrinkTowardsTheTitle) {
+  CSpielplan plan;
+  LadeWm2006(plan);
+  Zufall().Saeen(11);
+  CPrognose prognose(plan);
+  const std::uint32_t laeufe = 3000;
+  prognose.Laufen(laeufe);
+  const SPrognoseTabelle tabelle = prognose.Tabelle();
+
+  ASSERT_EQ(tabelle.spalten,
+            (std::vector<std::string>{"Gruppensieg", "Achtelfinale", "Viertelfinale", "Halbfinale",
+                                      "Finale", "Titel"}));
+  // 8 groups, 16 slots of the last sixteen, 8, 4 and 2 slots, one title.
+  const std::vector<std::uint64_t> plaetze = {8, 16, 8, 4, 2, 1};
+  ASSERT_EQ(tabelle.zeilen.size(), 32u);
+  std::vector<std::uint64_t> summen(plaetze.size(), 0);
+  std::set<std::string> namen;
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    namen.insert(zeile.team);
+    for (std::size_t s = 0; s < plaetze.size(); ++s) summen[s] += zeile.anzahl[s];
+    // A group winner reaches the last sixteen; every later stage needs the
+    // one before it, and the title needs the final.
+    EXPECT_LE(zeile.anzahl[0], zeile.anzahl[1]) << zeile.team;
+    for (std::size_t s = 2; s < plaetze.size(); ++s) {
+      EXPECT_LE(zeile.anzahl[s], zeile.anzahl[s - 1]) << zeile.team;
+    }
+  }
+  EXPECT_EQ(namen.size(), 32u);
+  for (std::size_t s = 0; s < plaetze.size(); ++s) {
+    EXPECT_EQ(summen[s], plaetze[s] * laeufe) << tabelle.spalten[s];
+  }
+  for (std::size_t i = 1; i < tabelle.zeilen.size(); ++i) {
+    const auto& a = tabelle.zeilen[i - 1];
+    const auto& b = tabelle.zeilen[i];
+    EXPECT_TRUE(std::lexicographical_compare(b.anzahl.rbegin(), b.anzahl.rend(), a.anzahl.rbegin(),
+                                             a.anzahl.rend()) ||
+                (a.anzahl == b.anzahl && a.team < b.team))
+        << a.team << " before " << b.team;
+  }
+}
+
+// Who holds place `platz` of `name` in the plan as it stands.
+std::string Inhaber(CSpielplan& plan, const std::string& name, std::int32_t platz) {
+  return plan.GetGruppe(name)->GetLink(platz).GetTeam()->name;
+}
+
+TEST(Prognose, OneRunIsTheTournamentThatTheSingleSimulationPrints) {
+  // Same seed, same engine, same order of entries: a forecast of one run
+  // counts exactly the group winners, stage teams and champion of the
+  // printed tournament.
+  for (std::uint32_t seed : {1u, 2u, 3u}) {
+    CSpielplan gedruckt;
+    LadeWm2006(gedruckt);
+    Zufall().Saeen(seed);
+    {
+      CAusgabeFang fang;
+      gedruckt.Simulieren();
+    }
+    std::vector<std::set<std::string>> erwartet(6);
+    for (const char* gruppe : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+      erwartet[0].insert(Inhaber(gedruckt, gruppe, 1));
+    }
+    const std::vector<std::pair<int, int>> stufen = {{49, 56}, {57, 60}, {61, 62}, {64, 64}};
+    for (std::size_t s = 0; s < stufen.size(); ++s) {
+      for (int spiel = stufen[s].first; spiel <= stufen[s].second; ++spiel) {
+        erwartet[s + 1].insert(Inhaber(gedruckt, std::to_string(spiel), 1));
+        erwartet[s + 1].insert(Inhaber(gedruckt, std::to_string(spiel), 2));
+      }
+    }
+    erwartet[5].insert(Inhaber(gedruckt, "64", 1));
+
+    CSpielplan plan;
+    LadeWm2006(plan);
+    Zufall().Saeen(seed);
+    CPrognose prognose(plan);
+    prognose.Laufen(1);
+    std::vector<std::set<std::string>> gezaehlt(6);
+    for (const SPrognoseZeile& zeile : prognose.Tabelle().zeilen) {
+      for (std::size_t s = 0; s < 6; ++s) {
+        if (zeile.anzahl[s] == 1) gezaehlt[s].insert(zeile.team);
+        EXPECT_LE(zeile.anzahl[s], 1u);
+      }
+    }
+    EXPECT_EQ(gezaehlt, erwartet) << "seed " << seed;
+  }
+}
+
+// --- Options -----------------------------------------------------------------
+
+std::string Lies(std::vector<const char*> argumente, SOptionen& optionen) {
+  argumente.insert(argumente.begin(), "wm-prognose");
+  return OptionenLesen(static_cast<int>(argumente.size()), argumente.data(), optionen);
+}
+
+TEST(PrognoseOptionen, AcceptedCommandLines) {
+  SOptionen a;
+  ASSERT_EQ(Lies({"--prognose", "100"}, a), "");
+  EXPECT_TRUE(a.prognose);
+  EXPECT_EQ(a.laeufe, 100u);
+  EXPECT_FALSE(a.csv);
+  EXPECT_FALSE(a.mitSeed);
+
+  SOptionen b;
+  ASSERT_EQ(Lies({"--csv", "--prognose=4294967295", "--seed=9"}, b), "");
+  EXPECT_TRUE(b.csv);
+  EXPECT_EQ(b.laeufe, 4294967295u);
+  EXPECT_EQ(b.seed, 9u);
+
+  SOptionen c;
+  ASSERT_EQ(Lies({"--faktor", "Costa Rica 110", "--prognose", "1", "--faktor=0", "--faktor",
+                  "Trinidad und Tobago 90%", "--faktor", "5x", "--faktor", "Brasilien -10"},
+                 c),
+            "");
+  ASSERT_EQ(c.faktoren.size(), 5u);
+  EXPECT_FALSE(c.faktoren[0].vorgabe);
+  EXPECT_EQ(c.faktoren[0].name, "Costa Rica");
+  EXPECT_EQ(c.faktoren[0].prozent, 110);
+  EXPECT_TRUE(c.faktoren[1].vorgabe);
+  EXPECT_EQ(c.faktoren[1].nummer, 0);
+  EXPECT_EQ(c.faktoren[2].name, "Trinidad und Tobago");
+  EXPECT_EQ(c.faktoren[2].prozent, 90);
+  EXPECT_TRUE(c.faktoren[3].vorgabe);
+  EXPECT_EQ(c.faktoren[3].nummer, 5);
+  EXPECT_EQ(c.faktoren[4].prozent, -10);
+  EXPECT_EQ(c.faktorTexte[2], "Trinidad und Tobago 90%");
+}
+
+TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
+  const std::vector<std::vector<const char*>> faelle = {
+      {"--prognose"},
+      {"--prognose", "abc"},
+      {"--prognose", "0"},
+      {"--prognose", "-5"},
+      {"--prognose", "12x"},
+      {"--prognose", "4294967296"},
+      {"--prognose="},
+      {"--csv"},
+      {"--csv", "--seed", "3"},
+      {"--faktor", "Brasilien 90"},
+      {"--prognose", "5", "--faktor"},
+      {"--prognose", "5", "--faktor", ""},
+      {"--prognose", "5", "--faktor", "Brasilien"},
+      {"--prognose", "5", "--faktor", "Brasilien 0"},
+      {"--prognose", "5", "--faktor", "12"},
+      {"--prognose", "5", "--faktor", "Brasilien 90 Argentinien 110"},
+      {"--prognose", "5", "--tabelle"},
+  };
+  for (const auto& fall : faelle) {
+    SOptionen optionen;
+    std::string text;
+    for (const char* a : fall) text += std::string(a) + " ";
+    EXPECT_NE(Lies(fall, optionen), "") << text;
+  }
+}
+
+TEST(PrognoseOptionen, FactorOptionAndDialogueChangeTheSamePoints) {
+  // Each text once through the dialogue, once as --faktor.
+  const char* const rangliste =
+      "1 Brasilien 827\n2 Deutschland 735\n3 Costa Rica 500\n4 Angola 400\n";
+  for (const std::string text : {"Brasilien 90", "Costa Rica 110", "0", "5x", "Brasilien 0 90",
+                                 "Brasilien 90%", "Brasilien -10", "6"}) {
+    CSpielplan dialog;
+    CSpielplan option;
+    std::string dialogAus;
+    {
+      CAusgabeFang fang;
+      std::istringstream r1(rangliste);
+      RanglisteLesen(dialog, r1);
+      std::istringstream r2(rangliste);
+      RanglisteLesen(option, r2);
+      std::istringstream eingabe(text + "\ne\n");
+      CTokenLeser konsole(eingabe);
+      ASSERT_TRUE(FaktorenAuswaehlen(dialog, konsole));
+      dialogAus = fang.Aus();
+    }
+    SFaktorEintrag eintrag;
+    ASSERT_EQ(FaktorOptionLesen(text, eintrag), "") << text;
+    std::string optionAus;
+    {
+      CAusgabeFang fang;
+      FaktorAnwenden(option, eintrag);
+      optionAus = fang.Aus();
+    }
+    for (std::size_t i = 0; i < dialog.Teams().size(); ++i) {
+      EXPECT_EQ(option.Teams()[i].punkte, dialog.Teams()[i].punkte) << text;
+    }
+    // The dialogue's change lines stand between its prompts.
+    EXPECT_NE(dialogAus.find(">>" + optionAus + ">>"), std::string::npos) << text;
+  }
+}
+
+// --- Progress ----------------------------------------------------------------
+
+const std::string kZeile = "Berechnung laeuft: ";
+
+// A line as written: back to the start of the line, then the text.
+std::string Zeile(const std::string& text) {
+  return "\r" + kZeile + text;
+}
+// The wiping of a line of `breite` characters.
+std::string Wischen(std::size_t breite) {
+  std::string leer(breite + 2, ' ');
+  leer.front() = '\r';
+  leer.back() = '\r';
+  return leer;
+}
+
+TEST(Fortschritt, TextGivesPercentDoneAndTheTimeLeft) {
+  struct Fall {
+    std::uint64_t erledigt, gesamt;
+    double vergangen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {20, 100, 1.0, "20 % erledigt, noch ca. 4 s"},     // 1 s for 20, 4 s for 80
+      {1, 3, 0.6, "33 % erledigt, noch ca. 2 s"},        // 1.2 s, rounded up
+      {999, 1000, 0.9, "99 % erledigt, noch ca. 1 s"},   // 0.0009 s still shows 1 s
+      {10, 100, 13.0, "10 % erledigt, noch ca. 117 s"},  // below two minutes in seconds
+      {10, 100, 14.0, "10 % erledigt, noch ca. 3 min"},  // 126 s
+      {0, 100, 1.0, "0 % erledigt"},                     // nothing to estimate from
+  };
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(CFortschritt::Text(f.erledigt, f.gesamt, f.vergangen), kZeile + f.text);
+  }
+}
+
+TEST(Fortschritt, ShowsAfterHalfASecondAtMostTenTimesASecondAndWipesAtTheEnd) {
+  double jetzt = 0;
+  int ablesungen = 0;
+  std::ostringstream aus;
+  const auto uhr = [&] {
+    ++ablesungen;
+    return jetzt;
+  };
+  {
+    CFortschritt f(100, true, uhr, &aus, 10);
+    auto schritte = [&](int n) {
+      for (int i = 0; i < n; ++i) f.Schritt();
+    };
+    jetzt = 0.4;
+    schritte(10);  // 10 done, not yet half a second
+    EXPECT_EQ(aus.str(), "");
+    jetzt = 1.0;
+    schritte(10);  // 20 done after 1 s: 4 s to go
+    const std::string erste = Zeile("20 % erledigt, noch ca. 4 s");
+    EXPECT_EQ(aus.str(), erste);
+    jetzt = 1.05;
+    schritte(10);  // too soon after the last line
+    EXPECT_EQ(aus.str(), erste);
+    jetzt = 9.0;
+    schritte(9);  // the clock is read only every tenth step
+    EXPECT_EQ(aus.str(), erste);
+    EXPECT_EQ(ablesungen, 4);
+    schritte(1);  // 40 done after 9 s: 13.5 s to go, a longer line
+    const std::string zweite = Zeile("40 % erledigt, noch ca. 14 s");
+    EXPECT_EQ(aus.str(), erste + zweite);
+    jetzt = 30.0;
+    schritte(10);  // 50 done after 30 s: 30 s to go, as long as the line before
+    const std::string dritte = Zeile("50 % erledigt, noch ca. 30 s");
+    EXPECT_EQ(aus.str(), erste + zweite + dritte);
+    jetzt = 35.0;
+    schritte(10);  // 60 done after 35 s: 23.3 s, the same length again
+    jetzt = 90.0;
+    schritte(10);  // 70 done after 90 s: 38.6 s
+    jetzt = 90.05;
+    schritte(10);  // too soon again
+    const std::string vierte = Zeile("60 % erledigt, noch ca. 24 s");
+    const std::string fuenfte = Zeile("70 % erledigt, noch ca. 39 s");
+    EXPECT_EQ(aus.str(), erste + zweite + dritte + vierte + fuenfte);
+  }
+  // The destructor wipes the widest line shown.
+  const std::size_t breite = kZeile.size() + std::string("40 % erledigt, noch ca. 14 s").size();
+  const std::string ende = aus.str().substr(aus.str().rfind("39 s") + 4);
+  EXPECT_EQ(ende, Wischen(breite));
+}
+
+TEST(Fortschritt, AShorterLineCoversTheRestOfTheLongerOne) {
+  double jetzt = 0;
+  std::ostringstream aus;
+  CFortschritt f(
+      1000, true, [&] { return jetzt; }, &aus, 100);
+  jetzt = 2.0;
+  for (int i = 0; i < 100; ++i) f.Schritt();  // 100 done after 2 s: 18 s to go
+  for (int i = 0; i < 300; ++i) f.Schritt();  // no time has passed
+  jetzt = 2.5;
+  for (int i = 0; i < 100; ++i) f.Schritt();  // 500 done after 2.5 s: 2.5 s, 3 s
+  const std::string zeilen =
+      Zeile("10 % erledigt, noch ca. 18 s") + Zeile("50 % erledigt, noch ca. 3 s ");
+  EXPECT_EQ(aus.str(), zeilen);
+  f.Ende();
+  f.Ende();  // once wiped, nothing more
+  EXPECT_EQ(aus.str(), zeilen + Wischen(kZeile.size() + 28));
+}
+
+TEST(Fortschritt, NothingWithoutATerminalOrForAShortJob) {
+  double jetzt = 0;
+  int ablesungen = 0;
+  const auto uhr = [&] {
+    ++ablesungen;
+    return jetzt;
+  };
+  std::ostringstream aus;
+  {
+    CFortschritt f(1000, false, uhr, &aus, 1);
+    jetzt = 100;
+    for (int i = 0; i < 500; ++i) f.Schritt();
+    f.Ende();
+  }
+  EXPECT_EQ(aus.str(), "");
+  EXPECT_EQ(ablesungen, 0) << "off a terminal the clock is not even read";
+
+  {
+    jetzt = 0;
+    CFortschritt f(1000, true, uhr, &aus, 1);
+    jetzt = 0.5;  // not more than half a second yet
+    for (int i = 0; i < 999; ++i) f.Schritt();
+  }
+  EXPECT_EQ(aus.str(), "");
+}
+
+// --- The program ---------------------------------------------------------------
+
+class CFesteVerzeichnis : public CTempVerzeichnis {
+ public:
+  CFesteVerzeichnis() {
+    Schreibe("rangliste.txt", kFeste);
+    Schreibe("spielplan.txt", std::string(kFesterPlanKopf) +
+                                  "<finale 3\n<spiel 3 <se 1 2 <se 2 2\n"
+                                  "<finale 1\n<spiel 4 <se 1 1 <se 2 1\n");
+  }
+};
+
+TEST(PrognoseProgramm, PrintsOnlyTheTableAndAsksNothing) {
+  CFesteVerzeichnis verzeichnis;
+  const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--prognose", "3", "--seed", "8"}, "");
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.fehler, "");
+  EXPECT_EQ(lauf.aus,
+            "Prognose aus 3 simulierten Turnieren, Startwert 8 (Anteile in Prozent)\n"
+            "\n"
+            "Mannschaft  Gruppensieg  Halbfinale  Finale  Titel\n"
+            "Alpha             100.0       100.0   100.0  100.0\n"
+            "Beta              100.0       100.0   100.0    0.0\n"
+            "Delta               0.0       100.0     0.0    0.0\n"
+            "Gamma               0.0       100.0     0.0    0.0\n"
+            "Epsilon             0.0         0.0     0.0    0.0\n"
+            "Zeta                0.0         0.0     0.0    0.0\n");
+}
+
+TEST(PrognoseProgramm, FactorsApplyBeforeTheScheduleAndTheirLinesGoToStandardError) {
+  // Zeta at 300 percent: 600000 points, the strongest team. It wins group
+  // B, beats Gamma in the semi-final and Alpha in the final; Beta, second
+  // in B, loses to Alpha.
+  CFesteVerzeichnis verzeichnis;
+  const SLauf lauf = StarteProgramm(
+      verzeichnis.Pfad(), {"--prognose=2", "--csv", "--faktor", "Zeta 300", "--seed=1"}, "");
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.fehler, "Zeta: 200000 -> 600000\n");
+  EXPECT_EQ(lauf.aus,
+            "Mannschaft,Gruppensieg,Halbfinale,Finale,Titel\n"
+            "Zeta,1,1,1,1\n"
+            "Alpha,1,1,1,0\n"
+            "Beta,0,1,0,0\n"
+            "Gamma,0,1,0,0\n"
+            "Delta,0,0,0,0\n"
+            "Epsilon,0,0,0,0\n");
+}
+
+TEST(PrognoseProgramm, PresetFactorsAreTheDialoguesPresets) {
+  // Preset 8 takes Brasilien to 90 percent, 900000 points: Niederlande,
+  // 50000 stronger now, wins both its matches and the group. A schedule
+  // without ties has only the one column.
+  CTempVerzeichnis verzeichnis;
+  verzeichnis.Schreibe("rangliste.txt",
+                       "1 Brasilien 1000000\n2 Niederlande 950000\n3 Deutschland 880000\n");
+  verzeichnis.Schreibe("spielplan.txt",
+                       "<spielplan\n<gruppen 1\n<gruppe A\nBrasilien Niederlande Deutschland\n");
+  const SLauf ohne = StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--csv"}, "");
+  EXPECT_EQ(ohne.aus, "Mannschaft,Gruppensieg\nBrasilien,1\nDeutschland,0\nNiederlande,0\n");
+  const SLauf mit =
+      StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--csv", "--faktor", "8"}, "");
+  EXPECT_EQ(mit.status, 0);
+  EXPECT_EQ(mit.fehler, "Brasilien: 1000000 -> 900000\n");
+  EXPECT_EQ(mit.aus, "Mannschaft,Gruppensieg\nNiederlande,1\nBrasilien,0\nDeutschland,0\n");
+}
+
+TEST(PrognoseProgramm, FaultsEndWithAMessageOnStandardErrorAndNothingElse) {
+  struct Fall {
+    bool rangliste, spielplan;
+    std::vector<std::string> argumente;
+    int status;
+    const char* inMeldung;
+  };
+  const Fall faelle[] = {
+      {true, true, {"--prognose"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "zehn"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "0"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "4", "--tabelle"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--csv"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "4", "--faktor", "Zeta"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "4", "--faktor", "Omega 90"}, 2, "'Omega'"},
+      {false, true, {"--prognose", "4"}, 1, "'rangliste.txt'"},
+      {true, false, {"--prognose", "4"}, 1, "'spielplan.txt'"},
+  };
+  for (const Fall& fall : faelle) {
+    CFesteVerzeichnis verzeichnis;
+    if (!fall.rangliste) std::filesystem::remove(verzeichnis.Pfad() / "rangliste.txt");
+    if (!fall.spielplan) std::filesystem::remove(verzeichnis.Pfad() / "spielplan.txt");
+    const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), fall.argumente, "");
+    EXPECT_EQ(lauf.status, fall.status) << fall.argumente[0];
+    EXPECT_EQ(lauf.aus, "") << fall.argumente[0];
+    EXPECT_NE(lauf.fehler.find(fall.inMeldung), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << "one line: " << lauf.fehler;
+  }
+}
+
+TEST(PrognoseProgramm, ExampleTournamentIsReproducibleAndItsRowsAddUp) {
+  const SLauf erster = StarteProgramm(kWm2006, {"--prognose", "2000", "--seed", "3"}, "");
+  const SLauf zweiter = StarteProgramm(kWm2006, {"--seed=3", "--prognose=2000"}, "");
+  EXPECT_EQ(erster.status, 0);
+  EXPECT_EQ(erster.fehler, "");
+  EXPECT_EQ(erster.aus, zweiter.aus);
+
+  std::istringstream zeilen(erster.aus);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile, "Prognose aus 2000 simulierten Turnieren, Startwert 3 (Anteile in Prozent)");
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile, "");
+  std::getline(zeilen, zeile);
+  // The longest name, "Serbien und Montenegro", sets the first column.
+  EXPECT_EQ(zeile, "Mannschaft" + std::string(14, ' ') +
+                       "Gruppensieg  Achtelfinale  Viertelfinale  Halbfinale  Finale  Titel");
+  int teams = 0;
+  double titel = 0;
+  while (std::getline(zeilen, zeile)) {
+    ++teams;
+    EXPECT_EQ(zeile.size(), 91u) << zeile;
+    titel += std::stod(zeile.substr(zeile.rfind(' ') + 1));
+  }
+  EXPECT_EQ(teams, 32);
+  EXPECT_NEAR(titel, 100.0, 32 * 0.05) << "rounded to one decimal each";
+}
+
+}  // namespace
