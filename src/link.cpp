@@ -1,8 +1,10 @@
 #include "link.h"
 
+#include <array>
+#include <bit>
 #include <iostream>
+#include <utility>
 
-#include "auswahl.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "zufall.h"
@@ -45,8 +47,8 @@ STeam* CLink::GetTeam() {
 namespace {
 
 const char* PlatzWort(std::int32_t platz) {
-  static const char* const kWorte[] = {"Erster ",  "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
-                                       "Sechster ", "Siebter ", "Achter ", "Neunter ", "Zehnter "};
+  static const char* const kWorte[] = {"Erster ",   "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
+                                       "Sechster ", "Siebter ", "Achter ",  "Neunter ", "Zehnter "};
   if (platz >= 1 && platz <= 10) return kWorte[platz - 1];
   return "sonst. Platzierung ";
 }
@@ -107,6 +109,65 @@ constexpr int kZufallKriterium = 6;
 
 }  // namespace
 
+namespace {
+
+// One played fixture as the ranking reads it: the two teams as the match
+// resolved them, their goals and their points.
+struct SErgebnis {
+  explicit SErgebnis(const CSpiel& spiel)
+      : team1(spiel.Link1().Aufgeloest()),
+        team2(spiel.Link2().Aufgeloest()),
+        tore1(spiel.tore1),
+        tore2(spiel.tore2),
+        punkte1(Punkte(tore1, tore2)),
+        punkte2(Punkte(tore2, tore1)) {}
+
+  static int Punkte(int tore, int gegentore) {
+    return tore > gegentore ? 3 : static_cast<int>(tore == gegentore);
+  }
+
+  // The values of CSpiel::PunkteVon, ToreVon, GGToreVon and DabeiVon,
+  // written as selections the compiler turns into conditional moves: match
+  // results are random, so branches on them would be mispredicted half the
+  // time. A team on both sides gets its points from side 1 only when side 1
+  // did not lose, exactly like PunkteVon.
+  int PunkteVon(const STeam* t) const {
+    const int zwei = t == team2 ? punkte2 : 0;
+    return (t == team1 && punkte1 != 0) ? punkte1 : zwei;
+  }
+  int ToreVon(const STeam* t) const { return t == team1 ? tore1 : t == team2 ? tore2 : 0; }
+  int GGToreVon(const STeam* t) const { return t == team1 ? tore2 : t == team2 ? tore1 : 0; }
+  int DabeiVon(const STeam* t) const { return (t == team1) | (t == team2); }
+
+  const STeam* team1;
+  const STeam* team2;
+  int tore1;
+  int tore2;
+  int punkte1;
+  int punkte2;
+};
+
+// Sums each slot's contributions over the fixtures. With `nurDirekt` only
+// direct encounters count: fixtures in which two or more slots of the range
+// take part. A team that does not take part in a fixture gets 0 goals and 0
+// conceded from it, so no criterion needs a test of taking part beyond that.
+template <class Beitrag>
+void Summiere(const std::vector<CSpiel>& spiele, STeam* const* teams, int anzahl, bool nurDirekt,
+              std::int64_t* summen, Beitrag beitrag) {
+  for (int i = 0; i < anzahl; ++i) summen[i] = 0;
+  for (const CSpiel& spiel : spiele) {
+    const SErgebnis e(spiel);
+    if (nurDirekt) {
+      int beteiligt = 0;
+      for (int i = 0; i < anzahl; ++i) beteiligt += e.DabeiVon(teams[i]);
+      if (beteiligt < 2) continue;
+    }
+    for (int i = 0; i < anzahl; ++i) summen[i] += beitrag(e, teams[i]);
+  }
+}
+
+}  // namespace
+
 void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
   auto team = [this](int pos) { return links_[pos].Aufgeloest(); };
 
@@ -119,55 +180,70 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
     if (einTeam || spiele_.empty()) return;
   }
 
-  for (int i = erster; i <= letzter; ++i) team(i)->zaehler = 0;
-
-  const std::size_t anzahlSpiele = spiele_.size();
-  if (kriterium >= 1 && kriterium <= 3) {
-    // A direct encounter is a fixture between two slots of the range.
-    direkt_.assign(anzahlSpiele, 0);
-    for (std::size_t j = 0; j < anzahlSpiele; ++j) {
-      int beteiligt = 0;
-      for (int k = erster; k <= letzter; ++k) beteiligt += spiele_[j].DabeiVon(team(k));
-      direkt_[j] = beteiligt >= 2;
-    }
+  // Two slots, as in every knockout tie and in most runs still level: the
+  // short way, unless the ranking is printed level by level.
+  if (!drucken && letzter == erster + 1 && kriterium < kZufallKriterium &&
+      team(erster) != team(letzter)) {
+    if (SortierePaar(erster, kriterium)) return;
+    Sortiere(erster, letzter, kZufallKriterium, drucken);
+    return;
   }
 
-  CZufall& zufall = Zufall();
-  for (int i = erster; i <= letzter; ++i) {
-    STeam* t = team(i);
-    for (std::size_t j = 0; j < anzahlSpiele; ++j) {
-      const CSpiel& spiel = spiele_[j];
-      switch (kriterium) {
-        case 0:
-          t->zaehler += spiel.PunkteVon(t);
-          break;
-        case 1:
-          if (direkt_[j]) t->zaehler += spiel.PunkteVon(t);
-          break;
-        case 2:
-          if (direkt_[j] && spiel.DabeiVon(t)) t->zaehler += spiel.ToreVon(t) - spiel.GGToreVon(t);
-          break;
-        case 3:
-          if (direkt_[j] && spiel.DabeiVon(t)) t->zaehler += spiel.ToreVon(t);
-          break;
-        case 4:
-          t->zaehler += spiel.ToreVon(t) - spiel.GGToreVon(t);
-          break;
-        case 5:
-          t->zaehler += spiel.ToreVon(t);
-          break;
-        default:
-          t->zaehler = zufall.Ziehe() * 3 / CZufall::kMaximum;
-          break;
+  // Working memory only grows; a run allocates nothing.
+  const int anzahl = letzter - erster + 1;
+  if (teams_.size() < static_cast<std::size_t>(anzahl)) {
+    teams_.resize(static_cast<std::size_t>(anzahl));
+    summen_.resize(static_cast<std::size_t>(anzahl));
+  }
+  STeam** teams = teams_.data();
+  std::int64_t* summen = summen_.data();
+  for (int i = 0; i < anzahl; ++i) {
+    teams[i] = team(erster + i);
+    teams[i]->zaehler = 0;
+  }
+
+  // Each slot's key is summed up apart and then added to its team's record,
+  // slot by slot: the same as adding fixture by fixture, also when two slots
+  // share a team record.
+  switch (kriterium) {
+    case 0:
+    case 1:
+      Summiere(spiele_, teams, anzahl, kriterium == 1, summen,
+               [](const SErgebnis& e, const STeam* t) { return e.PunkteVon(t); });
+      break;
+    case 2:
+    case 4:
+      Summiere(spiele_, teams, anzahl, kriterium == 2, summen,
+               [](const SErgebnis& e, const STeam* t) { return e.ToreVon(t) - e.GGToreVon(t); });
+      break;
+    case 3:
+    case 5:
+      Summiere(spiele_, teams, anzahl, kriterium == 3, summen,
+               [](const SErgebnis& e, const STeam* t) { return e.ToreVon(t); });
+      break;
+    default:
+      break;
+  }
+  if (kriterium < kZufallKriterium) {
+    for (int i = 0; i < anzahl; ++i) teams[i]->zaehler += summen[i];
+  } else {
+    // One draw per slot and fixture, slot by slot; the last one stands.
+    const std::size_t anzahlSpiele = spiele_.size();
+    Zufall().Ziehungen([&](auto ziehe) {
+      for (int i = 0; i < anzahl; ++i) {
+        for (std::size_t j = 0; j < anzahlSpiele; ++j) {
+          teams[i]->zaehler = ziehe() * 3 / CZufall::kMaximum;
+        }
       }
-    }
+    });
   }
 
   isort(erster, letzter);
   if (drucken && AnzahlTeams() > 2) DruckeZwischenstand(kriterium);
 
   // Every run of equal keys is ranked by the next criterion as soon as its
-  // end is found, from the top of the table downward.
+  // end is found, from the top of the table downward. The keys are read from
+  // the team records afresh, as ranking a run rewrites them.
   int anfang = erster;
   for (int k = erster; k < letzter; ++k) {
     if (team(k)->zaehler != team(k + 1)->zaehler) {
@@ -178,9 +254,74 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
   if (letzter > anfang) Sortiere(anfang, letzter, kriterium + 1, drucken);
 }
 
+bool CGruppe::SortierePaar(int erster, int kriterium) {
+  // For two slots the range stays the same from one criterion to the next,
+  // and with it the set of direct encounters, so the keys of all criteria
+  // can be summed up in one pass over the fixtures. The first criterion from
+  // `kriterium` on that tells the two apart decides, as the level-by-level
+  // ranking would: on every level before it the keys are equal and the
+  // selection keeps the order. The teams must differ.
+  STeam* a = links_[erster].Aufgeloest();
+  STeam* b = links_[erster + 1].Aufgeloest();
+  std::array<std::int64_t, kZufallKriterium> wa{};
+  std::array<std::int64_t, kZufallKriterium> wb{};
+  for (const CSpiel& spiel : spiele_) {
+    const SErgebnis e(spiel);
+    const std::int64_t direkt = -static_cast<std::int64_t>(e.DabeiVon(a) + e.DabeiVon(b) >= 2);
+    auto addiere = [&](std::array<std::int64_t, kZufallKriterium>& w, const STeam* t) {
+      const std::int64_t punkte = e.PunkteVon(t);
+      const std::int64_t tore = e.ToreVon(t);
+      const std::int64_t differenz = tore - e.GGToreVon(t);
+      w[0] += punkte;
+      w[1] += punkte & direkt;
+      w[2] += differenz & direkt;
+      w[3] += tore & direkt;
+      w[4] += differenz;
+      w[5] += tore;
+    };
+    addiere(wa, a);
+    addiere(wb, b);
+  }
+  unsigned verschieden = 0;
+  for (int k = 0; k < kZufallKriterium; ++k) verschieden |= unsigned{wa[k] != wb[k]} << k;
+  verschieden &= ~0u << kriterium;
+  const int stufe = verschieden != 0 ? std::countr_zero(verschieden) : kZufallKriterium - 1;
+  a->zaehler = wa[stufe];
+  b->zaehler = wb[stufe];
+  if (verschieden == 0) return false;
+  if (wb[stufe] > wa[stufe]) std::swap(links_[erster], links_[erster + 1]);
+  return true;
+}
+
 void CGruppe::isort(int erster, int letzter) {
-  AuswahlAbsteigend(links_.data() + erster, links_.data() + letzter + 1, arbeit_,
-                    [](const CLink& link) { return link.Aufgeloest()->zaehler; });
+  if (letzter < erster) return;
+  // The selection procedure of AuswahlAbsteigend, on a copy of the slots and
+  // their keys: for each position the first working entry with the greatest
+  // key, then the last working entry moves into its place. The choice of the
+  // greatest is written without branches; the keys are random.
+  const auto anzahl = static_cast<std::size_t>(letzter - erster + 1);
+  if (arbeit_.size() < anzahl) {
+    arbeit_.resize(anzahl);
+    schluessel_.resize(anzahl);
+  }
+  CLink* arbeit = arbeit_.data();
+  std::int64_t* schluessel = schluessel_.data();
+  for (std::size_t k = 0; k < anzahl; ++k) {
+    arbeit[k] = links_[erster + k];
+    schluessel[k] = arbeit[k].Aufgeloest()->zaehler;
+  }
+  for (std::size_t rest = anzahl, ziel = erster; rest > 0; --rest, ++ziel) {
+    std::size_t wahl = 0;
+    std::int64_t bester = schluessel[0];
+    for (std::size_t k = 1; k < rest; ++k) {
+      const bool groesser = schluessel[k] > bester;
+      wahl = groesser ? k : wahl;
+      bester = groesser ? schluessel[k] : bester;
+    }
+    links_[ziel] = arbeit[wahl];
+    arbeit[wahl] = arbeit[rest - 1];
+    schluessel[wahl] = schluessel[rest - 1];
+  }
 }
 
 void CGruppe::DruckeZwischenstand(int kriterium) const {

@@ -90,6 +90,10 @@ class CGruppe {
 
  private:
   void DruckeZwischenstand(int kriterium) const;
+  // Ranks the two slots at erster and erster + 1 by the criteria from
+  // `kriterium` to the last before the random one. Returns false when they
+  // are level on all of them.
+  bool SortierePaar(int erster, int kriterium);
 
   std::int32_t phase_ = 0;
   std::string name_;
@@ -97,7 +101,9 @@ class CGruppe {
   std::vector<CSpiel> spiele_;
   // Working memory of the ranking, kept so that a run allocates nothing.
   std::vector<CLink> arbeit_;
-  std::vector<unsigned char> direkt_;
+  std::vector<std::int64_t> schluessel_;
+  std::vector<STeam*> teams_;
+  std::vector<std::int64_t> summen_;
 };
 
 #endif  // WM_LINK_H
