@@ -22,8 +22,7 @@ void CLink::Init(STeam* team) {
   gruppe_ = nullptr;
 }
 
-STeam* CLink::GetTeam() {
-  if (gruppe_ == nullptr) return team_;
+STeam* CLink::Verfolge() {
   // Follow the chain of places through the current standings; every chain
   // ends at a team named directly, since references only point backwards.
   const CGruppe* gruppe = gruppe_;
@@ -86,7 +85,15 @@ void CGruppe::ErstelleSpielplan() {
 }
 
 void CGruppe::Simulieren(bool drucken) {
-  for (CSpiel& spiel : spiele_) spiel.Simulieren(drucken);
+  // All fixtures in one batch of draws, so the generator stays in registers
+  // from the first match to the last; the lines are printed afterwards, in
+  // the same order and with the same text as match by match.
+  Zufall().Ziehungen([this](auto ziehe) {
+    for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+  });
+  if (drucken) {
+    for (const CSpiel& spiel : spiele_) spiel.Drucken();
+  }
   if (links_.empty()) return;
   // Resolve every slot once; nothing the ranking does changes whom a slot of
   // this entry stands for, since references only point to earlier entries.

@@ -32,7 +32,10 @@ class CLink {
   // The team the slot stands for now, or null for an empty reference or a
   // place the referenced entry does not have. Remembers the result in this
   // object only.
-  STeam* GetTeam();
+  STeam* GetTeam() {
+    if (gruppe_ == nullptr) return team_;
+    return Verfolge();
+  }
   // The team found by the latest GetTeam on this object (a direct team's own
   // team). Valid only as long as no standing on the way has changed.
   STeam* Aufgeloest() const { return team_; }
@@ -42,6 +45,9 @@ class CLink {
   std::string Beschreibung() const;
 
  private:
+  // GetTeam for a place reference.
+  STeam* Verfolge();
+
   CGruppe* gruppe_ = nullptr;
   std::int32_t platz_ = 0;
   STeam* team_ = nullptr;

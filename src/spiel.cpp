@@ -12,16 +12,6 @@ constexpr double kExponent = 0.0037;
 constexpr double kFaktor = 1.1015;
 constexpr double kTeiler = 5.0;
 constexpr float kSkala = 32767.0f;
-constexpr int kChancen = 5;
-constexpr int kChancenVerlaengerung = 2;
-constexpr int kElfmeter = 5;
-constexpr double kElfmeterSchwelle = 26213.6;
-
-// Beyond these differences the probability no longer changes for the draws:
-// at -27692 and below it is 0, from +409 on it exceeds 1.
-constexpr int kTabelleMin = -30000;
-constexpr int kTabelleMax = 30000;
-
 int GrenzeBerechnen(std::int32_t differenz) {
   // The threshold p * 32767 is formed exactly in double; a draw x scores
   // when x < threshold, which for integers is x < ceil(threshold).
@@ -30,74 +20,18 @@ int GrenzeBerechnen(std::int32_t differenz) {
   return static_cast<int>(std::ceil(schwelle));
 }
 
-// The ranking points never change while matches are played, so the
-// thresholds of every possible difference are worked out once.
-const std::array<int, kTabelleMax - kTabelleMin + 1>& GrenzTabelle() {
-  static const auto tabelle = [] {
-    std::array<int, kTabelleMax - kTabelleMin + 1> t{};
-    for (int d = kTabelleMin; d <= kTabelleMax; ++d) t[d - kTabelleMin] = GrenzeBerechnen(d);
-    return t;
-  }();
-  return tabelle;
+std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> GrenzenBerechnen() {
+  std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> t{};
+  for (int d = CSpiel::kTabelleMin; d <= CSpiel::kTabelleMax; ++d)
+    t[d - CSpiel::kTabelleMin] = GrenzeBerechnen(d);
+  return t;
 }
 
-const auto& kGrenzen = GrenzTabelle();
-
-// A kick scores when the draw is below 26213.6, that is for the integer
-// draws below the next integer up.
-constexpr int kElfmeterGrenze =
-    static_cast<int>(kElfmeterSchwelle) + (kElfmeterSchwelle > static_cast<int>(kElfmeterSchwelle));
-static_assert(kElfmeterGrenze == 26214);
-
-// The scores of one match as it goes on.
-struct SVerlauf {
-  int regulaer1 = 0, regulaer2 = 0;        // after regular time
-  int verlaengert1 = 0, verlaengert2 = 0;  // after extra time, if played
-  int tore1 = 0, tore2 = 0;                // final, penalties included
-  bool verlaengerung = false;
-  bool elfmeter = false;
-};
-
-// Plays one match with the draws `ziehe` gives, in the order that decides
-// every result: regular time side 1, side 2, side 1, ...; then extra time;
-// then all ten kicks; then pairs of kicks until the score differs.
-template <class Ziehe>
-SVerlauf Spielen(Ziehe& ziehe, int grenze1, int grenze2, bool ko) {
-  SVerlauf v;
-  int a = 0;
-  int b = 0;
-  for (int i = 0; i < kChancen; ++i) {
-    a += ziehe() < grenze1;
-    b += ziehe() < grenze2;
-  }
-  v.regulaer1 = a;
-  v.regulaer2 = b;
-  if (ko && a == b) {
-    for (int i = 0; i < kChancenVerlaengerung; ++i) {
-      a += ziehe() < grenze1;
-      b += ziehe() < grenze2;
-    }
-    v.verlaengerung = true;
-    v.verlaengert1 = a;
-    v.verlaengert2 = b;
-    if (a == b) {
-      v.elfmeter = true;
-      for (int i = 0; i < kElfmeter; ++i) {
-        a += ziehe() < kElfmeterGrenze;
-        b += ziehe() < kElfmeterGrenze;
-      }
-      while (a == b) {
-        a += ziehe() < kElfmeterGrenze;
-        b += ziehe() < kElfmeterGrenze;
-      }
-    }
-  }
-  v.tore1 = a;
-  v.tore2 = b;
-  return v;
-}
+const std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kGrenzen = GrenzenBerechnen();
 
 }  // namespace
+
+const int* const CSpiel::sGrenzen = kGrenzen.data();
 
 void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k) {
   link1 = seite1;
@@ -110,36 +44,18 @@ float CSpiel::GetP(std::int32_t differenz) {
   return static_cast<float>(p);
 }
 
-int CSpiel::Grenze(std::int64_t differenz) {
-  if (differenz < kTabelleMin) differenz = kTabelleMin;
-  if (differenz > kTabelleMax) differenz = kTabelleMax;
-  return kGrenzen[differenz - kTabelleMin];
+void CSpiel::Simulieren(bool drucken) {
+  Zufall().Ziehungen([this](auto ziehe) { Spielen(ziehe); });
+  if (drucken) Drucken();
 }
 
-void CSpiel::Simulieren(bool drucken) {
-  STeam* t1 = link1.GetTeam();
-  STeam* t2 = link2.GetTeam();
-  tore1 = 0;
-  tore2 = 0;
-  if (t1 == nullptr || t2 == nullptr) return;  // the schedule reader fills every slot
-  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
-  const int grenze1 = Grenze(differenz);
-  const int grenze2 = Grenze(-differenz);
-
-  // The whole match is drawn first and printed afterwards; the output is the
-  // same as if each part were written as soon as it is decided.
-  SVerlauf verlauf;
-  Zufall().Ziehungen([&](auto ziehe) { verlauf = Spielen(ziehe, grenze1, grenze2, ko); });
-  tore1 = verlauf.tore1;
-  tore2 = verlauf.tore2;
-
-  if (!drucken) return;
-  std::cout << t1->name << " - " << t2->name << " " << verlauf.regulaer1 << ":"
-            << verlauf.regulaer2;
-  if (verlauf.verlaengerung) {
-    std::cout << " -> " << verlauf.verlaengert1 << ":" << verlauf.verlaengert2 << " n.V.";
-  }
-  if (verlauf.elfmeter) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
+void CSpiel::Drucken() const {
+  const STeam* t1 = team1();
+  const STeam* t2 = team2();
+  if (t1 == nullptr || t2 == nullptr) return;
+  std::cout << t1->name << " - " << t2->name << " " << regulaer1_ << ":" << regulaer2_;
+  if (verlaengerung_) std::cout << " -> " << verlaengert1_ << ":" << verlaengert2_ << " n.V.";
+  if (elfmeter_) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
   std::cout << std::endl;
 }
 

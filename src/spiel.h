@@ -19,12 +19,30 @@ class CSpiel {
   // Probability that one chance is converted by a side that is `differenz`
   // ranking points stronger than its opponent (negative for the weaker one).
   static float GetP(std::int32_t differenz);
+  // Beyond these differences the threshold no longer changes: at -27692 and
+  // below the probability is 0, from +409 on it exceeds 1.
+  static constexpr int kTabelleMin = -30000;
+  static constexpr int kTabelleMax = 30000;
   // The number of draws (0 ... 32767) below which a chance with that
   // difference is converted: a draw scores exactly when it is below this.
-  static int Grenze(std::int64_t differenz);
+  static int Grenze(std::int64_t differenz) {
+    if (differenz < kTabelleMin) differenz = kTabelleMin;
+    if (differenz > kTabelleMax) differenz = kTabelleMax;
+    return sGrenzen[differenz - kTabelleMin];
+  }
 
   // Plays the match from 0:0 and, with `drucken`, prints its line.
   void Simulieren(bool drucken);
+
+  // Plays the match from 0:0 with the draws `ziehe` gives (a batch of
+  // CZufall::Ziehungen), without printing. A group plays all its fixtures in
+  // one batch this way.
+  template <class Ziehe>
+  void Spielen(Ziehe& ziehe);
+  // Prints the line of the latest play: both names, the score after regular
+  // time, and the scores after extra time and after penalties when they were
+  // played. Prints nothing when a side resolved to no team.
+  void Drucken() const;
 
   // Per-team results; the given reference is resolved, as are the sides.
   std::int32_t Punkte(CLink link);
@@ -67,12 +85,83 @@ class CSpiel {
   std::int32_t tore2 = 0;
 
  private:
+  static constexpr int kChancen = 5;                    // per side in regular time
+  static constexpr int kChancenVerlaengerung = 2;       // per side in extra time
+  static constexpr int kElfmeter = 5;                   // kicks per side before sudden death
+  static constexpr double kElfmeterSchwelle = 26213.6;  // 0.8 * 32767
+  // A kick scores when the draw is below 26213.6, that is for the integer
+  // draws below the next integer up.
+  static constexpr int kElfmeterGrenze =
+      static_cast<int>(kElfmeterSchwelle) +
+      (kElfmeterSchwelle > static_cast<int>(kElfmeterSchwelle) ? 1 : 0);
+  static_assert(kElfmeterGrenze == 26214);
+
+  // The thresholds of every difference from kTabelleMin to kTabelleMax,
+  // worked out once: ranking points never change while matches are played.
+  static const int* const sGrenzen;
+
   const STeam* team1() const { return link1.Aufgeloest(); }
   const STeam* team2() const { return link2.Aufgeloest(); }
 
   CLink link1;
   CLink link2;
   bool ko = false;
+  // The course of the latest play, for its printed line.
+  std::int32_t regulaer1_ = 0;
+  std::int32_t regulaer2_ = 0;
+  std::int32_t verlaengert1_ = 0;
+  std::int32_t verlaengert2_ = 0;
+  bool verlaengerung_ = false;
+  bool elfmeter_ = false;
 };
+
+// The order of the draws decides every result: regular time side 1, side 2,
+// side 1, ...; then, in a knockout match that is level, extra time in the
+// same way; then, if still level, all ten kicks; then pairs of kicks until
+// the score differs. Scores are counted branch-free: a draw decides a goal.
+template <class Ziehe>
+void CSpiel::Spielen(Ziehe& ziehe) {
+  const STeam* t1 = link1.GetTeam();
+  const STeam* t2 = link2.GetTeam();
+  tore1 = 0;
+  tore2 = 0;
+  verlaengerung_ = false;
+  elfmeter_ = false;
+  if (t1 == nullptr || t2 == nullptr) return;  // the schedule reader fills every slot
+  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
+  const int grenze1 = Grenze(differenz);
+  const int grenze2 = Grenze(-differenz);
+
+  int a = 0;
+  int b = 0;
+  for (int i = 0; i < kChancen; ++i) {
+    a += ziehe() < grenze1;
+    b += ziehe() < grenze2;
+  }
+  regulaer1_ = a;
+  regulaer2_ = b;
+  if (ko && a == b) [[unlikely]] {
+    for (int i = 0; i < kChancenVerlaengerung; ++i) {
+      a += ziehe() < grenze1;
+      b += ziehe() < grenze2;
+    }
+    verlaengerung_ = true;
+    verlaengert1_ = a;
+    verlaengert2_ = b;
+    if (a == b) {
+      elfmeter_ = true;
+      for (int i = 0; i < kElfmeter; ++i) {
+        a += ziehe() < kElfmeterGrenze;
+        b += ziehe() < kElfmeterGrenze;
+      }
+      while (a == b) {
+        a += ziehe() < kElfmeterGrenze;
+        b += ziehe() < kElfmeterGrenze;
+      }
+    }
+  }
+  tore1 = a;
+  tore2 = b;
+}
 
 #endif  // WM_SPIEL_H

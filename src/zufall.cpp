@@ -12,8 +12,3 @@ void CZufall::Skript(std::vector<int> ziehungen) {
   skript_ = std::move(ziehungen);
   skriptPos_ = 0;
 }
-
-CZufall& Zufall() {
-  static CZufall zufall;
-  return zufall;
-}

@@ -56,6 +56,9 @@ class CZufall {
 };
 
 // The generator of the run. Seeded once by the driver.
-CZufall& Zufall();
+inline CZufall& Zufall() {
+  static CZufall zufall;
+  return zufall;
+}
 
 #endif  // WM_ZUFALL_H
