@@ -285,4 +285,23 @@ TEST(Turnier, EmptyScheduleWritesOnlyTheTitle) {
   EXPECT_EQ(Turnier(plan), kTitel);
 }
 
+// Entries of one slot or none have no match; they may show the heading of
+// their stage, nothing more.
+TEST(Turnier, EntriesWithoutAMatchPrintNoMatchLine) {
+  Zufall().Saeen(4);
+  CSpielplan plan;
+  Laden(plan, "<spielplan\n");
+  CGruppe einzeln;
+  einzeln.SetName("V", 4);
+  einzeln.AddLink(CLink(plan.GetTeam("Anton")));
+  plan.AddGruppe(einzeln);
+  CGruppe leer;
+  leer.SetName("W", 4);
+  plan.AddGruppe(leer);
+
+  const std::string aus = Turnier(plan);
+  const std::string mitKopf = std::string(kTitel) + "\nViertelfinale:\n~~~~~~~~~~~~~~\n";
+  EXPECT_TRUE(aus == kTitel || aus == mitKopf) << aus;
+}
+
 }  // namespace
