@@ -170,6 +170,71 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Anna", 196}, {"Sonstige", 3}, {"Bernd", 2}}}),
     [](const testing::TestParamInfo<SPlatzFall>& info) { return std::string(info.param.name); });
 
+// Only more than 200 different teams at a place can outweigh the others
+// together: 256 teams in 64 groups of four, whose winners play six rounds of
+// ties. T000 wins twice, T001 to T199 once each: 199 folded into the
+// remainder, which then heads the list.
+TEST(Platzierung, RemainderCanComeFirst) {
+  auto team = [](int i) {
+    std::string n = std::to_string(i);
+    return "T" + std::string(3 - n.size(), '0') + n;
+  };
+  std::string rangliste;
+  for (int i = 0; i < 256; ++i) rangliste += std::to_string(i + 1) + " " + team(i) + " 1000\n";
+  std::string spielplan = "<spielplan\n";
+  std::vector<Namen> gruppen(64);
+  for (int g = 0; g < 64; ++g) {
+    for (int i = 0; i < 4; ++i) gruppen[g].push_back(team(4 * g + i));
+    spielplan += Gruppe("G" + std::to_string(g), gruppen[g]);
+  }
+  auto runde = [](int r, int k) {
+    return (r == 0 ? "G" : "K" + std::to_string(r) + "_") + std::to_string(k);
+  };
+  for (int r = 1; r <= 6; ++r) {
+    for (int k = 0; k < (64 >> r); ++k) {
+      spielplan += "<gruppe " + runde(r, k) + " <gp " + runde(r - 1, 2 * k) + " 1 <gp " +
+                   runde(r - 1, 2 * k + 1) + " 1\n";
+    }
+  }
+  CSpielplan plan;
+  Laden(plan, rangliste, spielplan);
+  ASSERT_EQ(plan.Gruppen().size(), 127u);
+
+  // One run won by team c: c wins its group, every other group is won by
+  // its first team, and in every tie the side on c's path wins 1:0 (else
+  // side 1).
+  auto lauf = [&](int c) {
+    std::vector<int> z;
+    for (int g = 0; g < 64; ++g) {
+      Anhaengen(z, Lauf(gruppen[g], MitSieger(gruppen[g], gruppen[g][g == c / 4 ? c % 4 : 0])));
+    }
+    for (int r = 1; r <= 6; ++r) {
+      for (int k = 0; k < (64 >> r); ++k) {
+        const int erste = k << r;
+        const int mitte = erste + (1 << (r - 1));
+        const bool seite2 = c / 4 >= mitte && c / 4 < erste + (1 << r);
+        z.insert(z.end(), {seite2 ? kFehl : kTor, seite2 ? kTor : kFehl});
+        for (int i = 0; i < 8; ++i) z.push_back(kFehl);
+      }
+    }
+    return z;
+  };
+  std::vector<int> z;
+  Anhaengen(z, lauf(0), 2);
+  for (int c = 1; c < 200; ++c) Anhaengen(z, lauf(c));
+  z.push_back(kTor);
+  Zufall().Skript(z);
+
+  CAusgabeFang fang;
+  const std::vector<STeam> liste = plan.Simulieren("K6_0", 1, 201, true);
+  EXPECT_EQ(fang.Aus(),
+            "    Sonstige: 99.005 Prozent\n"
+            "    T000: 0.995025 Prozent\n");
+  EXPECT_EQ(Eintraege(liste),
+            (std::vector<std::pair<std::string, std::int64_t>>{{"Sonstige", 199}, {"T000", 2}}));
+  EXPECT_EQ(Zufall().SkriptRest(), 1u);
+}
+
 // A and B feed tie 1; U refers to A and B too but feeds nothing of it.
 const char* const kMitUnbeteiligter =
     "<spielplan\n"
