@@ -286,8 +286,8 @@ TEST(RobustSpielplan, ScheduleWithAMisspelledTeamLoadsAndRunsAsANewUserWouldTryI
   for (const char* spiel : {"\n49: ", "\n56: ", "\n57: ", "\n62: ", "\n63: ", "\n64: "}) {
     EXPECT_EQ(Anzahl(lauf.aus, spiel), 1u) << spiel;
   }
-  // The tournament is played to the end: group C ranks three teams, and
-  // the final is the last match line.
+  // The tournament is played to the end: group C ranks its three teams, and
+  // the final is reached.
   const std::size_t c = lauf.aus.find("\nGruppe C\n~~~~~~~~\n");
   const std::size_t d = lauf.aus.find("\nGruppe D\n~~~~~~~~\n");
   ASSERT_NE(c, std::string::npos);
@@ -387,7 +387,7 @@ TEST(RobustRangfolge, OneTeamInTwoGroupsThatFeedTheSameTieEndsAndRepeatsWithTheS
             std::string::npos);
 }
 
-TEST(RobustRangfolge, TieOfOneTeamAgainstItselfRanksWithoutEnd) {
+TEST(RobustRangfolge, TieOfOneTeamAgainstItselfIsDecidedAndItsRankingEnds) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 600, 0});
   CGruppe spiel;
