@@ -1,7 +1,6 @@
 #include "link.h"
 
 #include <array>
-#include <bit>
 #include <iostream>
 #include <utility>
 
@@ -62,6 +61,14 @@ std::string CLink::Beschreibung() const {
 
 // --- CGruppe -----------------------------------------------------------
 
+namespace {
+
+// The silent ranking (RangStill) handles entries of up to this many slots.
+constexpr int kTafelSlots = 8;
+constexpr int kTafelSpiele = kTafelSlots * (kTafelSlots - 1) / 2;
+
+}  // namespace
+
 CGruppe::CGruppe() = default;
 CGruppe::CGruppe(const CGruppe&) = default;
 CGruppe& CGruppe::operator=(const CGruppe&) = default;
@@ -76,6 +83,8 @@ void CGruppe::ErstelleSpielplan() {
   spiele_.clear();
   const int n = AnzahlTeams();
   const bool ko = n == 2;
+  for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
+  stillBereit_ = n >= 2 && n <= kTafelSlots;
   for (int i = 0; i + 1 < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       spiele_.emplace_back();
@@ -94,6 +103,7 @@ void CGruppe::Simulieren(bool drucken) {
   if (drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
+  if (!drucken && RangStill()) return;
   if (links_.empty()) return;
   // Resolve every slot once; nothing the ranking does changes whom a slot of
   // this entry stands for, since references only point to earlier entries.
@@ -187,15 +197,6 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
     if (einTeam || spiele_.empty()) return;
   }
 
-  // Two slots, as in every knockout tie and in most runs still level: the
-  // short way, unless the ranking is printed level by level.
-  if (!drucken && letzter == erster + 1 && kriterium < kZufallKriterium &&
-      team(erster) != team(letzter)) {
-    if (SortierePaar(erster, kriterium)) return;
-    Sortiere(erster, letzter, kZufallKriterium, drucken);
-    return;
-  }
-
   // Working memory only grows; a run allocates nothing.
   const int anzahl = letzter - erster + 1;
   if (teams_.size() < static_cast<std::size_t>(anzahl)) {
@@ -261,42 +262,217 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
   if (letzter > anfang) Sortiere(anfang, letzter, kriterium + 1, drucken);
 }
 
-bool CGruppe::SortierePaar(int erster, int kriterium) {
-  // For two slots the range stays the same from one criterion to the next,
-  // and with it the set of direct encounters, so the keys of all criteria
-  // can be summed up in one pass over the fixtures. The first criterion from
-  // `kriterium` on that tells the two apart decides, as the level-by-level
-  // ranking would: on every level before it the keys are equal and the
-  // selection keeps the order. The teams must differ.
-  STeam* a = links_[erster].Aufgeloest();
-  STeam* b = links_[erster + 1].Aufgeloest();
-  std::array<std::int64_t, kZufallKriterium> wa{};
-  std::array<std::int64_t, kZufallKriterium> wb{};
-  for (const CSpiel& spiel : spiele_) {
-    const SErgebnis e(spiel);
-    const std::int64_t direkt = -static_cast<std::int64_t>(e.DabeiVon(a) + e.DabeiVon(b) >= 2);
-    auto addiere = [&](std::array<std::int64_t, kZufallKriterium>& w, const STeam* t) {
-      const std::int64_t punkte = e.PunkteVon(t);
-      const std::int64_t tore = e.ToreVon(t);
-      const std::int64_t differenz = tore - e.GGToreVon(t);
-      w[0] += punkte;
-      w[1] += punkte & direkt;
-      w[2] += differenz & direkt;
-      w[3] += tore & direkt;
-      w[4] += differenz;
-      w[5] += tore;
-    };
-    addiere(wa, a);
-    addiere(wb, b);
+// --- Silent ranking ------------------------------------------------------
+//
+// The ranking of a silent play, the inner loop of every analysis, done on a
+// small table of slot numbers instead of the team records: the same
+// criteria, the same selection order, the same runs of equal keys in the
+// same order and the same draws for the random criterion, so the same
+// standing and the same keys as Sortiere gives. It needs fixtures built by
+// ErstelleSpielplan for the current slots (every pair of slots once, so
+// every slot plays) and a different team in every slot; anything else goes
+// the general way.
+
+namespace {
+
+class CTafel {
+ public:
+  // Everything below is indexed by slot number, except `reihe`.
+  int spiele = 0;
+  STeam* team[kTafelSlots];
+  // Slot numbers in the current order.
+  int reihe[kTafelSlots];
+  // The current key of each slot.
+  std::int64_t schluessel[kTafelSlots];
+  // Points over all fixtures.
+  std::int64_t punkte[kTafelSlots];
+  // The fixtures: the slot numbers of both sides and their goals.
+  struct SSpiel {
+    int seite[2];
+    std::int64_t tore[2];
+  } spiel[kTafelSpiele];
+
+  void Sortiere(int erster, int letzter, int kriterium);
+
+ private:
+  void Schluessel(int erster, int letzter, int kriterium);
+  void Auswahl(int erster, int letzter);
+};
+
+std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
+  return 3 * static_cast<std::int64_t>(tore > gegentore) +
+         static_cast<std::int64_t>(tore == gegentore);
+}
+
+// What side i of fixture s gets under criterion 1 or 0 (points), 2 or 4
+// (goal difference), 3 or 5 (goals).
+std::int64_t Wert(const CTafel::SSpiel& s, int i, int kriterium) {
+  const std::int64_t eigene = s.tore[i];
+  const std::int64_t gegner = s.tore[1 - i];
+  switch (kriterium) {
+    case 0:
+    case 1:
+      return Punkte(eigene, gegner);
+    case 2:
+    case 4:
+      return eigene - gegner;
+    default:
+      return eigene;
   }
-  unsigned verschieden = 0;
-  for (int k = 0; k < kZufallKriterium; ++k) verschieden |= unsigned{wa[k] != wb[k]} << k;
-  verschieden &= ~0u << kriterium;
-  const int stufe = verschieden != 0 ? std::countr_zero(verschieden) : kZufallKriterium - 1;
-  a->zaehler = wa[stufe];
-  b->zaehler = wb[stufe];
-  if (verschieden == 0) return false;
-  if (wb[stufe] > wa[stufe]) std::swap(links_[erster], links_[erster + 1]);
+}
+
+void CTafel::Schluessel(int erster, int letzter, int kriterium) {
+  if (kriterium == 0) {
+    for (int k = erster; k <= letzter; ++k) schluessel[reihe[k]] = punkte[reihe[k]];
+    return;
+  }
+  // Criteria 1 to 3 count only fixtures between two slots of the range,
+  // criteria 4 and 5 all of them. A slot gets nothing from a fixture it
+  // does not play.
+  unsigned bereich = 0;
+  for (int k = erster; k <= letzter; ++k) {
+    bereich |= 1u << reihe[k];
+    schluessel[reihe[k]] = 0;
+  }
+  const bool nurDirekt = kriterium <= 3;
+  for (int j = 0; j < spiele; ++j) {
+    const SSpiel& s = spiel[j];
+    const bool eins = (bereich >> s.seite[0]) & 1u;
+    const bool zwei = (bereich >> s.seite[1]) & 1u;
+    const bool zaehlt = nurDirekt ? eins && zwei : true;
+    const std::int64_t w1 = Wert(s, 0, kriterium);
+    const std::int64_t w2 = Wert(s, 1, kriterium);
+    schluessel[s.seite[0]] += zaehlt && eins ? w1 : 0;
+    schluessel[s.seite[1]] += zaehlt && zwei ? w2 : 0;
+  }
+}
+
+void CTafel::Auswahl(int erster, int letzter) {
+  // The selection procedure of CGruppe::isort, on slot numbers.
+  if (letzter == erster + 1) {
+    // Two slots: the second goes first only with a greater key.
+    const int a = reihe[erster];
+    const int b = reihe[letzter];
+    const bool tauschen = schluessel[b] > schluessel[a];
+    reihe[erster] = tauschen ? b : a;
+    reihe[letzter] = tauschen ? a : b;
+    return;
+  }
+  int arbeit[kTafelSlots];
+  std::int64_t werte[kTafelSlots];
+  int rest = letzter - erster + 1;
+  for (int k = 0; k < rest; ++k) {
+    arbeit[k] = reihe[erster + k];
+    werte[k] = schluessel[arbeit[k]];
+  }
+  for (int ziel = erster; rest > 0; ++ziel, --rest) {
+    int wahl = 0;
+    std::int64_t bester = werte[0];
+    for (int k = 1; k < rest; ++k) {
+      const bool groesser = werte[k] > bester;
+      wahl = groesser ? k : wahl;
+      bester = groesser ? werte[k] : bester;
+    }
+    reihe[ziel] = arbeit[wahl];
+    arbeit[wahl] = arbeit[rest - 1];
+    werte[wahl] = werte[rest - 1];
+  }
+}
+
+void CTafel::Sortiere(int erster, int letzter, int kriterium) {
+  if (kriterium >= kZufallKriterium) {
+    // The teams differ, so only an entry without fixtures cannot be told
+    // apart. One draw per slot and fixture, slot by slot; the last stands.
+    if (spiele == 0) return;
+    Zufall().Ziehungen([&](auto ziehe) {
+      for (int k = erster; k <= letzter; ++k) {
+        for (int j = 0; j < spiele; ++j) schluessel[reihe[k]] = ziehe() * 3 / CZufall::kMaximum;
+      }
+    });
+  } else {
+    Schluessel(erster, letzter, kriterium);
+  }
+  Auswahl(erster, letzter);
+  int anfang = erster;
+  for (int k = erster; k < letzter; ++k) {
+    if (schluessel[reihe[k]] != schluessel[reihe[k + 1]]) {
+      if (k > anfang) Sortiere(anfang, k, kriterium + 1);
+      anfang = k + 1;
+    }
+  }
+  if (letzter > anfang) Sortiere(anfang, letzter, kriterium + 1);
+}
+
+}  // namespace
+
+bool CGruppe::RangStill() {
+  if (!stillBereit_) return false;
+  const int anzahl = AnzahlTeams();
+  const int spiele = static_cast<int>(spiele_.size());
+
+  if (anzahl == 2) {
+    // A tie: its one match never ends level between two different teams,
+    // so the winner has 3 points, the loser 0, and the winner stands first.
+    const CSpiel& spiel = spiele_[0];
+    STeam* eins = spiel.Link1().team_;
+    STeam* zwei = spiel.Link2().team_;
+    if (eins == nullptr || zwei == nullptr || eins == zwei || spiel.tore1 == spiel.tore2) {
+      return false;
+    }
+    const bool einsGewinnt = spiel.tore1 > spiel.tore2;
+    eins->zaehler = einsGewinnt ? 3 : 0;
+    zwei->zaehler = einsGewinnt ? 0 : 3;
+    const int sieger = einsGewinnt ? spiel.Link1().nummer_ : spiel.Link2().nummer_;
+    if (links_[0].nummer_ != sieger) std::swap(links_[0], links_[1]);
+    links_[0].team_ = einsGewinnt ? eins : zwei;
+    links_[1].team_ = einsGewinnt ? zwei : eins;
+    return true;
+  }
+
+  CTafel tafel;
+  tafel.spiele = spiele;
+  // Each fixture's sides, as the match just resolved them, are the teams of
+  // its two slots; every slot plays.
+  bool fehlt = false;
+  for (int j = 0; j < spiele; ++j) {
+    const CSpiel& spiel = spiele_[j];
+    CTafel::SSpiel& s = tafel.spiel[j];
+    s.seite[0] = spiel.Link1().nummer_;
+    s.seite[1] = spiel.Link2().nummer_;
+    s.tore[0] = spiel.tore1;
+    s.tore[1] = spiel.tore2;
+    tafel.team[s.seite[0]] = spiel.Link1().team_;
+    tafel.team[s.seite[1]] = spiel.Link2().team_;
+    fehlt |= spiel.Link1().team_ == nullptr || spiel.Link2().team_ == nullptr;
+  }
+  if (fehlt) return false;
+  // Every slot a different team: each record takes its slot number for a
+  // moment (the keys written at the end replace it).
+  bool gleich = false;
+  for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = i;
+  for (int i = 0; i < anzahl; ++i) gleich |= tafel.team[i]->zaehler != i;
+  if (gleich) return false;
+
+  for (int i = 0; i < anzahl; ++i) tafel.punkte[i] = 0;
+  for (int j = 0; j < spiele; ++j) {
+    const CTafel::SSpiel& s = tafel.spiel[j];
+    tafel.punkte[s.seite[0]] += Punkte(s.tore[0], s.tore[1]);
+    tafel.punkte[s.seite[1]] += Punkte(s.tore[1], s.tore[0]);
+  }
+  for (int k = 0; k < anzahl; ++k) tafel.reihe[k] = links_[k].nummer_;
+
+  tafel.Sortiere(0, anzahl - 1, 0);
+
+  // The standing, with every slot resolved as its fixtures were, and each
+  // team's last key.
+  arbeit_.resize(static_cast<std::size_t>(kTafelSlots));
+  for (int k = 0; k < anzahl; ++k) arbeit_[links_[k].nummer_] = links_[k];
+  for (int k = 0; k < anzahl; ++k) {
+    const int n = tafel.reihe[k];
+    links_[k] = arbeit_[n];
+    links_[k].team_ = tafel.team[n];
+  }
+  for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = tafel.schluessel[i];
   return true;
 }
 
@@ -307,10 +483,8 @@ void CGruppe::isort(int erster, int letzter) {
   // key, then the last working entry moves into its place. The choice of the
   // greatest is written without branches; the keys are random.
   const auto anzahl = static_cast<std::size_t>(letzter - erster + 1);
-  if (arbeit_.size() < anzahl) {
-    arbeit_.resize(anzahl);
-    schluessel_.resize(anzahl);
-  }
+  if (arbeit_.size() < anzahl) arbeit_.resize(anzahl);
+  if (schluessel_.size() < anzahl) schluessel_.resize(anzahl);
   CLink* arbeit = arbeit_.data();
   std::int64_t* schluessel = schluessel_.data();
   for (std::size_t k = 0; k < anzahl; ++k) {

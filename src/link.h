@@ -45,11 +45,18 @@ class CLink {
   std::string Beschreibung() const;
 
  private:
+  friend class CGruppe;
+
   // GetTeam for a place reference.
   STeam* Verfolge();
 
   CGruppe* gruppe_ = nullptr;
   std::int32_t platz_ = 0;
+  // For the group that holds this slot: the slot's position when the
+  // group's fixtures were built (CGruppe::ErstelleSpielplan), carried along
+  // by every copy, so that a fixture's sides are known as slots of the group
+  // whatever the standing has become since; -1 when not set.
+  std::int32_t nummer_ = -1;
   STeam* team_ = nullptr;
 };
 
@@ -66,7 +73,11 @@ class CGruppe {
   ~CGruppe();
 
   void SetName(std::string name, std::int32_t phase);
-  void AddLink(CLink link) { links_.push_back(link); }
+  void AddLink(CLink link) {
+    link.nummer_ = -1;
+    links_.push_back(link);
+    stillBereit_ = false;
+  }
   // A copy of the slot at place k (1-based) of the current order.
   CLink GetLink(std::int32_t platz) const { return links_[platz - 1]; }
   // The same slot, without a copy.
@@ -96,16 +107,19 @@ class CGruppe {
 
  private:
   void DruckeZwischenstand(int kriterium) const;
-  // Ranks the two slots at erster and erster + 1 by the criteria from
-  // `kriterium` to the last before the random one. Returns false when they
-  // are level on all of them.
-  bool SortierePaar(int erster, int kriterium);
+  // Ranks all slots of a silent play the short way, with the same result as
+  // Sortiere(0, last, 0, false). Returns false, having changed nothing but
+  // keys, when the entry is not one it can rank.
+  bool RangStill();
 
   std::int32_t phase_ = 0;
   std::string name_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
   // Working memory of the ranking, kept so that a run allocates nothing.
+  // Set by ErstelleSpielplan when the fixtures are every pair of the current
+  // slots, numbered, and few enough for RangStill; cleared by AddLink.
+  bool stillBereit_ = false;
   std::vector<CLink> arbeit_;
   std::vector<std::int64_t> schluessel_;
   std::vector<STeam*> teams_;
