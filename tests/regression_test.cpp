@@ -28,10 +28,14 @@ struct SFall {
 // seed4294967295: preset factors 0 and 2 and a factor typed by hand, two
 // printed tournaments in a row, final place 1, group A place 1, pairing of
 // tie 57, whose slots are themselves ties.
+// seed77: analyses first (final, group C place 3), then printed tournaments
+// that start from the standings the analyses left, with a pairing analysis
+// in between and a placement of a semi-final loser at the end.
 const SFall kFaelle[] = {
     {"seed1", "1"},
     {"seed2006", "2006"},
     {"seed4294967295", "4294967295"},
+    {"seed77", "77"},
 };
 
 class Regression : public ::testing::TestWithParam<SFall> {};
