@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "testhilfe.h"
@@ -37,6 +38,10 @@ const SFall kFaelle[] = {
     {"seed4294967295", "4294967295"},
     {"seed77", "77"},
 };
+
+void PrintTo(const SFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class Regression : public ::testing::TestWithParam<SFall> {};
 

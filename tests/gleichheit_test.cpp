@@ -1,0 +1,171 @@
+// A silent play does exactly what a printed one does: the same matches, the
+// same draws in the same order, the same standing and the same keys; only
+// the writing differs. The silent ranking takes a shorter way than the
+// printed one, so these tests play the same entries both ways from the same
+// seed, over many seeds, and compare everything a play leaves behind.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "einlesen.h"
+#include "link.h"
+#include "spiel.h"
+#include "spielplan.h"
+#include "testhilfe.h"
+#include "zufall.h"
+
+namespace {
+
+// Everything a play of an entry leaves behind, and where the generator is.
+struct SZustand {
+  std::vector<std::string> stand;  // team names in slot order
+  std::vector<std::int64_t> schluessel;
+  std::vector<std::pair<int, int>> ergebnisse;
+  int naechsteZiehung = -1;
+
+  bool operator==(const SZustand&) const = default;
+};
+
+void Erfasse(const CGruppe& gruppe, SZustand& zustand) {
+  for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+    const STeam* team = gruppe.GetLink(platz).GetTeam();
+    zustand.stand.push_back(team->name);
+    zustand.schluessel.push_back(team->zaehler);
+  }
+  for (const CSpiel& spiel : gruppe.Spiele())
+    zustand.ergebnisse.emplace_back(spiel.tore1, spiel.tore2);
+}
+
+// One entry of directly named teams with the given points.
+struct SEintrag {
+  std::vector<STeam> teams;
+  CGruppe gruppe;
+
+  explicit SEintrag(const std::vector<std::int32_t>& punkte) {
+    teams.reserve(punkte.size());
+    for (std::size_t i = 0; i < punkte.size(); ++i) {
+      std::string name = "T";
+      name += std::to_string(i);
+      teams.push_back(STeam{name, punkte[i], 0});
+    }
+    for (STeam& team : teams) gruppe.AddLink(CLink(&team));
+    gruppe.SetName("G", 1);
+    gruppe.ErstelleSpielplan();
+  }
+
+  // Plays and ranks `wiederholungen` times from `seed`, as an analysis
+  // does (fixtures built once, the standing carried from play to play).
+  SZustand Spiele(std::uint32_t seed, bool drucken, int wiederholungen) {
+    Zufall().Saeen(seed);
+    CAusgabeFang fang;
+    SZustand zustand;
+    for (int i = 0; i < wiederholungen; ++i) {
+      gruppe.Simulieren(drucken);
+      Erfasse(gruppe, zustand);
+    }
+    zustand.naechsteZiehung = Zufall().Ziehe();
+    EXPECT_EQ(fang.Aus().empty(), !drucken);
+    return zustand;
+  }
+};
+
+struct SFall {
+  const char* name;
+  std::vector<std::int32_t> punkte;
+};
+
+void PrintTo(const SFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
+class StillWieGedruckt : public testing::TestWithParam<SFall> {};
+
+TEST_P(StillWieGedruckt, SameDrawsStandingKeysAndScores) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    SEintrag still(GetParam().punkte);
+    SEintrag gedruckt(GetParam().punkte);
+    const SZustand a = still.Spiele(seed, false, 5);
+    const SZustand b = gedruckt.Spiele(seed, true, 5);
+    ASSERT_EQ(a, b) << "seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Eintraege, StillWieGedruckt,
+                         testing::Values(
+                             // Equal strength: many teams level on points, direct encounters,
+                             // goals, down to the random criterion.
+                             SFall{"FourLevel", {700, 700, 700, 700}},
+                             SFall{"FourMixed", {827, 696, 677, 631}},
+                             SFall{"ThreeLevel", {600, 600, 600}}, SFall{"TwoTie", {750, 740}},
+                             // One side far stronger: every chance converts.
+                             SFall{"FarStronger", {2000, 600, 600, 600}},
+                             // More slots than the short way takes: always the general way.
+                             SFall{"NineLevel", {650, 650, 650, 650, 650, 650, 650, 650, 650}},
+                             SFall{"EightLevel", {650, 650, 650, 650, 650, 650, 650, 650}}),
+                         [](const testing::TestParamInfo<SFall>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The same team in two slots cannot be told apart; the silent play must end
+// the same way as the printed one.
+TEST(StillWieGedrucktDoppelt, ATeamInTwoSlots) {
+  for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+    SZustand zustand[2];
+    for (int drucken = 0; drucken < 2; ++drucken) {
+      std::vector<STeam> teams = {STeam{"A", 700, 0}, STeam{"B", 700, 0}};
+      CGruppe gruppe;
+      gruppe.SetName("G", 1);
+      gruppe.AddLink(CLink(&teams[0]));
+      gruppe.AddLink(CLink(&teams[1]));
+      gruppe.AddLink(CLink(&teams[0]));
+      gruppe.ErstelleSpielplan();
+      Zufall().Saeen(seed);
+      CAusgabeFang fang;
+      gruppe.Simulieren(drucken != 0);
+      Erfasse(gruppe, zustand[drucken]);
+      zustand[drucken].naechsteZiehung = Zufall().Ziehe();
+    }
+    ASSERT_EQ(zustand[0], zustand[1]) << "seed " << seed;
+  }
+}
+
+// A whole tournament: the printed run against every entry played silently
+// in list order, which is what the printed run does with printing. Ties
+// read their slots through the standings of the groups and ties before.
+TEST(StillWieGedrucktTurnier, ExampleTournament) {
+  CSpielplan plaene[2];
+  for (CSpielplan& plan : plaene) {
+    CAusgabeFang fang;
+    std::ifstream rangliste(std::string(WM_BEISPIELE) + "/wm2006/rangliste.txt");
+    std::ifstream spielplan(std::string(WM_BEISPIELE) + "/wm2006/spielplan.txt");
+    RanglisteLesen(plan, rangliste);
+    SpielplanLesen(plan, spielplan);
+  }
+  ASSERT_EQ(plaene[0].Gruppen().size(), 24u);  // 8 groups, 16 ties
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    SZustand zustand[2];
+    Zufall().Saeen(seed);
+    {
+      CAusgabeFang fang;
+      plaene[0].Simulieren();
+      EXPECT_FALSE(fang.Aus().empty());
+    }
+    zustand[0].naechsteZiehung = Zufall().Ziehe();
+    Zufall().Saeen(seed);
+    for (CGruppe& gruppe : plaene[1].Gruppen()) {
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(false);
+    }
+    zustand[1].naechsteZiehung = Zufall().Ziehe();
+    for (int i = 0; i < 2; ++i) {
+      for (const CGruppe& gruppe : plaene[i].Gruppen()) Erfasse(gruppe, zustand[i]);
+    }
+    ASSERT_EQ(zustand[0], zustand[1]) << "seed " << seed;
+  }
+}
+
+}  // namespace
