@@ -1,5 +1,5 @@
-// Fuzzes the schedule reader with arbitrary bytes over the ranking list of
-// the example tournament, then shows, plays and analyses whatever loaded, so
+// Fuzzes the schedule reader with arbitrary bytes, as a rule over the
+// ranking list of the example tournament, then shows, plays and analyses whatever loaded, so
 // that the simulation meets odd schedules too.
 
 #include <cstddef>
@@ -64,10 +64,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+  // An input with a 0 byte brings its own ranking list before that byte, so
+  // that odd team names (tags, prefixes of other names, duplicates) meet the
+  // schedule too.
+  std::string text(reinterpret_cast<const char*>(daten), groesse);
+  std::string teams = gRangliste;
+  if (const std::size_t null = text.find('\0'); null != std::string::npos) {
+    teams = text.substr(0, null);
+    text.erase(0, null + 1);
+  }
   CSpielplan plan;
-  std::istringstream rangliste(gRangliste);
+  std::istringstream rangliste(teams);
   RanglisteLesen(plan, rangliste);
-  std::istringstream ein(std::string(reinterpret_cast<const char*>(daten), groesse));
+  std::istringstream ein(text);
   SpielplanLesen(plan, ein);
   PruefeSpielplan(plan);
 
