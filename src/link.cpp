@@ -1,6 +1,7 @@
 #include "link.h"
 
 #include <array>
+#include <bit>
 #include <iostream>
 #include <utility>
 
@@ -85,6 +86,12 @@ void CGruppe::ErstelleSpielplan() {
   const bool ko = n == 2;
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
   stillBereit_ = n >= 2 && n <= kTafelSlots;
+  // Named teams never change; a team named twice rules the short way out.
+  stillDirekt_ = stillBereit_;
+  for (int i = 0; i < n && stillDirekt_; ++i) {
+    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr;
+    for (int k = 0; k < i && stillDirekt_; ++k) stillDirekt_ = links_[k].team_ != links_[i].team_;
+  }
   for (int i = 0; i + 1 < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
       spiele_.emplace_back();
@@ -268,53 +275,56 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
 // small table of slot numbers instead of the team records: the same
 // criteria, the same selection order, the same runs of equal keys in the
 // same order and the same draws for the random criterion, so the same
-// standing and the same keys as Sortiere gives. It needs fixtures built by
-// ErstelleSpielplan for the current slots (every pair of slots once, so
-// every slot plays) and a different team in every slot; anything else goes
-// the general way.
+// standing and the same keys as Sortiere gives. A slot's number is its
+// position when ErstelleSpielplan built the fixtures, so fixture j is the
+// j-th pair (i, k), i < k, of slot numbers in that order. The table needs a
+// different team in every slot; anything else goes the general way.
 
 namespace {
 
-class CTafel {
- public:
-  // Everything below is indexed by slot number, except `reihe`.
-  int spiele = 0;
-  STeam* team[kTafelSlots];
-  // Slot numbers in the current order.
-  int reihe[kTafelSlots];
-  // The current key of each slot.
-  std::int64_t schluessel[kTafelSlots];
-  // Points over all fixtures.
-  std::int64_t punkte[kTafelSlots];
-  // The fixtures: the slot numbers of both sides and their goals.
-  struct SSpiel {
-    int seite[2];
-    std::int64_t tore[2];
-  } spiel[kTafelSpiele];
-
-  void Sortiere(int erster, int letzter, int kriterium);
-
- private:
-  void Schluessel(int erster, int letzter, int kriterium);
-  void Auswahl(int erster, int letzter);
-};
+// The number of the fixture between slots i < k of an entry of n slots.
+int SpielNummer(int i, int k, int n) {
+  return i * (2 * n - i - 1) / 2 + (k - i - 1);
+}
 
 std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
   return 3 * static_cast<std::int64_t>(tore > gegentore) +
          static_cast<std::int64_t>(tore == gegentore);
 }
 
-// What side i of fixture s gets under criterion 1 or 0 (points), 2 or 4
-// (goal difference), 3 or 5 (goals).
-std::int64_t Wert(const CTafel::SSpiel& s, int i, int kriterium) {
-  const std::int64_t eigene = s.tore[i];
-  const std::int64_t gegner = s.tore[1 - i];
+class CTafel {
+ public:
+  // Everything below is indexed by slot number, except `reihe` and `tore`.
+  int anzahl = 0;
+  STeam* team[kTafelSlots];
+  // Slot numbers in the current order.
+  int reihe[kTafelSlots];
+  // The current key of each slot.
+  std::int64_t schluessel[kTafelSlots];
+  // Sums over all fixtures: points, goal difference, goals.
+  std::int64_t punkte[kTafelSlots];
+  std::int64_t differenz[kTafelSlots];
+  std::int64_t tore[kTafelSlots];
+  // The goals of both sides of each fixture, by fixture number.
+  std::int64_t spiel[kTafelSpiele][2];
+
+  void Sortiere(int erster, int letzter, int kriterium);
+
+ private:
+  void Schluessel(int erster, int letzter, int kriterium);
+  void Auswahl(int erster, int letzter);
+  template <int N>
+  void Auswahl(int erster);
+  bool Paar(int erster, int kriterium);
+};
+
+// What a side with `eigene` goals against `gegner` gets under criterion 1
+// (points), 2 (goal difference) or 3 (goals).
+std::int64_t Wert(std::int64_t eigene, std::int64_t gegner, int kriterium) {
   switch (kriterium) {
-    case 0:
     case 1:
       return Punkte(eigene, gegner);
     case 2:
-    case 4:
       return eigene - gegner;
     default:
       return eigene;
@@ -322,50 +332,42 @@ std::int64_t Wert(const CTafel::SSpiel& s, int i, int kriterium) {
 }
 
 void CTafel::Schluessel(int erster, int letzter, int kriterium) {
-  if (kriterium == 0) {
-    for (int k = erster; k <= letzter; ++k) schluessel[reihe[k]] = punkte[reihe[k]];
+  if (kriterium == 0 || kriterium >= 4) {
+    const std::int64_t* summe = kriterium == 0 ? punkte : kriterium == 4 ? differenz : tore;
+    for (int k = erster; k <= letzter; ++k) schluessel[reihe[k]] = summe[reihe[k]];
     return;
   }
-  // Criteria 1 to 3 count only fixtures between two slots of the range,
-  // criteria 4 and 5 all of them. A slot gets nothing from a fixture it
-  // does not play.
+  // Criteria 1 to 3 count only the fixtures between two slots of the range.
   unsigned bereich = 0;
   for (int k = erster; k <= letzter; ++k) {
     bereich |= 1u << reihe[k];
     schluessel[reihe[k]] = 0;
   }
-  const bool nurDirekt = kriterium <= 3;
-  for (int j = 0; j < spiele; ++j) {
-    const SSpiel& s = spiel[j];
-    const bool eins = (bereich >> s.seite[0]) & 1u;
-    const bool zwei = (bereich >> s.seite[1]) & 1u;
-    const bool zaehlt = nurDirekt ? eins && zwei : true;
-    const std::int64_t w1 = Wert(s, 0, kriterium);
-    const std::int64_t w2 = Wert(s, 1, kriterium);
-    schluessel[s.seite[0]] += zaehlt && eins ? w1 : 0;
-    schluessel[s.seite[1]] += zaehlt && zwei ? w2 : 0;
+  int j = 0;
+  for (int a = 0; a < anzahl; ++a) {
+    for (int b = a + 1; b < anzahl; ++b, ++j) {
+      const bool direkt = (bereich >> a) & (bereich >> b) & 1u;
+      const std::int64_t wa = Wert(spiel[j][0], spiel[j][1], kriterium);
+      const std::int64_t wb = Wert(spiel[j][1], spiel[j][0], kriterium);
+      schluessel[a] += direkt ? wa : 0;
+      schluessel[b] += direkt ? wb : 0;
+    }
   }
 }
 
-void CTafel::Auswahl(int erster, int letzter) {
-  // The selection procedure of CGruppe::isort, on slot numbers.
-  if (letzter == erster + 1) {
-    // Two slots: the second goes first only with a greater key.
-    const int a = reihe[erster];
-    const int b = reihe[letzter];
-    const bool tauschen = schluessel[b] > schluessel[a];
-    reihe[erster] = tauschen ? b : a;
-    reihe[letzter] = tauschen ? a : b;
-    return;
-  }
-  int arbeit[kTafelSlots];
-  std::int64_t werte[kTafelSlots];
-  int rest = letzter - erster + 1;
-  for (int k = 0; k < rest; ++k) {
+// The selection procedure of CGruppe::isort, on slot numbers: for each
+// position the first working entry with the greatest key, then the last
+// working entry moves into its place. The choice is written without
+// branches; with a fixed count the compiler unrolls it completely.
+template <int N>
+void CTafel::Auswahl(int erster) {
+  int arbeit[N];
+  std::int64_t werte[N];
+  for (int k = 0; k < N; ++k) {
     arbeit[k] = reihe[erster + k];
     werte[k] = schluessel[arbeit[k]];
   }
-  for (int ziel = erster; rest > 0; ++ziel, --rest) {
+  for (int rest = N; rest > 0; --rest) {
     int wahl = 0;
     std::int64_t bester = werte[0];
     for (int k = 1; k < rest; ++k) {
@@ -373,17 +375,71 @@ void CTafel::Auswahl(int erster, int letzter) {
       wahl = groesser ? k : wahl;
       bester = groesser ? werte[k] : bester;
     }
-    reihe[ziel] = arbeit[wahl];
+    reihe[erster + N - rest] = arbeit[wahl];
     arbeit[wahl] = arbeit[rest - 1];
     werte[wahl] = werte[rest - 1];
   }
 }
 
+void CTafel::Auswahl(int erster, int letzter) {
+  switch (letzter - erster + 1) {
+    case 2:
+      return Auswahl<2>(erster);
+    case 3:
+      return Auswahl<3>(erster);
+    case 4:
+      return Auswahl<4>(erster);
+    case 5:
+      return Auswahl<5>(erster);
+    case 6:
+      return Auswahl<6>(erster);
+    case 7:
+      return Auswahl<7>(erster);
+    case 8:
+      return Auswahl<8>(erster);
+    default:
+      return;  // a single slot stays where it is
+  }
+}
+
+bool CTafel::Paar(int erster, int kriterium) {
+  // Two slots keep the same range from one criterion to the next, and their
+  // only direct encounter is the fixture between them; so all keys are
+  // known at once. The first criterion from `kriterium` on that tells them
+  // apart decides, as ranking level by level would: on every level before,
+  // the keys are equal and the selection keeps the order.
+  const int x = reihe[erster];
+  const int y = reihe[erster + 1];
+  const std::int64_t* s = spiel[x < y ? SpielNummer(x, y, anzahl) : SpielNummer(y, x, anzahl)];
+  const std::int64_t tx = s[x < y ? 0 : 1];
+  const std::int64_t ty = s[x < y ? 1 : 0];
+  const std::int64_t wx[kZufallKriterium] = {punkte[x], Punkte(tx, ty), tx - ty,
+                                             tx,        differenz[x],   tore[x]};
+  const std::int64_t wy[kZufallKriterium] = {punkte[y], Punkte(ty, tx), ty - tx,
+                                             ty,        differenz[y],   tore[y]};
+  unsigned verschieden = 0;
+  for (int c = 0; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
+  verschieden &= ~0u << kriterium;
+  const int stufe = verschieden != 0 ? std::countr_zero(verschieden) : kZufallKriterium - 1;
+  schluessel[x] = wx[stufe];
+  schluessel[y] = wy[stufe];
+  if (verschieden == 0) return false;
+  const bool tauschen = wy[stufe] > wx[stufe];
+  reihe[erster] = tauschen ? y : x;
+  reihe[erster + 1] = tauschen ? x : y;
+  return true;
+}
+
 void CTafel::Sortiere(int erster, int letzter, int kriterium) {
+  if (letzter == erster + 1 && kriterium < kZufallKriterium) {
+    if (!Paar(erster, kriterium)) Sortiere(erster, letzter, kZufallKriterium);
+    return;
+  }
   if (kriterium >= kZufallKriterium) {
-    // The teams differ, so only an entry without fixtures cannot be told
-    // apart. One draw per slot and fixture, slot by slot; the last stands.
-    if (spiele == 0) return;
+    // The teams differ and there are fixtures, so the random criterion can
+    // tell them apart. One draw per slot and fixture, slot by slot; the
+    // last one stands.
+    const int spiele = anzahl * (anzahl - 1) / 2;
     Zufall().Ziehungen([&](auto ziehe) {
       for (int k = erster; k <= letzter; ++k) {
         for (int j = 0; j < spiele; ++j) schluessel[reihe[k]] = ziehe() * 3 / CZufall::kMaximum;
@@ -408,7 +464,6 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
 bool CGruppe::RangStill() {
   if (!stillBereit_) return false;
   const int anzahl = AnzahlTeams();
-  const int spiele = static_cast<int>(spiele_.size());
 
   if (anzahl == 2) {
     // A tie: its one match never ends level between two different teams,
@@ -422,54 +477,69 @@ bool CGruppe::RangStill() {
     const bool einsGewinnt = spiel.tore1 > spiel.tore2;
     eins->zaehler = einsGewinnt ? 3 : 0;
     zwei->zaehler = einsGewinnt ? 0 : 3;
-    const int sieger = einsGewinnt ? spiel.Link1().nummer_ : spiel.Link2().nummer_;
-    if (links_[0].nummer_ != sieger) std::swap(links_[0], links_[1]);
+    // Fixture side 1 is slot number 0.
+    if (links_[0].nummer_ != (einsGewinnt ? 0 : 1)) std::swap(links_[0], links_[1]);
     links_[0].team_ = einsGewinnt ? eins : zwei;
     links_[1].team_ = einsGewinnt ? zwei : eins;
     return true;
   }
 
   CTafel tafel;
-  tafel.spiele = spiele;
-  // Each fixture's sides, as the match just resolved them, are the teams of
-  // its two slots; every slot plays.
-  bool fehlt = false;
-  for (int j = 0; j < spiele; ++j) {
-    const CSpiel& spiel = spiele_[j];
-    CTafel::SSpiel& s = tafel.spiel[j];
-    s.seite[0] = spiel.Link1().nummer_;
-    s.seite[1] = spiel.Link2().nummer_;
-    s.tore[0] = spiel.tore1;
-    s.tore[1] = spiel.tore2;
-    tafel.team[s.seite[0]] = spiel.Link1().team_;
-    tafel.team[s.seite[1]] = spiel.Link2().team_;
-    fehlt |= spiel.Link1().team_ == nullptr || spiel.Link2().team_ == nullptr;
+  tafel.anzahl = anzahl;
+  for (int k = 0; k < anzahl; ++k) {
+    tafel.reihe[k] = links_[k].nummer_;
+    tafel.punkte[k] = 0;
+    tafel.differenz[k] = 0;
+    tafel.tore[k] = 0;
   }
-  if (fehlt) return false;
-  // Every slot a different team: each record takes its slot number for a
-  // moment (the keys written at the end replace it).
-  bool gleich = false;
-  for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = i;
-  for (int i = 0; i < anzahl; ++i) gleich |= tafel.team[i]->zaehler != i;
-  if (gleich) return false;
+  // The teams as the matches just resolved them: slot a is side 1 of its
+  // fixtures against later slots, the last slot side 2 of its last one.
+  // Slots of named teams always stand for the same, different teams
+  // (checked when the fixtures were built).
+  if (stillDirekt_) {
+    for (int k = 0; k < anzahl; ++k) tafel.team[links_[k].nummer_] = links_[k].team_;
+  } else {
+    bool fehlt = false;
+    for (int a = 0; a < anzahl; ++a) {
+      const CSpiel& spiel = a + 1 < anzahl ? spiele_[SpielNummer(a, a + 1, anzahl)]
+                                           : spiele_[SpielNummer(a - 1, a, anzahl)];
+      tafel.team[a] = a + 1 < anzahl ? spiel.Link1().team_ : spiel.Link2().team_;
+      fehlt |= tafel.team[a] == nullptr;
+    }
+    if (fehlt) return false;
+    // Every slot a different team: each record takes its slot number for a
+    // moment (the keys written at the end replace it).
+    bool gleich = false;
+    for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = i;
+    for (int i = 0; i < anzahl; ++i) gleich |= tafel.team[i]->zaehler != i;
+    if (gleich) return false;
+  }
 
-  for (int i = 0; i < anzahl; ++i) tafel.punkte[i] = 0;
-  for (int j = 0; j < spiele; ++j) {
-    const CTafel::SSpiel& s = tafel.spiel[j];
-    tafel.punkte[s.seite[0]] += Punkte(s.tore[0], s.tore[1]);
-    tafel.punkte[s.seite[1]] += Punkte(s.tore[1], s.tore[0]);
+  int j = 0;
+  for (int a = 0; a < anzahl; ++a) {
+    for (int b = a + 1; b < anzahl; ++b, ++j) {
+      const std::int64_t ta = spiele_[j].tore1;
+      const std::int64_t tb = spiele_[j].tore2;
+      tafel.spiel[j][0] = ta;
+      tafel.spiel[j][1] = tb;
+      tafel.punkte[a] += Punkte(ta, tb);
+      tafel.punkte[b] += Punkte(tb, ta);
+      tafel.differenz[a] += ta - tb;
+      tafel.differenz[b] += tb - ta;
+      tafel.tore[a] += ta;
+      tafel.tore[b] += tb;
+    }
   }
-  for (int k = 0; k < anzahl; ++k) tafel.reihe[k] = links_[k].nummer_;
 
   tafel.Sortiere(0, anzahl - 1, 0);
 
   // The standing, with every slot resolved as its fixtures were, and each
   // team's last key.
-  arbeit_.resize(static_cast<std::size_t>(kTafelSlots));
-  for (int k = 0; k < anzahl; ++k) arbeit_[links_[k].nummer_] = links_[k];
+  CLink alt[kTafelSlots];
+  for (int k = 0; k < anzahl; ++k) alt[links_[k].nummer_] = links_[k];
   for (int k = 0; k < anzahl; ++k) {
     const int n = tafel.reihe[k];
-    links_[k] = arbeit_[n];
+    links_[k] = alt[n];
     links_[k].team_ = tafel.team[n];
   }
   for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = tafel.schluessel[i];

@@ -77,6 +77,7 @@ class CGruppe {
     link.nummer_ = -1;
     links_.push_back(link);
     stillBereit_ = false;
+    stillDirekt_ = false;
   }
   // A copy of the slot at place k (1-based) of the current order.
   CLink GetLink(std::int32_t platz) const { return links_[platz - 1]; }
@@ -120,6 +121,8 @@ class CGruppe {
   // Set by ErstelleSpielplan when the fixtures are every pair of the current
   // slots, numbered, and few enough for RangStill; cleared by AddLink.
   bool stillBereit_ = false;
+  // Also set when every slot names a team directly, each a different one.
+  bool stillDirekt_ = false;
   std::vector<CLink> arbeit_;
   std::vector<std::int64_t> schluessel_;
   std::vector<STeam*> teams_;
