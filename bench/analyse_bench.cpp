@@ -156,7 +156,9 @@ BENCHMARK(Gruppenziel)->Unit(benchmark::kMillisecond);
 BENCHMARK(Ziehungen)->Unit(benchmark::kMillisecond);
 
 // The usual console table, followed by the ratio of the title forecast to
-// its draws. With repetitions, every repetition counts into the mean.
+// its draws, from CPU times. With repetitions the median of each benchmark
+// is taken (a noisy neighbour on the machine hits single repetitions), else
+// the mean of what was run.
 class CMitVerhaeltnis : public benchmark::ConsoleReporter {
  public:
   CMitVerhaeltnis() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
@@ -164,32 +166,50 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& berichte) override {
     ConsoleReporter::ReportRuns(berichte);
     for (const Run& bericht : berichte) {
-      if (bericht.run_type != Run::RT_Iteration || bericht.error_occurred) continue;
-      if (bericht.iterations <= 0) continue;
-      auto& [summe, anzahl] = zeitJeAufruf_[bericht.run_name.function_name];
-      summe += bericht.cpu_accumulated_time / static_cast<double>(bericht.iterations);
-      anzahl += 1;
+      if (bericht.error_occurred || bericht.iterations <= 0) continue;
+      // Seconds per call of the benchmarked operation.
+      const double sekunden =
+          bericht.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(bericht.time_unit);
+      SZeit& zeit = zeiten_[bericht.run_name.function_name];
+      if (bericht.run_type == Run::RT_Iteration) {
+        zeit.summe += sekunden;
+        zeit.anzahl += 1;
+      } else if (bericht.aggregate_name == "median") {
+        zeit.median = sekunden;
+      }
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const auto titel = zeitJeAufruf_.find("Titelprognose");
-    const auto ziehungen = zeitJeAufruf_.find("Ziehungen");
-    if (titel == zeitJeAufruf_.end() || ziehungen == zeitJeAufruf_.end()) return;
+    const double titel = Zeit("Titelprognose");
+    const double ziehungen = Zeit("Ziehungen");
+    if (!(titel > 0) || !(ziehungen > 0)) return;
     // Both take kLaeufe runs' worth per call, so the ratio of the calls is
     // the ratio per run.
-    const double zeitTitel = titel->second.first / titel->second.second;
-    const double zeitZiehungen = ziehungen->second.first / ziehungen->second.second;
-    std::printf(
-        "Verhaeltnis Titelprognose/Ziehungen: %.2f (%.3f us je Turnierlauf, %.3f us fuer seine "
-        "Ziehungen)\n",
-        zeitTitel / zeitZiehungen, zeitTitel / kLaeufe * 1e6, zeitZiehungen / kLaeufe * 1e6);
-    std::fflush(stdout);
+    char zeile[160];
+    std::snprintf(zeile, sizeof zeile,
+                  "Verhaeltnis Titelprognose/Ziehungen: %.2f (%.3f us je Turnierlauf, %.3f us fuer "
+                  "seine Ziehungen)",
+                  titel / ziehungen, titel / kLaeufe * 1e6, ziehungen / kLaeufe * 1e6);
+    GetOutputStream() << zeile << std::endl;
   }
 
  private:
-  std::map<std::string, std::pair<double, int>> zeitJeAufruf_;
+  struct SZeit {
+    double summe = 0;
+    int anzahl = 0;
+    double median = -1;
+  };
+
+  double Zeit(const std::string& name) const {
+    const auto it = zeiten_.find(name);
+    if (it == zeiten_.end()) return -1;
+    if (it->second.median > 0) return it->second.median;
+    return it->second.anzahl > 0 ? it->second.summe / it->second.anzahl : -1;
+  }
+
+  std::map<std::string, SZeit> zeiten_;
 };
 
 }  // namespace
