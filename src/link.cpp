@@ -423,11 +423,10 @@ bool CTafel::Paar(int erster, int kriterium) {
   const int stufe = verschieden != 0 ? std::countr_zero(verschieden) : kZufallKriterium - 1;
   schluessel[x] = wx[stufe];
   schluessel[y] = wy[stufe];
-  if (verschieden == 0) return false;
   const bool tauschen = wy[stufe] > wx[stufe];
   reihe[erster] = tauschen ? y : x;
   reihe[erster + 1] = tauschen ? x : y;
-  return true;
+  return verschieden != 0;
 }
 
 void CTafel::Sortiere(int erster, int letzter, int kriterium) {
@@ -449,6 +448,7 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
     Schluessel(erster, letzter, kriterium);
   }
   Auswahl(erster, letzter);
+
   int anfang = erster;
   for (int k = erster; k < letzter; ++k) {
     if (schluessel[reihe[k]] != schluessel[reihe[k + 1]]) {
@@ -474,13 +474,18 @@ bool CGruppe::RangStill() {
     if (eins == nullptr || zwei == nullptr || eins == zwei || spiel.tore1 == spiel.tore2) {
       return false;
     }
-    const bool einsGewinnt = spiel.tore1 > spiel.tore2;
-    eins->zaehler = einsGewinnt ? 3 : 0;
-    zwei->zaehler = einsGewinnt ? 0 : 3;
-    // Fixture side 1 is slot number 0.
-    if (links_[0].nummer_ != (einsGewinnt ? 0 : 1)) std::swap(links_[0], links_[1]);
-    links_[0].team_ = einsGewinnt ? eins : zwei;
-    links_[1].team_ = einsGewinnt ? zwei : eins;
+    // Written without branches: who wins is random.
+    const int zweiGewinnt = spiel.tore2 > spiel.tore1;
+    eins->zaehler = 3 - 3 * zweiGewinnt;
+    zwei->zaehler = 3 * zweiGewinnt;
+    // Fixture side 1 is slot number 0; the winner's slot goes first.
+    const CLink alt[2] = {links_[0], links_[1]};
+    const int vorn = (alt[0].nummer_ == zweiGewinnt) ? 0 : 1;
+    STeam* const teams[2] = {eins, zwei};
+    links_[0] = alt[vorn];
+    links_[1] = alt[1 - vorn];
+    links_[0].team_ = teams[zweiGewinnt];
+    links_[1].team_ = teams[1 - zweiGewinnt];
     return true;
   }
 
