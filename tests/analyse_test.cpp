@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
 // remainder, which then heads the list.
 TEST(Platzierung, RemainderCanComeFirst) {
   auto team = [](int i) {
-    std::string n = std::to_string(i);
-    return "T" + std::string(3 - n.size(), '0') + n;
+    const std::string n = std::to_string(i);
+    return std::string("T").append(3 - n.size(), '0').append(n);
   };
   std::string rangliste;
   for (int i = 0; i < 256; ++i) rangliste += std::to_string(i + 1) + " " + team(i) + " 1000\n";
@@ -185,10 +185,11 @@ TEST(Platzierung, RemainderCanComeFirst) {
   std::vector<Namen> gruppen(64);
   for (int g = 0; g < 64; ++g) {
     for (int i = 0; i < 4; ++i) gruppen[g].push_back(team(4 * g + i));
-    spielplan += Gruppe("G" + std::to_string(g), gruppen[g]);
+    spielplan += Gruppe(std::string("G").append(std::to_string(g)), gruppen[g]);
   }
   auto runde = [](int r, int k) {
-    return (r == 0 ? "G" : "K" + std::to_string(r) + "_") + std::to_string(k);
+    std::string name = r == 0 ? "G" : std::string("K").append(std::to_string(r)).append("_");
+    return name.append(std::to_string(k));
   };
   for (int r = 1; r <= 6; ++r) {
     for (int k = 0; k < (64 >> r); ++k) {
