@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <iostream>
 #include <utility>
 
@@ -312,9 +313,11 @@ class CTafel {
 
  private:
   void Schluessel(int erster, int letzter, int kriterium);
-  void Auswahl(int erster, int letzter);
+  // Orders positions erster..letzter by descending key; returns bit p set
+  // when positions erster + p and erster + p + 1 then have equal keys.
+  unsigned Auswahl(int erster, int letzter);
   template <int N>
-  void Auswahl(int erster);
+  unsigned Auswahl(int erster);
   bool Paar(int erster, int kriterium);
 };
 
@@ -355,33 +358,106 @@ void CTafel::Schluessel(int erster, int letzter, int kriterium) {
   }
 }
 
-// The selection procedure of CGruppe::isort, on slot numbers: for each
-// position the first working entry with the greatest key, then the last
-// working entry moves into its place. The choice is written without
-// branches; with a fixed count the compiler unrolls it completely.
+// The selection procedure of CGruppe::isort on N keys: for each position
+// the first working entry with the greatest key, then the last working
+// entry moves into its place. `ordnung` receives, position by position, the
+// index of the key that goes there.
 template <int N>
-void CTafel::Auswahl(int erster) {
+void Selektion(const std::int64_t* werte, int* ordnung) {
   int arbeit[N];
-  std::int64_t werte[N];
+  std::int64_t w[N];
   for (int k = 0; k < N; ++k) {
-    arbeit[k] = reihe[erster + k];
-    werte[k] = schluessel[arbeit[k]];
+    arbeit[k] = k;
+    w[k] = werte[k];
   }
   for (int rest = N; rest > 0; --rest) {
     int wahl = 0;
-    std::int64_t bester = werte[0];
+    std::int64_t bester = w[0];
     for (int k = 1; k < rest; ++k) {
-      const bool groesser = werte[k] > bester;
+      const bool groesser = w[k] > bester;
       wahl = groesser ? k : wahl;
-      bester = groesser ? werte[k] : bester;
+      bester = groesser ? w[k] : bester;
     }
-    reihe[erster + N - rest] = arbeit[wahl];
+    ordnung[N - rest] = arbeit[wahl];
     arbeit[wahl] = arbeit[rest - 1];
-    werte[wahl] = werte[rest - 1];
+    w[wahl] = w[rest - 1];
   }
 }
 
-void CTafel::Auswahl(int erster, int letzter) {
+// The selection's result depends on nothing but how the keys compare, pair
+// by pair: for three and four keys it is looked up by that pattern, one of
+// 3^3 or 3^6. That takes a handful of independent comparisons instead of a
+// chain of dependent steps, and ranking is the inner loop of the analyses.
+template <int N>
+unsigned Muster(const std::int64_t* w) {
+  unsigned code = 0;
+  unsigned faktor = 1;
+  for (int i = 0; i < N; ++i) {
+    for (int j = i + 1; j < N; ++j) {
+      code += faktor * (unsigned{w[i] <= w[j]} + unsigned{w[i] < w[j]});
+      faktor *= 3;
+    }
+  }
+  return code;
+}
+
+constexpr unsigned Potenz3(int n) {
+  return n == 0 ? 1 : 3 * Potenz3(n - 1);
+}
+
+// Entry for a pattern: bits 2p and 2p + 1 the index of the key at position
+// p, bit 8 + p set when positions p and p + 1 end up with equal keys.
+template <int N>
+const std::array<std::uint16_t, Potenz3(N*(N - 1) / 2)>& AuswahlTafel() {
+  static const auto tafel = [] {
+    std::array<std::uint16_t, Potenz3(N * (N - 1) / 2)> t{};
+    // Keys 0 ... N - 1 in every combination show every pattern there is.
+    unsigned kombinationen = 1;
+    for (int k = 0; k < N; ++k) kombinationen *= N;
+    std::int64_t w[N];
+    for (unsigned kombination = 0; kombination < kombinationen; ++kombination) {
+      unsigned rest = kombination;
+      for (int k = 0; k < N; ++k, rest /= N) w[k] = rest % N;
+      int ordnung[N];
+      Selektion<N>(w, ordnung);
+      std::uint16_t eintrag = 0;
+      for (int p = 0; p < N; ++p) eintrag |= static_cast<std::uint16_t>(ordnung[p] << (2 * p));
+      for (int p = 0; p + 1 < N; ++p) {
+        if (w[ordnung[p]] == w[ordnung[p + 1]])
+          eintrag |= static_cast<std::uint16_t>(1u << (8 + p));
+      }
+      t[Muster<N>(w)] = eintrag;
+    }
+    return t;
+  }();
+  return tafel;
+}
+
+template <int N>
+unsigned CTafel::Auswahl(int erster) {
+  int alt[N];
+  std::int64_t werte[N];
+  for (int k = 0; k < N; ++k) {
+    alt[k] = reihe[erster + k];
+    werte[k] = schluessel[alt[k]];
+  }
+  if constexpr (N == 3 || N == 4) {
+    const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+    for (int p = 0; p < N; ++p) reihe[erster + p] = alt[(eintrag >> (2 * p)) & 3];
+    return eintrag >> 8;
+  } else {
+    int ordnung[N];
+    Selektion<N>(werte, ordnung);
+    unsigned gleich = 0;
+    for (int p = 0; p < N; ++p) reihe[erster + p] = alt[ordnung[p]];
+    for (int p = 0; p + 1 < N; ++p) {
+      gleich |= unsigned{werte[ordnung[p]] == werte[ordnung[p + 1]]} << p;
+    }
+    return gleich;
+  }
+}
+
+unsigned CTafel::Auswahl(int erster, int letzter) {
   switch (letzter - erster + 1) {
     case 2:
       return Auswahl<2>(erster);
@@ -398,7 +474,7 @@ void CTafel::Auswahl(int erster, int letzter) {
     case 8:
       return Auswahl<8>(erster);
     default:
-      return;  // a single slot stays where it is
+      return 0;  // a single slot stays where it is
   }
 }
 
@@ -447,16 +523,16 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
   } else {
     Schluessel(erster, letzter, kriterium);
   }
-  Auswahl(erster, letzter);
-
-  int anfang = erster;
-  for (int k = erster; k < letzter; ++k) {
-    if (schluessel[reihe[k]] != schluessel[reihe[k + 1]]) {
-      if (k > anfang) Sortiere(anfang, k, kriterium + 1);
-      anfang = k + 1;
-    }
+  // Every run of equal keys is ranked by the next criterion, from the top
+  // of the table downward. Runs do not overlap, so ranking one leaves the
+  // keys of the others as they are.
+  unsigned gleich = Auswahl(erster, letzter);
+  while (gleich != 0) {
+    const int anfang = std::countr_zero(gleich);
+    const int laenge = std::countr_one(gleich >> anfang);  // level neighbours in the run
+    Sortiere(erster + anfang, erster + anfang + laenge, kriterium + 1);
+    gleich &= ~(((1u << laenge) - 1) << anfang);
   }
-  if (letzter > anfang) Sortiere(anfang, letzter, kriterium + 1);
 }
 
 }  // namespace
