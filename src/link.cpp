@@ -288,9 +288,14 @@ int SpielNummer(int i, int k, int n) {
   return i * (2 * n - i - 1) / 2 + (k - i - 1);
 }
 
+// 3, 1 or 0 points for a win, a draw or a loss. Written with sign masks:
+// results are random, and the compiler turns the plain comparisons into
+// branches, which then miss half the time.
 std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
-  return 3 * static_cast<std::int64_t>(tore > gegentore) +
-         static_cast<std::int64_t>(tore == gegentore);
+  const std::int64_t differenz = tore - gegentore;
+  const std::int64_t verloren = differenz >> 63;     // all ones when behind
+  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
+  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
 }
 
 class CTafel {
@@ -483,12 +488,16 @@ bool CTafel::Paar(int erster, int kriterium) {
   // only direct encounter is the fixture between them; so all keys are
   // known at once. The first criterion from `kriterium` on that tells them
   // apart decides, as ranking level by level would: on every level before,
-  // the keys are equal and the selection keeps the order.
+  // the keys are equal and the selection keeps the order. Which slot comes
+  // first and who won are random, so nothing here branches on them.
   const int x = reihe[erster];
   const int y = reihe[erster + 1];
-  const std::int64_t* s = spiel[x < y ? SpielNummer(x, y, anzahl) : SpielNummer(y, x, anzahl)];
-  const std::int64_t tx = s[x < y ? 0 : 1];
-  const std::int64_t ty = s[x < y ? 1 : 0];
+  const int xVorn = x < y;  // x is side 1 of the fixture
+  const int klein = y ^ ((x ^ y) & -xVorn);
+  const int gross = x ^ y ^ klein;
+  const std::int64_t* s = spiel[SpielNummer(klein, gross, anzahl)];
+  const std::int64_t tx = s[1 - xVorn];
+  const std::int64_t ty = s[xVorn];
   const std::int64_t wx[kZufallKriterium] = {punkte[x], Punkte(tx, ty), tx - ty,
                                              tx,        differenz[x],   tore[x]};
   const std::int64_t wy[kZufallKriterium] = {punkte[y], Punkte(ty, tx), ty - tx,
@@ -496,12 +505,13 @@ bool CTafel::Paar(int erster, int kriterium) {
   unsigned verschieden = 0;
   for (int c = 0; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
   verschieden &= ~0u << kriterium;
-  const int stufe = verschieden != 0 ? std::countr_zero(verschieden) : kZufallKriterium - 1;
+  // The deciding criterion, or the last one when none decides.
+  const int stufe = std::countr_zero(verschieden | (1u << (kZufallKriterium - 1)));
   schluessel[x] = wx[stufe];
   schluessel[y] = wy[stufe];
-  const bool tauschen = wy[stufe] > wx[stufe];
-  reihe[erster] = tauschen ? y : x;
-  reihe[erster + 1] = tauschen ? x : y;
+  const int tauschen = -static_cast<int>(wy[stufe] > wx[stufe]);  // all ones or zero
+  reihe[erster] = x ^ ((x ^ y) & tauschen);
+  reihe[erster + 1] = y ^ ((x ^ y) & tauschen);
   return verschieden != 0;
 }
 
