@@ -128,9 +128,12 @@ void CSpiel::Spielen(Ziehe& ziehe) {
   verlaengerung_ = false;
   elfmeter_ = false;
   if (t1 == nullptr || t2 == nullptr) return;  // the schedule reader fills every slot
-  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
-  const int grenze1 = Grenze(differenz);
-  const int grenze2 = Grenze(-differenz);
+  // The table is symmetric about 0, so one clamp serves both sides.
+  std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
+  differenz = differenz < kTabelleMin ? kTabelleMin : differenz;
+  differenz = differenz > kTabelleMax ? kTabelleMax : differenz;
+  const int grenze1 = sGrenzen[differenz - kTabelleMin];
+  const int grenze2 = sGrenzen[-differenz - kTabelleMin];
 
   int a = 0;
   int b = 0;
