@@ -315,6 +315,9 @@ class CTafel {
   std::int64_t spiel[kTafelSpiele][2];
 
   void Sortiere(int erster, int letzter, int kriterium);
+  // Ranks every run of level neighbours marked in `gleich` (bit p: positions
+  // erster + p and erster + p + 1) by the criteria after `kriterium`.
+  void Laeufe(int erster, unsigned gleich, int kriterium);
 
  private:
   void Schluessel(int erster, int letzter, int kriterium);
@@ -533,10 +536,13 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
   } else {
     Schluessel(erster, letzter, kriterium);
   }
+  Laeufe(erster, Auswahl(erster, letzter), kriterium);
+}
+
+void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
   // Every run of equal keys is ranked by the next criterion, from the top
   // of the table downward. Runs do not overlap, so ranking one leaves the
   // keys of the others as they are.
-  unsigned gleich = Auswahl(erster, letzter);
   while (gleich != 0) {
     const int anfang = std::countr_zero(gleich);
     const int laenge = std::countr_one(gleich >> anfang);  // level neighbours in the run
@@ -574,6 +580,8 @@ bool CGruppe::RangStill() {
     links_[1].team_ = teams[1 - zweiGewinnt];
     return true;
   }
+
+  if (anzahl == 4 && stillDirekt_) return RangStillVier();
 
   CTafel tafel;
   tafel.anzahl = anzahl;
@@ -634,6 +642,74 @@ bool CGruppe::RangStill() {
     links_[k].team_ = tafel.team[n];
   }
   for (int i = 0; i < anzahl; ++i) tafel.team[i]->zaehler = tafel.schluessel[i];
+  return true;
+}
+
+bool CGruppe::RangStillVier() {
+  // The usual group: four named teams, six fixtures. Sums and the first
+  // ranking by points stay in registers; a table is only filled when some
+  // teams are level on points.
+  constexpr int N = 4;
+  int reihe[N];
+  STeam* team[N];
+  for (int k = 0; k < N; ++k) {
+    reihe[k] = links_[k].nummer_;
+    team[reihe[k]] = links_[k].team_;
+  }
+  std::int64_t punkte[N] = {};
+  std::int64_t tore[N][2] = {};  // goals scored and conceded
+  std::int64_t spiel[N * (N - 1) / 2][2];
+  int j = 0;
+  for (int a = 0; a < N; ++a) {
+    for (int b = a + 1; b < N; ++b, ++j) {
+      const std::int64_t ta = spiele_[j].tore1;
+      const std::int64_t tb = spiele_[j].tore2;
+      spiel[j][0] = ta;
+      spiel[j][1] = tb;
+      punkte[a] += Punkte(ta, tb);
+      punkte[b] += Punkte(tb, ta);
+      tore[a][0] += ta;
+      tore[a][1] += tb;
+      tore[b][0] += tb;
+      tore[b][1] += ta;
+    }
+  }
+  // The points in the current order, picked without indexing by slot number.
+  std::int64_t werte[N] = {};
+  for (int k = 0; k < N; ++k) {
+    for (int i = 0; i < N; ++i) werte[k] |= punkte[i] & -static_cast<std::int64_t>(reihe[k] == i);
+  }
+  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+  int von[N];  // the old position of the slot now at each position
+  for (int p = 0; p < N; ++p) von[p] = (eintrag >> (2 * p)) & 3;
+
+  if ((eintrag >> 8) == 0) {
+    // All points differ: that is the standing.
+    for (int i = 0; i < N; ++i) team[i]->zaehler = punkte[i];
+  } else {
+    CTafel tafel;
+    tafel.anzahl = N;
+    for (int i = 0; i < N; ++i) {
+      tafel.team[i] = team[i];
+      tafel.punkte[i] = punkte[i];
+      tafel.differenz[i] = tore[i][0] - tore[i][1];
+      tafel.tore[i] = tore[i][0];
+      tafel.schluessel[i] = punkte[i];
+    }
+    for (int k = 0; k < N * (N - 1) / 2; ++k) {
+      tafel.spiel[k][0] = spiel[k][0];
+      tafel.spiel[k][1] = spiel[k][1];
+    }
+    for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
+    tafel.Laeufe(0, eintrag >> 8, 0);
+    int position[N];  // old position of each slot number
+    for (int k = 0; k < N; ++k) position[reihe[k]] = k;
+    for (int p = 0; p < N; ++p) von[p] = position[tafel.reihe[p]];
+    for (int i = 0; i < N; ++i) team[i]->zaehler = tafel.schluessel[i];
+  }
+  // The named teams stay in their slots; only the order changes.
+  const CLink alt[N] = {links_[0], links_[1], links_[2], links_[3]};
+  for (int p = 0; p < N; ++p) links_[p] = alt[von[p]];
   return true;
 }
 

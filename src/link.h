@@ -112,6 +112,8 @@ class CGruppe {
   // Sortiere(0, last, 0, false). Returns false, having changed nothing but
   // keys, when the entry is not one it can rank.
   bool RangStill();
+  // The same for four slots that name four different teams.
+  bool RangStillVier();
 
   std::int32_t phase_ = 0;
   std::string name_;
