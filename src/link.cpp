@@ -553,6 +553,14 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 
 }  // namespace
 
+// GCC's straight-line vectoriser moves the sums of RangStillVier into vector
+// registers and back, which costs more than it saves there.
+#if defined(__GNUC__) && !defined(__clang__)
+#define WM_OHNE_SLP __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define WM_OHNE_SLP
+#endif
+
 bool CGruppe::RangStill() {
   if (!stillBereit_) return false;
   const int anzahl = AnzahlTeams();
@@ -645,10 +653,10 @@ bool CGruppe::RangStill() {
   return true;
 }
 
-bool CGruppe::RangStillVier() {
-  // The usual group: four named teams, six fixtures. Sums and the first
-  // ranking by points stay in registers; a table is only filled when some
-  // teams are level on points.
+WM_OHNE_SLP bool CGruppe::RangStillVier() {
+  // The usual group: four named teams, six fixtures. The points are summed
+  // in one register, sixteen bits per slot, and the first ranking by points
+  // is looked up from them; a table is only filled when teams are level.
   constexpr int N = 4;
   int reihe[N];
   STeam* team[N];
@@ -656,49 +664,51 @@ bool CGruppe::RangStillVier() {
     reihe[k] = links_[k].nummer_;
     team[reihe[k]] = links_[k].team_;
   }
-  std::int64_t punkte[N] = {};
-  std::int64_t tore[N][2] = {};  // goals scored and conceded
-  std::int64_t spiel[N * (N - 1) / 2][2];
-  int j = 0;
-  for (int a = 0; a < N; ++a) {
-    for (int b = a + 1; b < N; ++b, ++j) {
-      const std::int64_t ta = spiele_[j].tore1;
-      const std::int64_t tb = spiele_[j].tore2;
-      spiel[j][0] = ta;
-      spiel[j][1] = tb;
-      punkte[a] += Punkte(ta, tb);
-      punkte[b] += Punkte(tb, ta);
-      tore[a][0] += ta;
-      tore[a][1] += tb;
-      tore[b][0] += tb;
-      tore[b][1] += ta;
-    }
+  std::uint64_t punkte = 0;  // at most 18 points per slot
+  std::int64_t tore[N * (N - 1) / 2][2];
+  [&]<int... J>(std::integer_sequence<int, J...>) {
+    // Fixture j is between slot numbers a < b, in the order ErstelleSpielplan
+    // builds them: (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3).
+    constexpr int kA[] = {0, 0, 0, 1, 1, 2};
+    constexpr int kB[] = {1, 2, 3, 2, 3, 3};
+    ((tore[J][0] = spiele_[J].tore1, tore[J][1] = spiele_[J].tore2,
+      punkte += static_cast<std::uint64_t>(Punkte(tore[J][0], tore[J][1])) << (16 * kA[J]),
+      punkte += static_cast<std::uint64_t>(Punkte(tore[J][1], tore[J][0])) << (16 * kB[J])),
+     ...);
   }
-  // The points in the current order, picked without indexing by slot number.
-  std::int64_t werte[N] = {};
-  for (int k = 0; k < N; ++k) {
-    for (int i = 0; i < N; ++i) werte[k] |= punkte[i] & -static_cast<std::int64_t>(reihe[k] == i);
-  }
+  (std::make_integer_sequence<int, N*(N - 1) / 2>{});
+  auto punkteVon = [punkte](int nummer) {
+    return static_cast<std::int64_t>((punkte >> (16 * nummer)) & 0xffff);
+  };
+  std::int64_t werte[N];
+  for (int k = 0; k < N; ++k) werte[k] = punkteVon(reihe[k]);
   const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
   int von[N];  // the old position of the slot now at each position
   for (int p = 0; p < N; ++p) von[p] = (eintrag >> (2 * p)) & 3;
 
   if ((eintrag >> 8) == 0) {
     // All points differ: that is the standing.
-    for (int i = 0; i < N; ++i) team[i]->zaehler = punkte[i];
+    for (int i = 0; i < N; ++i) team[i]->zaehler = punkteVon(i);
   } else {
     CTafel tafel;
     tafel.anzahl = N;
     for (int i = 0; i < N; ++i) {
       tafel.team[i] = team[i];
-      tafel.punkte[i] = punkte[i];
-      tafel.differenz[i] = tore[i][0] - tore[i][1];
-      tafel.tore[i] = tore[i][0];
-      tafel.schluessel[i] = punkte[i];
+      tafel.punkte[i] = punkteVon(i);
+      tafel.differenz[i] = 0;
+      tafel.tore[i] = 0;
+      tafel.schluessel[i] = tafel.punkte[i];
     }
-    for (int k = 0; k < N * (N - 1) / 2; ++k) {
-      tafel.spiel[k][0] = spiel[k][0];
-      tafel.spiel[k][1] = spiel[k][1];
+    int j = 0;
+    for (int a = 0; a < N; ++a) {
+      for (int b = a + 1; b < N; ++b, ++j) {
+        tafel.spiel[j][0] = tore[j][0];
+        tafel.spiel[j][1] = tore[j][1];
+        tafel.differenz[a] += tore[j][0] - tore[j][1];
+        tafel.differenz[b] += tore[j][1] - tore[j][0];
+        tafel.tore[a] += tore[j][0];
+        tafel.tore[b] += tore[j][1];
+      }
     }
     for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
     tafel.Laeufe(0, eintrag >> 8, 0);
