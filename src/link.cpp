@@ -564,33 +564,37 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 bool CGruppe::RangStill() {
   if (!stillBereit_) return false;
   const int anzahl = AnzahlTeams();
-
-  if (anzahl == 2) {
-    // A tie: its one match never ends level between two different teams,
-    // so the winner has 3 points, the loser 0, and the winner stands first.
-    const CSpiel& spiel = spiele_[0];
-    STeam* eins = spiel.Link1().team_;
-    STeam* zwei = spiel.Link2().team_;
-    if (eins == nullptr || zwei == nullptr || eins == zwei || spiel.tore1 == spiel.tore2) {
-      return false;
-    }
-    // Written without branches: who wins is random.
-    const int zweiGewinnt = spiel.tore2 > spiel.tore1;
-    eins->zaehler = 3 - 3 * zweiGewinnt;
-    zwei->zaehler = 3 * zweiGewinnt;
-    // Fixture side 1 is slot number 0; the winner's slot goes first.
-    const CLink alt[2] = {links_[0], links_[1]};
-    const int vorn = (alt[0].nummer_ == zweiGewinnt) ? 0 : 1;
-    STeam* const teams[2] = {eins, zwei};
-    links_[0] = alt[vorn];
-    links_[1] = alt[1 - vorn];
-    links_[0].team_ = teams[zweiGewinnt];
-    links_[1].team_ = teams[1 - zweiGewinnt];
-    return true;
-  }
-
+  if (anzahl == 2) return RangStillZwei();
   if (anzahl == 4 && stillDirekt_) return RangStillVier();
+  return RangStillTafel();
+}
 
+bool CGruppe::RangStillZwei() {
+  // A tie: its one match never ends level between two different teams,
+  // so the winner has 3 points, the loser 0, and the winner stands first.
+  const CSpiel& spiel = spiele_[0];
+  STeam* eins = spiel.Link1().team_;
+  STeam* zwei = spiel.Link2().team_;
+  if (eins == nullptr || zwei == nullptr || eins == zwei || spiel.tore1 == spiel.tore2) {
+    return false;
+  }
+  // Written without branches: who wins is random.
+  const int zweiGewinnt = spiel.tore2 > spiel.tore1;
+  eins->zaehler = 3 - 3 * zweiGewinnt;
+  zwei->zaehler = 3 * zweiGewinnt;
+  // Fixture side 1 is slot number 0; the winner's slot goes first.
+  const CLink alt[2] = {links_[0], links_[1]};
+  const int vorn = (alt[0].nummer_ == zweiGewinnt) ? 0 : 1;
+  STeam* const teams[2] = {eins, zwei};
+  links_[0] = alt[vorn];
+  links_[1] = alt[1 - vorn];
+  links_[0].team_ = teams[zweiGewinnt];
+  links_[1].team_ = teams[1 - zweiGewinnt];
+  return true;
+}
+
+bool CGruppe::RangStillTafel() {
+  const int anzahl = AnzahlTeams();
   CTafel tafel;
   tafel.anzahl = anzahl;
   for (int k = 0; k < anzahl; ++k) {

@@ -112,8 +112,11 @@ class CGruppe {
   // Sortiere(0, last, 0, false). Returns false, having changed nothing but
   // keys, when the entry is not one it can rank.
   bool RangStill();
-  // The same for four slots that name four different teams.
+  // Its ways for a tie, for four slots that name four different teams, and
+  // for any other entry.
+  bool RangStillZwei();
   bool RangStillVier();
+  bool RangStillTafel();
 
   std::int32_t phase_ = 0;
   std::string name_;
