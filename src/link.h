@@ -122,12 +122,12 @@ class CGruppe {
   std::string name_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
-  // Working memory of the ranking, kept so that a run allocates nothing.
   // Set by ErstelleSpielplan when the fixtures are every pair of the current
   // slots, numbered, and few enough for RangStill; cleared by AddLink.
   bool stillBereit_ = false;
   // Also set when every slot names a team directly, each a different one.
   bool stillDirekt_ = false;
+  // Working memory of the ranking, kept so that a run allocates nothing.
   std::vector<CLink> arbeit_;
   std::vector<std::int64_t> schluessel_;
   std::vector<STeam*> teams_;
