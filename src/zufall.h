@@ -29,11 +29,10 @@ class CZufall {
 
   // Calls `zug` with a function that gives the next draw, for a batch of
   // draws in a row (the matches of a group). The draws are exactly those
-  // Ziehe would give;
-  // without a pending script they come from a local copy of the generator,
-  // which the compiler keeps in registers for the whole batch instead of
-  // storing and reloading its state at every draw. Nothing else may draw
-  // while `zug` runs.
+  // Ziehe would give; without a pending script they come from a local copy
+  // of the generator, which the compiler keeps in registers for the whole
+  // batch instead of storing and reloading its state at every draw. Nothing
+  // else may draw while `zug` runs.
   template <class Zug>
   void Ziehungen(Zug&& zug) {
     if (skriptPos_ < skript_.size()) [[unlikely]] {
