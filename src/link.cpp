@@ -300,7 +300,7 @@ std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
 
 class CTafel {
  public:
-  // Everything below is indexed by slot number, except `reihe` and `tore`.
+  // Everything below is indexed by slot number, except `reihe` and `spiel`.
   int anzahl = 0;
   STeam* team[kTafelSlots];
   // Slot numbers in the current order.
