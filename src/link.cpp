@@ -572,12 +572,12 @@ bool CGruppe::RangStill() {
 bool CGruppe::RangStillZwei() {
   // A tie: its one match never ends level between two different teams,
   // so the winner has 3 points, the loser 0, and the winner stands first.
+  // A match that found no team was not played and stands 0:0, so a level
+  // score also covers that.
   const CSpiel& spiel = spiele_[0];
   STeam* eins = spiel.Link1().team_;
   STeam* zwei = spiel.Link2().team_;
-  if (eins == nullptr || zwei == nullptr || eins == zwei || spiel.tore1 == spiel.tore2) {
-    return false;
-  }
+  if (spiel.tore1 == spiel.tore2 || eins == zwei) return false;
   // Written without branches: who wins is random.
   const int zweiGewinnt = spiel.tore2 > spiel.tore1;
   eins->zaehler = 3 - 3 * zweiGewinnt;
@@ -670,11 +670,11 @@ WM_OHNE_SLP bool CGruppe::RangStillVier() {
   }
   std::uint64_t punkte = 0;  // at most 18 points per slot
   std::int64_t tore[N * (N - 1) / 2][2];
+  // Fixture j is between slot numbers a < b, in the order ErstelleSpielplan
+  // builds them: (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3).
+  static constexpr int kA[] = {0, 0, 0, 1, 1, 2};
+  static constexpr int kB[] = {1, 2, 3, 2, 3, 3};
   [&]<int... J>(std::integer_sequence<int, J...>) {
-    // Fixture j is between slot numbers a < b, in the order ErstelleSpielplan
-    // builds them: (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3).
-    constexpr int kA[] = {0, 0, 0, 1, 1, 2};
-    constexpr int kB[] = {1, 2, 3, 2, 3, 3};
     ((tore[J][0] = spiele_[J].tore1, tore[J][1] = spiele_[J].tore2,
       punkte += static_cast<std::uint64_t>(Punkte(tore[J][0], tore[J][1])) << (16 * kA[J]),
       punkte += static_cast<std::uint64_t>(Punkte(tore[J][1], tore[J][0])) << (16 * kB[J])),
@@ -690,9 +690,54 @@ WM_OHNE_SLP bool CGruppe::RangStillVier() {
   int von[N];  // the old position of the slot now at each position
   for (int p = 0; p < N; ++p) von[p] = (eintrag >> (2 * p)) & 3;
 
-  if ((eintrag >> 8) == 0) {
+  // One pair level on points at positions p, p + 1, the most common tie:
+  // settled here as CTafel::Paar would settle it, unless no criterion
+  // before the random one tells the two apart.
+  auto paar = [&](int p) {
+    const int x = reihe[von[p]];
+    const int y = reihe[von[p + 1]];
+    const int xVorn = x < y;  // x is side 1 of the fixture between them
+    const int klein = y ^ ((x ^ y) & -xVorn);
+    const int gross = x ^ y ^ klein;
+    const std::int64_t* spiel = tore[SpielNummer(klein, gross, N)];
+    const std::int64_t tx = spiel[1 - xVorn];
+    const std::int64_t ty = spiel[xVorn];
+    // Goals over all fixtures: scored (seite 0) or conceded (seite 1).
+    auto summe = [&](int nummer, int seite) {
+      std::int64_t summe = 0;
+      for (int j = 0; j < N * (N - 1) / 2; ++j) {
+        summe +=
+            (kA[j] == nummer ? tore[j][seite] : 0) + (kB[j] == nummer ? tore[j][1 - seite] : 0);
+      }
+      return summe;
+    };
+    const std::int64_t gx = summe(x, 0);
+    const std::int64_t gy = summe(y, 0);
+    const std::int64_t wx[kZufallKriterium] = {punkteVon(x), Punkte(tx, ty),   tx - ty,
+                                               tx,           gx - summe(x, 1), gx};
+    const std::int64_t wy[kZufallKriterium] = {punkteVon(y), Punkte(ty, tx),   ty - tx,
+                                               ty,           gy - summe(y, 1), gy};
+    unsigned verschieden = 0;
+    for (int c = 1; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
+    if (verschieden == 0) return false;
+    const int stufe = std::countr_zero(verschieden);
+    for (int i = 0; i < N; ++i) team[i]->zaehler = punkteVon(i);
+    team[x]->zaehler = wx[stufe];
+    team[y]->zaehler = wy[stufe];
+    const int tauschen = -static_cast<int>(wy[stufe] > wx[stufe]);  // all ones or zero
+    const int a = von[p];
+    const int b = von[p + 1];
+    von[p] = a ^ ((a ^ b) & tauschen);
+    von[p + 1] = b ^ ((a ^ b) & tauschen);
+    return true;
+  };
+
+  const unsigned gleich = eintrag >> 8;
+  if (gleich == 0) {
     // All points differ: that is the standing.
     for (int i = 0; i < N; ++i) team[i]->zaehler = punkteVon(i);
+  } else if ((gleich & (gleich - 1)) == 0 && paar(std::countr_zero(gleich))) {
+    // One pair was level on points; a later criterion told it apart.
   } else {
     CTafel tafel;
     tafel.anzahl = N;
@@ -715,7 +760,7 @@ WM_OHNE_SLP bool CGruppe::RangStillVier() {
       }
     }
     for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
-    tafel.Laeufe(0, eintrag >> 8, 0);
+    tafel.Laeufe(0, gleich, 0);
     int position[N];  // old position of each slot number
     for (int k = 0; k < N; ++k) position[reihe[k]] = k;
     for (int p = 0; p < N; ++p) von[p] = position[tafel.reihe[p]];

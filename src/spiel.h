@@ -123,11 +123,13 @@ template <class Ziehe>
 void CSpiel::Spielen(Ziehe& ziehe) {
   const STeam* t1 = link1.GetTeam();
   const STeam* t2 = link2.GetTeam();
-  tore1 = 0;
-  tore2 = 0;
   verlaengerung_ = false;
   elfmeter_ = false;
-  if (t1 == nullptr || t2 == nullptr) return;  // the schedule reader fills every slot
+  if (t1 == nullptr || t2 == nullptr) [[unlikely]] {  // the schedule reader fills every slot
+    tore1 = 0;
+    tore2 = 0;
+    return;
+  }
   // The table is symmetric about 0, so one clamp serves both sides.
   std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
   differenz = differenz < kTabelleMin ? kTabelleMin : differenz;
