@@ -102,23 +102,37 @@ void CGruppe::ErstelleSpielplan() {
 }
 
 void CGruppe::Simulieren(bool drucken) {
-  // All fixtures in one batch of draws, so the generator stays in registers
-  // from the first match to the last; the lines are printed afterwards, in
-  // the same order and with the same text as match by match.
+  if (!drucken && !Zufall().SkriptAktiv()) {
+    Zufall().Generator() = SpieleStill(Zufall().Generator());
+    return;
+  }
+  // Printed, or with scripted draws: every draw through the generator
+  // object, and the general ranking. All fixtures in one batch of draws;
+  // the lines are printed afterwards, in the same order and with the same
+  // text as match by match.
   Zufall().Ziehungen([this](auto ziehe) {
     for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
   });
   if (drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
-  if (!drucken && RangStill()) return;
-  if (links_.empty()) return;
+  if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+}
+
+pcg32 CGruppe::SpieleStill(pcg32 rng) {
+  auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
+  for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+  return RangiereStill(rng);
+}
+
+bool CGruppe::SlotsAufloesen() {
   // Resolve every slot once; nothing the ranking does changes whom a slot of
   // this entry stands for, since references only point to earlier entries.
+  if (links_.empty()) return false;
   for (CLink& link : links_) {
-    if (link.GetTeam() == nullptr) return;  // the schedule reader fills every slot
+    if (link.GetTeam() == nullptr) return false;  // the schedule reader fills every slot
   }
-  Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+  return true;
 }
 
 namespace {
@@ -313,6 +327,8 @@ class CTafel {
   std::int64_t tore[kTafelSlots];
   // The goals of both sides of each fixture, by fixture number.
   std::int64_t spiel[kTafelSpiele][2];
+  // Where the random criterion draws from.
+  pcg32* rng = nullptr;
 
   void Sortiere(int erster, int letzter, int kriterium);
   // Ranks every run of level neighbours marked in `gleich` (bit p: positions
@@ -528,11 +544,11 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
     // tell them apart. One draw per slot and fixture, slot by slot; the
     // last one stands.
     const int spiele = anzahl * (anzahl - 1) / 2;
-    Zufall().Ziehungen([&](auto ziehe) {
-      for (int k = erster; k <= letzter; ++k) {
-        for (int j = 0; j < spiele; ++j) schluessel[reihe[k]] = ziehe() * 3 / CZufall::kMaximum;
+    for (int k = erster; k <= letzter; ++k) {
+      for (int j = 0; j < spiele; ++j) {
+        schluessel[reihe[k]] = CZufall::ZiehungAus(*rng) * 3 / CZufall::kMaximum;
       }
-    });
+    }
   } else {
     Schluessel(erster, letzter, kriterium);
   }
@@ -561,12 +577,16 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 #define WM_OHNE_SLP
 #endif
 
-bool CGruppe::RangStill() {
-  if (!stillBereit_) return false;
-  const int anzahl = AnzahlTeams();
-  if (anzahl == 2) return RangStillZwei();
-  if (anzahl == 4 && stillDirekt_) return RangStillVier();
-  return RangStillTafel();
+pcg32 CGruppe::RangiereStill(pcg32 rng) {
+  if (stillBereit_) {
+    const int anzahl = AnzahlTeams();
+    if (anzahl == 4 && stillDirekt_) return RangStillVier(rng);
+    if (anzahl == 2 ? RangStillZwei() : RangStillTafel(rng)) return rng;
+  }
+  // The general way, through the generator object.
+  Zufall().Generator() = rng;
+  if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, false);
+  return Zufall().Generator();
 }
 
 bool CGruppe::RangStillZwei() {
@@ -593,7 +613,7 @@ bool CGruppe::RangStillZwei() {
   return true;
 }
 
-bool CGruppe::RangStillTafel() {
+bool CGruppe::RangStillTafel(pcg32& rng) {
   const int anzahl = AnzahlTeams();
   CTafel tafel;
   tafel.anzahl = anzahl;
@@ -642,6 +662,7 @@ bool CGruppe::RangStillTafel() {
     }
   }
 
+  tafel.rng = &rng;
   tafel.Sortiere(0, anzahl - 1, 0);
 
   // The standing, with every slot resolved as its fixtures were, and each
@@ -657,7 +678,7 @@ bool CGruppe::RangStillTafel() {
   return true;
 }
 
-WM_OHNE_SLP bool CGruppe::RangStillVier() {
+WM_OHNE_SLP pcg32 CGruppe::RangStillVier(pcg32 rng) {
   // The usual group: four named teams, six fixtures. The points are summed
   // in one register, sixteen bits per slot, and the first ranking by points
   // is looked up from them; a table is only filled when teams are level.
@@ -760,7 +781,10 @@ WM_OHNE_SLP bool CGruppe::RangStillVier() {
       }
     }
     for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
+    pcg32 lokal = rng;
+    tafel.rng = &lokal;
     tafel.Laeufe(0, gleich, 0);
+    rng = lokal;
     int position[N];  // old position of each slot number
     for (int k = 0; k < N; ++k) position[reihe[k]] = k;
     for (int p = 0; p < N; ++p) von[p] = position[tafel.reihe[p]];
@@ -769,7 +793,7 @@ WM_OHNE_SLP bool CGruppe::RangStillVier() {
   // The named teams stay in their slots; only the order changes.
   const CLink alt[N] = {links_[0], links_[1], links_[2], links_[3]};
   for (int p = 0; p < N; ++p) links_[p] = alt[von[p]];
-  return true;
+  return rng;
 }
 
 void CGruppe::isort(int erster, int letzter) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "zufall.h"
+
 struct STeam;
 class CGruppe;
 class CSpiel;
@@ -97,6 +99,11 @@ class CGruppe {
   // intermediate rankings when `drucken` is set; the draws and the result do
   // not depend on it.
   void Simulieren(bool drucken);
+  // The same silent play (Simulieren(false)) drawing from `rng`, a copy of
+  // the generator that the caller holds (see CZufall::Generator); returns
+  // the generator after the play. The analyses' runs use it, so that the
+  // generator stays in registers from one entry to the next.
+  pcg32 SpieleStill(pcg32 rng);
   // Ranks positions erster..letzter (0-based, inclusive) by criterion
   // `kriterium`, and every run still level by the criteria after it.
   void Sortiere(int erster, int letzter, int kriterium, bool drucken);
@@ -108,15 +115,18 @@ class CGruppe {
 
  private:
   void DruckeZwischenstand(int kriterium) const;
-  // Ranks all slots of a silent play the short way, with the same result as
-  // Sortiere(0, last, 0, false). Returns false, having changed nothing but
-  // keys, when the entry is not one it can rank.
-  bool RangStill();
-  // Its ways for a tie, for four slots that name four different teams, and
-  // for any other entry.
+  // Ranks all slots after a silent play, with the same result as resolving
+  // them and Sortiere(0, last, 0, false), drawing from `rng`, and returns
+  // the generator. Goes the short way where it can.
+  pcg32 RangiereStill(pcg32 rng);
+  // Resolves every slot; false when one resolves to no team.
+  bool SlotsAufloesen();
+  // The short ways for a tie, for four slots that name four different
+  // teams, and for any other entry. Those that return false could not rank
+  // the entry and have changed nothing but keys.
   bool RangStillZwei();
-  bool RangStillVier();
-  bool RangStillTafel();
+  pcg32 RangStillVier(pcg32 rng);
+  bool RangStillTafel(pcg32& rng);
 
   std::int32_t phase_ = 0;
   std::string name_;

@@ -22,10 +22,19 @@ class CZufall {
 
   // The next draw, 0 ... 32767.
   int Ziehe() {
-    if (skriptPos_ < skript_.size()) [[unlikely]]
+    if (SkriptAktiv()) [[unlikely]]
       return skript_[skriptPos_++];
-    return static_cast<int>(rng_() >> 17);
+    return ZiehungAus(rng_);
   }
+
+  // For a loop that takes every draw of a long stretch itself, such as the
+  // runs of an analysis: it copies the generator out, draws from the copy
+  // with ZiehungAus, and copies it back. Those are exactly the draws Ziehe
+  // would give, as long as no script is pending and nothing else draws in
+  // between.
+  bool SkriptAktiv() const { return skriptPos_ < skript_.size(); }
+  pcg32& Generator() { return rng_; }
+  static int ZiehungAus(pcg32& rng) { return static_cast<int>(rng() >> 17); }
 
   // Calls `zug` with a function that gives the next draw, for a batch of
   // draws in a row (the matches of a group). The draws are exactly those
@@ -35,12 +44,12 @@ class CZufall {
   // else may draw while `zug` runs.
   template <class Zug>
   void Ziehungen(Zug&& zug) {
-    if (skriptPos_ < skript_.size()) [[unlikely]] {
+    if (SkriptAktiv()) [[unlikely]] {
       zug([this] { return Ziehe(); });
       return;
     }
     pcg32 lokal = rng_;
-    zug([&lokal] { return static_cast<int>(lokal() >> 17); });
+    zug([&lokal] { return ZiehungAus(lokal); });
     rng_ = lokal;
   }
 
