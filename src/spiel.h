@@ -91,9 +91,9 @@ class CSpiel {
   static constexpr double kElfmeterSchwelle = 26213.6;  // 0.8 * 32767
   // A kick scores when the draw is below 26213.6, that is for the integer
   // draws below the next integer up.
-  static constexpr int kElfmeterGrenze =
-      static_cast<int>(kElfmeterSchwelle) +
-      (kElfmeterSchwelle > static_cast<int>(kElfmeterSchwelle) ? 1 : 0);
+  static constexpr unsigned kElfmeterGrenze =
+      static_cast<unsigned>(kElfmeterSchwelle) +
+      (kElfmeterSchwelle > static_cast<unsigned>(kElfmeterSchwelle) ? 1 : 0);
   static_assert(kElfmeterGrenze == 26214);
 
   // The thresholds of every difference from kTabelleMin to kTabelleMax,
@@ -134,39 +134,42 @@ void CSpiel::Spielen(Ziehe& ziehe) {
   std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
   differenz = differenz < kTabelleMin ? kTabelleMin : differenz;
   differenz = differenz > kTabelleMax ? kTabelleMax : differenz;
-  const int grenze1 = sGrenzen[differenz - kTabelleMin];
-  const int grenze2 = sGrenzen[-differenz - kTabelleMin];
+  // Draws and thresholds are never negative; compared as unsigned numbers a
+  // goal costs a compare and an add with carry.
+  const unsigned grenze1 = static_cast<unsigned>(sGrenzen[differenz - kTabelleMin]);
+  const unsigned grenze2 = static_cast<unsigned>(sGrenzen[-differenz - kTabelleMin]);
+  auto tor = [&ziehe](unsigned grenze) { return static_cast<unsigned>(ziehe()) < grenze; };
 
-  int a = 0;
-  int b = 0;
+  unsigned a = 0;
+  unsigned b = 0;
   for (int i = 0; i < kChancen; ++i) {
-    a += ziehe() < grenze1;
-    b += ziehe() < grenze2;
+    a += tor(grenze1);
+    b += tor(grenze2);
   }
-  regulaer1_ = a;
-  regulaer2_ = b;
+  regulaer1_ = static_cast<std::int32_t>(a);
+  regulaer2_ = static_cast<std::int32_t>(b);
   if (ko && a == b) [[unlikely]] {
     for (int i = 0; i < kChancenVerlaengerung; ++i) {
-      a += ziehe() < grenze1;
-      b += ziehe() < grenze2;
+      a += tor(grenze1);
+      b += tor(grenze2);
     }
     verlaengerung_ = true;
-    verlaengert1_ = a;
-    verlaengert2_ = b;
+    verlaengert1_ = static_cast<std::int32_t>(a);
+    verlaengert2_ = static_cast<std::int32_t>(b);
     if (a == b) {
       elfmeter_ = true;
       for (int i = 0; i < kElfmeter; ++i) {
-        a += ziehe() < kElfmeterGrenze;
-        b += ziehe() < kElfmeterGrenze;
+        a += tor(kElfmeterGrenze);
+        b += tor(kElfmeterGrenze);
       }
       while (a == b) {
-        a += ziehe() < kElfmeterGrenze;
-        b += ziehe() < kElfmeterGrenze;
+        a += tor(kElfmeterGrenze);
+        b += tor(kElfmeterGrenze);
       }
     }
   }
-  tore1 = a;
-  tore2 = b;
+  tore1 = static_cast<std::int32_t>(a);
+  tore2 = static_cast<std::int32_t>(b);
 }
 
 #endif  // WM_SPIEL_H
