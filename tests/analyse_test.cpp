@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogtexte.h"
 #include "einlesen.h"
 #include "spiel.h"
 #include "spielplan.h"
@@ -437,51 +438,18 @@ TEST(Analysen, QueriesOfTheRealProgram) {
   const SLauf lauf =
       StarteProgramm(dir.Pfad(), {"--seed", "5"}, "N\nE\nN\n1\n1\n10\n1 0 10\nS\nE\n");
 
-  const std::string menue =
-      "\n\nFuer welches Spiel willst du die Wahrscheinlichkeiten wissen?\n"
-      "Gib einfach die Spielnummer ein!\n"
-      "\n"
-      "Alternativ kannst du auch 'S' eingeben,\n"
-      "um die WM einmal zu simulieren.\n"
-      "\n"
-      "Sonst 'E' zum beenden!\n"
-      ">>";
-  const std::string fragen =
-      "\nPlatz eingeben oder 0 fuer Auflistung der Teilnehmer\n>>"
-      "\nWieviele Berechnungen?\n>>"
-      "Bitte Warten...\n";
+  const std::string fragen = kPlatzFrage + kLaeufeFrage + "Bitte Warten...\n";
   const std::string erwartet =
       "Rangliste 'rangliste.txt' auslesen...\n"
-      "Rangliste anzeigen? (J/N) "
-      "\n"
-      "F L E X I B I L I T A E T\n"
-      "~~~~~~~~~~~~~~~~~~~~~~~~~\n"
-      "Bitte Faktoren auswaehlen, die die Staerken der Mannschaften beeinflussen.\n"
-      "SYNTAX: <Mannschaftsname> <Aenderung in Prozent>\n"
-      "Bsp.: 'Brasilien 90' verschlechtert Brasilien um 10 Prozent.\n"
-      "Es sind auch mehrere Faktoren fuer eine Mannschaft zulaessig.\n"
-      "\n"
-      "Durch Eingabe der Ziffern von 0-9 koennen vorgefertigte Faktoren\n"
-      "verwendet werden:\n"
-      "0 - Heimvorteil Deutschland:                          +5 Prozent\n"
-      "1 - Deutschlands Benachteiligung bei Weltrangliste:  +10 Prozent\n"
-      "2 - Grosse Motivation des 'Fussballzwergs' Ghana:    +15 Prozent\n"
-      "3 - Grosse Motivation des 'Fussballzwergs' Trinidad: +15 Prozent\n"
-      "4 - Grosse Motivation des 'Fussballzwergs' Togo:     +15 Prozent\n"
-      "5 - Grosse Motivation des 'Fussballzwergs' Angola:   +15 Prozent\n"
-      "6 - \n"
-      "7 - \n"
-      "8 - Arroganz von Brasilien:                          -10 Prozent\n"
-      "9 - Holland schlechter:                              -10 Prozent\n"
-      "\n"
-      ">>"
+      "Rangliste anzeigen? (J/N) " +
+      kFaktorenKopf +
       "\n"
       "Spielplan 'spielplan.txt' auslesen...\n"
       "Spielplan anzeigen? (J/N) " +
       // Place 1 of tie 1: Anton (A 1) beats Friedrich (B 2) every time.
-      menue + fragen + "    Anton: 100 Prozent\n" +
+      kMenue + fragen + "    Anton: 100 Prozent\n" +
       // The tie was played in those runs, so its winner's slot comes first.
-      menue + fragen + kKopf1 +
+      kMenue + fragen + kKopf1 +
       "Erster A:Anton mit 100 Prozent\n"
       "Zweiter B:Friedrich mit 100 Prozent\n" +
       kKopf2 +
@@ -489,7 +457,7 @@ TEST(Analysen, QueriesOfTheRealProgram) {
       "Friedrich mit 100 Prozent\n" +
       // Groups A and B and tie 1 start from the standings of the analyses;
       // tie 2 and the final were never played and keep the file's order.
-      menue +
+      kMenue +
       "\n"
       "Einmalige Simulation der WM\n"
       "~~~~~~~~~~~~~~~~~~~~~~~~~~~\n"
@@ -535,7 +503,7 @@ TEST(Analysen, QueriesOfTheRealProgram) {
       "Finale:\n"
       "~~~~~~~\n"
       "Anton - Emil 5:0\n" +
-      menue;
+      kMenue;
   EXPECT_EQ(lauf.aus, erwartet);
   EXPECT_EQ(lauf.fehler, "");
   EXPECT_EQ(lauf.status, 0);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogtexte.h"
 #include "spielplan.h"
 #include "testhilfe.h"
 #include "token.h"
@@ -170,18 +171,6 @@ TEST(FaktorenAuswaehlen, TheTokenAfterTheEndIsLeftForTheNextQuestion) {
 
 // --- The query loop ---------------------------------------------------------
 
-const std::string kMenue =
-    "\n\n"
-    "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?\n"
-    "Gib einfach die Spielnummer ein!\n"
-    "\n"
-    "Alternativ kannst du auch 'S' eingeben,\n"
-    "um die WM einmal zu simulieren.\n"
-    "\n"
-    "Sonst 'E' zum beenden!\n"
-    ">>";
-const std::string kPlatz = "\nPlatz eingeben oder 0 fuer Auflistung der Teilnehmer\n>>";
-const std::string kLaeufe = "\nWieviele Berechnungen?\n>>";
 const std::string kWarten = "Bitte Warten...\n";
 // The pairing analysis of a group whose slots all name teams: its two
 // headings and nothing else.
@@ -220,7 +209,7 @@ TEST_F(AbfragenTest, AnswersToThePlaceAndRunCountQuestions) {
     const char* eingabe;
     std::string aus;
   };
-  const std::string abfrage = kMenue + kPlatz + kLaeufe + kWarten;
+  const std::string abfrage = kMenue + kPlatzFrage + kLaeufeFrage + kWarten;
   const Fall faelle[] = {
       {"E", kMenue},
       {"e", kMenue},
@@ -248,9 +237,9 @@ TEST_F(AbfragenTest, EndOfInputEndsTheLoopAtAnyQuestion) {
   };
   const Fall faelle[] = {
       {"", kMenue},
-      {"A", kMenue + kPlatz},
-      {"A 2", kMenue + kPlatz + kLaeufe},
-      {"A 2\n0\n", kMenue + kPlatz + kLaeufe + kWarten + kMenue},
+      {"A", kMenue + kPlatzFrage},
+      {"A 2", kMenue + kPlatzFrage + kLaeufeFrage},
+      {"A 2\n0\n", kMenue + kPlatzFrage + kLaeufeFrage + kWarten + kMenue},
   };
   for (const Fall& fall : faelle) {
     const SDialog dialog = Abfrage(fall.eingabe);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogtexte.h"
 #include "einlesen.h"
 #include "spiel.h"
 #include "spielplan.h"
@@ -39,10 +40,6 @@ const std::string kSpielplanZeile = "\nSpielplan 'spielplan.txt' auslesen...\n";
 // The end of the factor dialogue's instructions and of the query menu.
 const std::string kFaktorenEnde =
     "9 - Holland schlechter:                              -10 Prozent\n\n>>";
-const std::string kMenue =
-    "\n\nFuer welches Spiel willst du die Wahrscheinlichkeiten wissen?\n"
-    "Gib einfach die Spielnummer ein!\n\nAlternativ kannst du auch 'S' eingeben,\n"
-    "um die WM einmal zu simulieren.\n\nSonst 'E' zum beenden!\n>>";
 
 std::vector<std::string> Zeilen(const std::string& text) {
   std::vector<std::string> zeilen;
