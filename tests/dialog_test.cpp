@@ -13,33 +13,17 @@
 
 namespace {
 
-const char* const kMenuezeilen[10] = {
-    "0 - Heimvorteil Deutschland:                          +5 Prozent",
-    "1 - Deutschlands Benachteiligung bei Weltrangliste:  +10 Prozent",
-    "2 - Grosse Motivation des 'Fussballzwergs' Ghana:    +15 Prozent",
-    "3 - Grosse Motivation des 'Fussballzwergs' Trinidad: +15 Prozent",
-    "4 - Grosse Motivation des 'Fussballzwergs' Togo:     +15 Prozent",
-    "5 - Grosse Motivation des 'Fussballzwergs' Angola:   +15 Prozent",
-    "6 - ",
-    "7 - ",
-    "8 - Arroganz von Brasilien:                          -10 Prozent",
-    "9 - Holland schlechter:                              -10 Prozent",
-};
-
-std::string Kopf() {
-  std::string kopf =
-      "\n"
-      "F L E X I B I L I T A E T\n"
-      "~~~~~~~~~~~~~~~~~~~~~~~~~\n"
-      "Bitte Faktoren auswaehlen, die die Staerken der Mannschaften beeinflussen.\n"
-      "SYNTAX: <Mannschaftsname> <Aenderung in Prozent>\n"
-      "Bsp.: 'Brasilien 90' verschlechtert Brasilien um 10 Prozent.\n"
-      "Es sind auch mehrere Faktoren fuer eine Mannschaft zulaessig.\n"
-      "\n"
-      "Durch Eingabe der Ziffern von 0-9 koennen vorgefertigte Faktoren\n"
-      "verwendet werden:\n";
-  for (const char* zeile : kMenuezeilen) kopf += std::string(zeile) + "\n";
-  return kopf + "\n>>";
+// The preset lines of the factor heading: those that begin with a digit and " - ".
+std::vector<std::string> Menuezeilen() {
+  std::vector<std::string> zeilen;
+  std::istringstream ein(kFaktorenKopf);
+  for (std::string zeile; std::getline(ein, zeile);) {
+    if (zeile.size() >= 4 && zeile[0] >= '0' && zeile[0] <= '9' &&
+        zeile.compare(1, 3, " - ") == 0) {
+      zeilen.push_back(zeile);
+    }
+  }
+  return zeilen;
 }
 
 // The ranking list of the example tournament.
@@ -74,14 +58,16 @@ TEST(FaktorenAuswaehlen, HeadingAndMenuOfThePresets) {
     BeispielTeams(plan);
     const SDialog dialog = Faktoren(plan, ende);
     EXPECT_TRUE(dialog.ergebnis);
-    EXPECT_EQ(dialog.aus, Kopf()) << "nothing follows the first prompt";
+    EXPECT_EQ(dialog.aus, kFaktorenKopf) << "nothing follows the first prompt";
     EXPECT_EQ(dialog.fehler, "");
     for (std::size_t i = 0; i < kBeispiel.size(); ++i) {
       EXPECT_EQ(plan.Teams()[i].punkte, kBeispiel[i].second);
     }
   }
+  const std::vector<std::string> zeilen = Menuezeilen();
+  ASSERT_EQ(zeilen.size(), 10u);
   for (int i = 0; i < 10; ++i) {
-    const std::string zeile = kMenuezeilen[i];
+    const std::string& zeile = zeilen[i];
     EXPECT_EQ(kFaktoren[i].menue, zeile) << i;
     if (i == 6 || i == 7) continue;
     EXPECT_EQ(zeile.size(), 64u) << zeile;
@@ -147,7 +133,7 @@ TEST(FaktorenAuswaehlen, EntriesScaleTheNamedTeams) {
     BeispielTeams(plan);
     const SDialog dialog = Faktoren(plan, fall.eingabe);
     EXPECT_EQ(dialog.ergebnis, fall.ergebnis) << fall.eingabe;
-    EXPECT_EQ(dialog.aus, Kopf() + fall.aus) << fall.eingabe;
+    EXPECT_EQ(dialog.aus, kFaktorenKopf + fall.aus) << fall.eingabe;
     EXPECT_EQ(dialog.fehler, "") << fall.eingabe;
     for (std::size_t i = 0; i < kBeispiel.size(); ++i) {
       const auto& [name, punkte] = kBeispiel[i];

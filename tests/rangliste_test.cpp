@@ -15,23 +15,6 @@
 
 namespace {
 
-// At equal strength a chance is converted for draws 0 to 7218; a penalty
-// for draws 0 to 26213.
-constexpr int kTor = 0;
-constexpr int kFehl = 32767;
-constexpr int kElfTor = 26213;
-constexpr int kElfFehl = 26214;
-
-// Draws for regular time at equal strength that give `a`:`b`.
-std::vector<int> Regulaer(int a, int b) {
-  std::vector<int> z;
-  for (int i = 0; i < 5; ++i) {
-    z.push_back(i < a ? kTor : kFehl);
-    z.push_back(i < b ? kTor : kFehl);
-  }
-  return z;
-}
-
 using Ergebnis = std::pair<int, int>;
 
 // An entry of directly named teams of equal strength, in the given order,

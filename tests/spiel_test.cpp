@@ -12,24 +12,6 @@
 
 namespace {
 
-// At equal strength a chance is converted for draws 0 to 7218; a penalty
-// for draws 0 to 26213.
-constexpr int kTor = 0;
-constexpr int kFehl = 32767;
-constexpr int kElfTor = 26213;
-constexpr int kElfFehl = 26214;
-
-// Draws for regular time at equal strength that give `a`:`b`: the chances
-// alternate, side 1 first.
-std::vector<int> Regulaer(int a, int b) {
-  std::vector<int> z;
-  for (int i = 0; i < 5; ++i) {
-    z.push_back(i < a ? kTor : kFehl);
-    z.push_back(i < b ? kTor : kFehl);
-  }
-  return z;
-}
-
 std::vector<int> Folge(std::initializer_list<std::vector<int>> teile) {
   std::vector<int> z;
   for (const auto& teil : teile) z.insert(z.end(), teil.begin(), teil.end());

@@ -7,6 +7,15 @@
 #include <iostream>
 #include <random>
 
+std::vector<int> Regulaer(int a, int b) {
+  std::vector<int> z;
+  for (int i = 0; i < 5; ++i) {
+    z.push_back(i < a ? kTor : kFehl);
+    z.push_back(i < b ? kTor : kFehl);
+  }
+  return z;
+}
+
 CAusgabeFang::CAusgabeFang()
     : altAus_(std::cout.rdbuf(aus_.rdbuf())), altFehler_(std::cerr.rdbuf(fehler_.rdbuf())) {}
 
@@ -37,7 +46,9 @@ CArbeitsverzeichnis::CArbeitsverzeichnis(const std::filesystem::path& pfad)
   std::filesystem::current_path(pfad);
 }
 
-CArbeitsverzeichnis::~CArbeitsverzeichnis() { std::filesystem::current_path(alt_); }
+CArbeitsverzeichnis::~CArbeitsverzeichnis() {
+  std::filesystem::current_path(alt_);
+}
 
 std::string LiesDatei(const std::filesystem::path& pfad) {
   std::ifstream ein(pfad, std::ios::binary);

@@ -6,6 +6,17 @@
 #include <string>
 #include <vector>
 
+// Draws for scripted matches at equal strength: a chance is converted for
+// draws 0 to 7218, a penalty for draws 0 to 26213.
+constexpr int kTor = 0;
+constexpr int kFehl = 32767;
+constexpr int kElfTor = 26213;
+constexpr int kElfFehl = 26214;
+
+// Draws for regular time at equal strength that give `a`:`b`: the chances
+// alternate, side 1 first.
+std::vector<int> Regulaer(int a, int b);
+
 // Captures everything written to std::cout and std::cerr while it lives.
 class CAusgabeFang {
  public:
