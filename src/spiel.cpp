@@ -59,26 +59,25 @@ void CSpiel::Drucken() const {
   std::cout << std::endl;
 }
 
-std::int32_t CSpiel::Punkte(CLink link) {
+// Resolves both sides afresh, then the given reference.
+const STeam* CSpiel::SeitenUnd(CLink& link) {
   link1.GetTeam();
   link2.GetTeam();
-  return PunkteVon(link.GetTeam());
+  return link.GetTeam();
+}
+
+std::int32_t CSpiel::Punkte(CLink link) {
+  return PunkteVon(SeitenUnd(link));
 }
 
 std::int32_t CSpiel::Tore(CLink link) {
-  link1.GetTeam();
-  link2.GetTeam();
-  return ToreVon(link.GetTeam());
+  return ToreVon(SeitenUnd(link));
 }
 
 std::int32_t CSpiel::GGTore(CLink link) {
-  link1.GetTeam();
-  link2.GetTeam();
-  return GGToreVon(link.GetTeam());
+  return GGToreVon(SeitenUnd(link));
 }
 
 bool CSpiel::Dabei(CLink link) {
-  link1.GetTeam();
-  link2.GetTeam();
-  return DabeiVon(link.GetTeam());
+  return DabeiVon(SeitenUnd(link));
 }

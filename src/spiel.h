@@ -85,6 +85,8 @@ class CSpiel {
   std::int32_t tore2 = 0;
 
  private:
+  const STeam* SeitenUnd(CLink& link);
+
   static constexpr int kChancen = 5;                    // per side in regular time
   static constexpr int kChancenVerlaengerung = 2;       // per side in extra time
   static constexpr int kElfmeter = 5;                   // kicks per side before sudden death
