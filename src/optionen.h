@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "treiber.h"
+#include "faktoren.h"
 
 // The command line. Without options the program starts its dialogue with a
 // seed taken from the clock; every option it does not know is an error, so

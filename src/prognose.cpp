@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "einlesen.h"
+#include "faktoren.h"
 #include "fortschritt.h"
-#include "treiber.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "link.h"
-#include "spielplan.h"
+#include "team.h"
 
 // One match between the teams behind two slot references. A side's chance
 // is converted with a probability that depends only on the difference of the

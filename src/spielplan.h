@@ -6,17 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "link.h"
-
-// A team of the ranking list. Its strength is nothing but its ranking points.
-// `zaehler` is working storage: the group ranking keeps its key there, and
-// the analyses use copies of team records as counters (64 bits wide, so that
-// no tally over a huge number of runs can overflow).
-struct STeam {
-  std::string name;
-  std::int32_t punkte = 0;
-  std::int64_t zaehler = 0;
-};
+#include "gruppe.h"
+#include "team.h"
 
 // The tournament plan: all teams in the order of the ranking list and all
 // groups and knockout ties in the order of the schedule. It owns both for

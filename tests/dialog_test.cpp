@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogtexte.h"
+#include "faktoren.h"
 #include "spielplan.h"
 #include "testhilfe.h"
 #include "token.h"

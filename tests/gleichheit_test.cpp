@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "einlesen.h"
-#include "link.h"
+#include "gruppe.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "testhilfe.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "link.h"
+#include "gruppe.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "testhilfe.h"

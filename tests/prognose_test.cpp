@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "faktoren.h"
 #include "fortschritt.h"
 #include "optionen.h"
 #include "testhilfe.h"

@@ -1,0 +1,118 @@
+#include "gruppe.h"
+
+#include <string>
+#include <utility>
+
+#include "spiel.h"
+#include "team.h"
+#include "zufall.h"
+
+// --- Slots that name a place ------------------------------------------------
+//
+// Defined here rather than with the slot itself: both read the group or tie
+// that the slot names. Following a place stays in the same file as the
+// silent play, which it is part of.
+
+STeam* CLink::Verfolge() {
+  // Follow the chain of places through the current standings; every chain
+  // ends at a team named directly, since references only point backwards.
+  const CGruppe* gruppe = gruppe_;
+  std::int32_t platz = platz_;
+  for (;;) {
+    if (platz < 1 || platz > gruppe->AnzahlTeams()) {
+      team_ = nullptr;
+      break;
+    }
+    const CLink& slot = gruppe->Slot(platz);
+    if (slot.gruppe_ == nullptr) {
+      team_ = slot.team_;
+      break;
+    }
+    gruppe = slot.gruppe_;
+    platz = slot.platz_;
+  }
+  return team_;
+}
+
+namespace {
+
+const char* PlatzWort(std::int32_t platz) {
+  static const char* const kWorte[] = {"Erster ",   "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
+                                       "Sechster ", "Siebter ", "Achter ",  "Neunter ", "Zehnter "};
+  if (platz >= 1 && platz <= 10) return kWorte[platz - 1];
+  return "sonst. Platzierung ";
+}
+
+}  // namespace
+
+std::string CLink::Beschreibung() const {
+  if (gruppe_ != nullptr) return PlatzWort(platz_) + gruppe_->GetName();
+  if (team_ != nullptr) return team_->name;
+  return std::string();
+}
+
+// --- The group or tie --------------------------------------------------------
+
+CGruppe::CGruppe() = default;
+CGruppe::CGruppe(const CGruppe&) = default;
+CGruppe& CGruppe::operator=(const CGruppe&) = default;
+CGruppe::~CGruppe() = default;
+
+void CGruppe::SetName(std::string name, std::int32_t phase) {
+  name_ = std::move(name);
+  phase_ = phase;
+}
+
+void CGruppe::ErstelleSpielplan() {
+  spiele_.clear();
+  const int n = AnzahlTeams();
+  const bool ko = n == 2;
+  for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
+  stillBereit_ = n >= 2 && n <= kStillSlots;
+  // Named teams never change; a team named twice rules the short way out.
+  stillDirekt_ = stillBereit_;
+  for (int i = 0; i < n && stillDirekt_; ++i) {
+    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr;
+    for (int k = 0; k < i && stillDirekt_; ++k) stillDirekt_ = links_[k].team_ != links_[i].team_;
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      spiele_.emplace_back();
+      spiele_.back().SetLinks(links_[i], links_[j], ko);
+    }
+  }
+}
+
+void CGruppe::Simulieren(bool drucken) {
+  if (!drucken && !Zufall().SkriptAktiv()) {
+    Zufall().Generator() = SpieleStill(Zufall().Generator());
+    return;
+  }
+  // Printed, or with scripted draws: every draw through the generator
+  // object, and the general ranking. All fixtures in one batch of draws;
+  // the lines are printed afterwards, in the same order and with the same
+  // text as match by match.
+  Zufall().Ziehungen([this](auto ziehe) {
+    for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+  });
+  if (drucken) {
+    for (const CSpiel& spiel : spiele_) spiel.Drucken();
+  }
+  if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+}
+
+pcg32 CGruppe::SpieleStill(pcg32 rng) {
+  auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
+  for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+  return RangiereStill(rng);
+}
+
+bool CGruppe::SlotsAufloesen() {
+  // Resolve every slot once; nothing the ranking does changes whom a slot of
+  // this entry stands for, since references only point to earlier entries.
+  if (links_.empty()) return false;
+  for (CLink& link : links_) {
+    if (link.GetTeam() == nullptr) return false;  // the schedule reader fills every slot
+  }
+  return true;
+}
