@@ -2,9 +2,11 @@
 //
 // It must give exactly the result of the documented ranking (CGruppe::
 // Sortiere in rangliste.cpp): the same standing, the same keys in the team
-// records and the same draws. tests/gleichheit_test.cpp proves it, playing
-// entries of every size and strength both ways from the same seeds; a change
-// to either ranking has to keep that test passing unchanged.
+// records and the same draws. tests/gleichheit_test.cpp proves it: it plays
+// ties, groups of three, four and eight, one of nine, a team in two slots and
+// the example tournament both ways from the same seeds and compares all they
+// leave behind. A change to either ranking has to keep that test passing
+// unchanged.
 
 #include <array>
 #include <bit>

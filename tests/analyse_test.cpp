@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -97,6 +98,10 @@ struct SPlatzFall {
   std::string ausgabe;
   std::vector<std::pair<std::string, std::int64_t>> liste;
 };
+
+void PrintTo(const SPlatzFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class Platzierung : public testing::TestWithParam<SPlatzFall> {};
 
@@ -305,6 +310,16 @@ struct SFehlFall {
   bool nameBekannt;
 };
 
+// "NameZPlatz1", "NameLeerPlatz1" for the empty name.
+std::string Name(const SFehlFall& fall) {
+  const std::string name = *fall.name == '\0' ? "Leer" : fall.name;
+  return "Name" + name + "Platz" + std::to_string(fall.platz);
+}
+
+void PrintTo(const SFehlFall& fall, std::ostream* aus) {
+  *aus << Name(fall);
+}
+
 class PlatzierungFehler : public testing::TestWithParam<SFehlFall> {};
 
 TEST_P(PlatzierungFehler, ReportedOnStandardErrorWithoutPlaying) {
@@ -328,7 +343,10 @@ TEST_P(PlatzierungFehler, ReportedOnStandardErrorWithoutPlaying) {
 INSTANTIATE_TEST_SUITE_P(Eingaben, PlatzierungFehler,
                          testing::Values(SFehlFall{"Z", 1, false}, SFehlFall{"a", 1, false},
                                          SFehlFall{"", 1, false}, SFehlFall{"A", 4, true},
-                                         SFehlFall{"A", 0, true}, SFehlFall{"1", 3, true}));
+                                         SFehlFall{"A", 0, true}, SFehlFall{"1", 3, true}),
+                         [](const testing::TestParamInfo<SFehlFall>& info) {
+                           return Name(info.param);
+                         });
 
 // --- Pairing ----------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,10 @@ struct SRangFall {
   std::string listen;                // the intermediate lists
   std::vector<std::string> stand;
 };
+
+void PrintTo(const SRangFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class Rangfolge : public testing::TestWithParam<SRangFall> {};
 
@@ -179,6 +184,20 @@ struct SSortFall {
   std::vector<std::string> ordnung;
 };
 
+// "Schluessel5_5_5Bereich0bis2": the keys and the range sorted.
+std::string Name(const SSortFall& fall) {
+  std::string name = "Schluessel";
+  for (std::size_t i = 0; i < fall.schluessel.size(); ++i) {
+    if (i > 0) name += '_';
+    name += std::to_string(fall.schluessel[i]);
+  }
+  return name + "Bereich" + std::to_string(fall.erster) + "bis" + std::to_string(fall.letzter);
+}
+
+void PrintTo(const SSortFall& fall, std::ostream* aus) {
+  *aus << Name(fall);
+}
+
 class Auswahlsortierung : public testing::TestWithParam<SSortFall> {};
 
 TEST_P(Auswahlsortierung, OrderOfEqualKeys) {
@@ -193,13 +212,14 @@ TEST_P(Auswahlsortierung, OrderOfEqualKeys) {
 
 // The first greatest key is taken, and the working list's last entry moves
 // into its place.
-INSTANTIATE_TEST_SUITE_P(Schluessel, Auswahlsortierung,
-                         testing::Values(SSortFall{{5, 5, 5}, 0, 2, {"A", "C", "B"}},
-                                         SSortFall{{1, 5, 5, 5}, 0, 3, {"B", "D", "C", "A"}},
-                                         SSortFall{{3, 1, 2}, 0, 2, {"A", "C", "B"}},
-                                         SSortFall{
-                                             {0, 5, 5, 5, 9}, 1, 3, {"A", "B", "D", "C", "E"}},
-                                         SSortFall{{7, 7}, 0, 1, {"A", "B"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Schluessel, Auswahlsortierung,
+    testing::Values(SSortFall{{5, 5, 5}, 0, 2, {"A", "C", "B"}},
+                    SSortFall{{1, 5, 5, 5}, 0, 3, {"B", "D", "C", "A"}},
+                    SSortFall{{3, 1, 2}, 0, 2, {"A", "C", "B"}},
+                    SSortFall{{0, 5, 5, 5, 9}, 1, 3, {"A", "B", "D", "C", "E"}},
+                    SSortFall{{7, 7}, 0, 1, {"A", "B"}}),
+    [](const testing::TestParamInfo<SSortFall>& info) { return Name(info.param); });
 
 TEST(GruppeSimulieren, TieWonOnPenaltiesPutsTheWinnerFirstAndPrintsNoList) {
   SGruppe tie({"Angola", "Brasilien"});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,18 @@ struct SSchwelle {
   bool trifft;
 };
 
+// "Differenz100Ziehung10450" ("Minus" for a negative difference), readable
+// as a test name and in a failure message.
+std::string Name(const SSchwelle& fall) {
+  const std::string differenz = fall.differenz < 0 ? "Minus" + std::to_string(-fall.differenz)
+                                                   : std::to_string(fall.differenz);
+  return "Differenz" + differenz + "Ziehung" + std::to_string(fall.ziehung);
+}
+
+void PrintTo(const SSchwelle& fall, std::ostream* aus) {
+  *aus << Name(fall) << (fall.trifft ? " trifft" : " trifft nicht");
+}
+
 class SpielSchwelle : public testing::TestWithParam<SSchwelle> {};
 
 TEST_P(SpielSchwelle, AChanceScoresExactlyBelowTheThreshold) {
@@ -82,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, SpielSchwelle,
                                          SSchwelle{408, 32663, true}, SSchwelle{408, 32664, false},
                                          SSchwelle{409, 32767, true}, SSchwelle{24389, 32767, true},
                                          SSchwelle{60000, 32767, true}, SSchwelle{-27691, 0, true},
-                                         SSchwelle{-27692, 0, false}, SSchwelle{-60000, 0, false}));
+                                         SSchwelle{-27692, 0, false}, SSchwelle{-60000, 0, false}),
+                         [](const testing::TestParamInfo<SSchwelle>& info) {
+                           return Name(info.param);
+                         });
 
 TEST(SpielSimulieren, ChancesAlternateSideOneFirstWithEachSidesOwnThreshold) {
   // Heim is 100 points stronger: it scores below 10451, Gast below 4987.
@@ -125,6 +141,10 @@ struct SKoFall {
   int tore1;
   int tore2;
 };
+
+void PrintTo(const SKoFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
 
 class SpielKo : public testing::TestWithParam<SKoFall> {};
 
