@@ -1,0 +1,85 @@
+#include "quoten.h"
+
+#include <array>
+
+#include "spiel.h"
+
+namespace {
+
+constexpr double kZiehungen = 32768.0;  // draws 0 ... 32767
+constexpr int kChancen = 5;
+constexpr int kChancenVerlaengerung = 2;
+constexpr int kElfmeter = 5;
+constexpr int kElfmeterGrenze = 26214;  // draws below 26213.6
+
+// P(k of n chances converted), k = 0 ... n.
+template <int N>
+std::array<double, N + 1> Binomial(double p) {
+  std::array<double, N + 1> wahrscheinlichkeit{};
+  for (int k = 0; k <= N; ++k) {
+    double wert = 1.0;
+    for (int i = 0; i < k; ++i) wert = wert * (N - i) / (i + 1) * p;
+    for (int i = k; i < N; ++i) wert *= 1.0 - p;
+    wahrscheinlichkeit[k] = wert;
+  }
+  return wahrscheinlichkeit;
+}
+
+struct SVergleich {
+  double mehr1 = 0;  // side 1 scores more
+  double gleich = 0;
+  double mehr2 = 0;
+};
+
+template <int N>
+SVergleich Vergleiche(double p1, double p2) {
+  const std::array<double, N + 1> a = Binomial<N>(p1);
+  const std::array<double, N + 1> b = Binomial<N>(p2);
+  SVergleich v;
+  for (int i = 0; i <= N; ++i) {
+    for (int j = 0; j <= N; ++j) {
+      const double beide = a[i] * b[j];
+      if (i > j) v.mehr1 += beide;
+      if (i == j) v.gleich += beide;
+      if (i < j) v.mehr2 += beide;
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
+  const double p1 = grenze1 / kZiehungen;
+  const double p2 = grenze2 / kZiehungen;
+  const SVergleich regulaer = Vergleiche<kChancen>(p1, p2);
+  SQuote quote;
+  quote.sieg1 = regulaer.mehr1;
+  quote.unentschieden = regulaer.gleich;
+  quote.sieg2 = regulaer.mehr2;
+  quote.tore1 = kChancen * p1;
+  quote.tore2 = kChancen * p2;
+  if (!ko) return quote;
+
+  const SVergleich verlaengerung = Vergleiche<kChancenVerlaengerung>(p1, p2);
+  const double q = kElfmeterGrenze / kZiehungen;
+  const SVergleich elfmeter = Vergleiche<kElfmeter>(q, q);
+  // Sudden death: a pair of kicks decides for side 1 with q (1 - q), for
+  // side 2 with (1 - q) q, and is repeated otherwise; the geometric series
+  // gives each side half, since both kick alike.
+  const double nachSchuss1 = q * (1.0 - q);
+  const double nachSchuss2 = (1.0 - q) * q;
+  const double stechen1 = nachSchuss1 / (nachSchuss1 + nachSchuss2);
+  const double elfmeter1 = elfmeter.mehr1 + elfmeter.gleich * stechen1;
+  const double elfmeter2 = elfmeter.mehr2 + elfmeter.gleich * (1.0 - stechen1);
+  quote.weiter1 = regulaer.mehr1 + regulaer.gleich * (verlaengerung.mehr1 +
+                                                       verlaengerung.gleich * elfmeter1);
+  quote.weiter2 = regulaer.mehr2 + regulaer.gleich * (verlaengerung.mehr2 +
+                                                       verlaengerung.gleich * elfmeter2);
+  return quote;
+}
+
+SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko) {
+  const std::int64_t differenz = std::int64_t{team1.punkte} - team2.punkte;
+  return QuoteAusGrenzen(CSpiel::Grenze(differenz), CSpiel::Grenze(-differenz), ko);
+}

@@ -1,0 +1,36 @@
+#ifndef WM_QUOTEN_H
+#define WM_QUOTEN_H
+
+#include <cstdint>
+
+#include "spielplan.h"
+
+// The exact odds of one match under the match model, worked out by counting
+// instead of by playing: each of a side's chances is converted with
+// probability grenze / 32768, where grenze is the number of draws (of the
+// 32768 from 0 to 32767) that convert it; each side has 5 chances in regular
+// time and 2 in extra time; a penalty is converted by 26214 of the 32768
+// draws; the shoot-out has 5 kicks each, then pairs of kicks until they
+// differ.
+struct SQuote {
+  // After 90 minutes; the three add up to 1.
+  double sieg1 = 0;
+  double unentschieden = 0;
+  double sieg2 = 0;
+  // Expected goals in the 90 minutes.
+  double tore1 = 0;
+  double tore2 = 0;
+  // Only for a knockout match: the chance to go through, extra time and
+  // penalties included; the two add up to 1. 0 for any other match.
+  double weiter1 = 0;
+  double weiter2 = 0;
+};
+
+// REQUIRES: 0 <= grenze1, grenze2 <= 32768.
+SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko);
+
+// The odds of a match between two teams of the plan, with the thresholds
+// the match model plays them with (their points as they stand now).
+SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko);
+
+#endif  // WM_QUOTEN_H
