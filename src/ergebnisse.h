@@ -1,0 +1,53 @@
+#ifndef WM_ERGEBNISSE_H
+#define WM_ERGEBNISSE_H
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "spielplan.h"
+
+// Known results of a tournament under way, one a line:
+//
+//   NAME: MANNSCHAFT1 - MANNSCHAFT2 STAND
+//
+// NAME is the group or tie, STAND the score as the program prints a match:
+// "2:0", "0:0 -> 1:0 n.V." or "1:1 -> 1:1 n.V. -> 4:5 n.E." (the shoot-out
+// counted into the total). A printed match line with its group or tie name
+// in front is valid, its mark " (Ergebnis)" included. Empty lines and lines
+// whose first character other than a blank is '#' are ignored. The teams may
+// stand in either order.
+
+// One accepted result. The scores belong to team1 and team2 as entered.
+struct SErgebnis {
+  CGruppe* gruppe = nullptr;
+  const STeam* team1 = nullptr;
+  const STeam* team2 = nullptr;
+  std::int32_t regulaer1 = 0;  // after 90 minutes
+  std::int32_t regulaer2 = 0;
+  bool verlaengerung = false;
+  std::int32_t verlaengert1 = 0;  // after extra time, regular time included
+  std::int32_t verlaengert2 = 0;
+  bool elfmeter = false;
+  std::int32_t tore1 = 0;  // final score: after penalties, extra time or 90 minutes
+  std::int32_t tore2 = 0;
+  int zeile = 0;  // line of the file, from 1
+};
+
+struct SErgebnisListe {
+  std::vector<SErgebnis> ergebnisse;   // accepted lines, in file order
+  std::vector<std::string> meldungen;  // one German line per faulty line
+};
+
+// Reads results for the loaded plan (ranking list and schedule). A line is
+// accepted when its group or tie exists and has matches, both teams are in
+// the ranking list and can meet in a fixture of that entry (for a tie: one
+// can fill each of its slots, following the slots back through the entries
+// that feed them), the score is well formed, a group match has neither
+// extra time nor penalties, a tie has a winner, and the match has not been
+// accepted before. Every other line is skipped with a message
+// "<datei>:<zeile>: <what is wrong>"; reading goes on with the next line.
+SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::string& datei);
+
+#endif  // WM_ERGEBNISSE_H

@@ -1,0 +1,165 @@
+#include "ergebnisse.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "einlesen.h"
+#include "testhilfe.h"
+
+namespace {
+
+// Two groups and a small bracket; one name has blanks, one a hyphen and one
+// even a " - ". Angola is in the ranking list but not in the schedule.
+class ErgebnisseLesenTest : public testing::Test {
+ protected:
+  ErgebnisseLesenTest() {
+    std::istringstream rangliste(
+        "1 Brasilien 820\n2 Deutschland 735\n3 Niederlande 700\n4 Saudi-Arabien 650\n"
+        "5 Ghana 600\n6 Costa Rica 590\n7 Bosnien - Herzegowina 405\n"
+        "8 Trinidad und Tobago 380\n9 Angola 370\n");
+    std::istringstream spielplan(
+        "<spielplan\n<gruppen 1\n"
+        "<gruppe A\nDeutschland Costa Rica Saudi-Arabien Bosnien - Herzegowina\n"
+        "<gruppe B\nBrasilien Niederlande Ghana Trinidad und Tobago\n"
+        "<ko 2\n<spiel 13 <gp A 1 <gp B 2\n<spiel 14 <gp B 1 <gp A 2\n"
+        "<finale 1\n<spiel 16 <se 13 1 <se 14 1\n");
+    CAusgabeFang fang;
+    RanglisteLesen(plan_, rangliste);
+    SpielplanLesen(plan_, spielplan);
+  }
+
+  SErgebnisListe Lies(const std::string& text) {
+    std::istringstream ein(text);
+    return ErgebnisseLesen(plan_, ein, "ergebnisse.txt");
+  }
+
+  CSpielplan plan_;
+};
+
+TEST_F(ErgebnisseLesenTest, PrintedMatchLinesWithTheirNamesAreRead) {
+  const SErgebnisListe liste = Lies(
+      "# after the group stage\n"
+      "\n"
+      "A: Deutschland - Costa Rica 4:2\n"
+      "A: Bosnien - Herzegowina - Saudi-Arabien 0:1\n"
+      "   # indented comment\n"
+      "B:Trinidad und Tobago  -\tBrasilien 0:3 (Ergebnis)\r\n"
+      "13: Costa Rica - Niederlande 1:1 -> 1:1 n.V. -> 4:5 n.E.\n"
+      "14: Ghana - Deutschland 0:0 -> 1:0 n.V.\n"
+      "16: Niederlande - Ghana 2:1\n");
+  EXPECT_EQ(liste.meldungen, std::vector<std::string>{});
+  ASSERT_EQ(liste.ergebnisse.size(), 6u);
+
+  const SErgebnis& a = liste.ergebnisse[0];
+  EXPECT_EQ(a.gruppe, plan_.GetGruppe("A"));
+  EXPECT_EQ(a.team1, plan_.GetTeam("Deutschland"));
+  EXPECT_EQ(a.team2, plan_.GetTeam("Costa Rica"));
+  EXPECT_EQ(a.regulaer1, 4);
+  EXPECT_EQ(a.regulaer2, 2);
+  EXPECT_EQ(a.tore1, 4);
+  EXPECT_FALSE(a.verlaengerung);
+  EXPECT_EQ(a.zeile, 3);
+
+  EXPECT_EQ(liste.ergebnisse[1].team1, plan_.GetTeam("Bosnien - Herzegowina"));
+  EXPECT_EQ(liste.ergebnisse[1].team2, plan_.GetTeam("Saudi-Arabien"));
+  EXPECT_EQ(liste.ergebnisse[2].team1, plan_.GetTeam("Trinidad und Tobago"));
+  EXPECT_EQ(liste.ergebnisse[2].tore2, 3);
+
+  const SErgebnis& elfmeter = liste.ergebnisse[3];
+  EXPECT_EQ(elfmeter.gruppe, plan_.GetGruppe("13"));
+  EXPECT_EQ(elfmeter.regulaer1, 1);
+  EXPECT_EQ(elfmeter.regulaer2, 1);
+  EXPECT_TRUE(elfmeter.verlaengerung);
+  EXPECT_EQ(elfmeter.verlaengert1, 1);
+  EXPECT_EQ(elfmeter.verlaengert2, 1);
+  EXPECT_TRUE(elfmeter.elfmeter);
+  EXPECT_EQ(elfmeter.tore1, 4);
+  EXPECT_EQ(elfmeter.tore2, 5);
+
+  const SErgebnis& verlaengert = liste.ergebnisse[4];
+  EXPECT_TRUE(verlaengert.verlaengerung);
+  EXPECT_FALSE(verlaengert.elfmeter);
+  EXPECT_EQ(verlaengert.regulaer1, 0);
+  EXPECT_EQ(verlaengert.tore1, 1);
+  EXPECT_EQ(verlaengert.tore2, 0);
+  EXPECT_EQ(liste.ergebnisse[5].zeile, 9);
+}
+
+struct SFehlerfall {
+  const char* zeilen;
+  const char* meldung;       // for the last line
+  std::size_t behalten = 0;  // good lines before it
+};
+
+// Each faulty line gives one message with its line number and is skipped;
+// the lines before and after it are kept.
+TEST_F(ErgebnisseLesenTest, EachFaultyLineIsReportedAndSkipped) {
+  const SFehlerfall faelle[] = {
+      {"X: Deutschland - Costa Rica 1:0",
+       "ergebnisse.txt:1: Eine Gruppe oder ein Spiel 'X' gibt es nicht."},
+      {"Deutschland - Costa Rica 1:0",
+       "ergebnisse.txt:1: Am Zeilenanfang fehlt der Name der Gruppe oder des Spiels mit ':' "
+       "(z.B. 'A: Mexiko - Suedafrika 2:0')."},
+      {"A: Deutschland - Brasilien 1:0", "ergebnisse.txt:1: 'Brasilien' spielt nicht in Gruppe A."},
+      {"A: Angola - Deutschland 1:0", "ergebnisse.txt:1: 'Angola' spielt nicht in Gruppe A."},
+      {"13: Deutschland - Angola 3:0", "ergebnisse.txt:1: 'Angola' kann Spiel 13 nicht erreichen."},
+      {"14: Ghana - Trinidad und Tobago 3:0",
+       "ergebnisse.txt:1: 'Ghana' und 'Trinidad und Tobago' treffen in Spiel 14 nicht "
+       "aufeinander."},
+      {"A: Deutschland - Italien 1:0",
+       "ergebnisse.txt:1: Eine Mannschaft 'Italien' gibt es in der Rangliste nicht."},
+      {"A: Deutschland - Deutschland 1:0",
+       "ergebnisse.txt:1: Zweimal dieselbe Mannschaft 'Deutschland'."},
+      {"13: Deutschland - Costa Rica 1:0",
+       "ergebnisse.txt:1: 'Deutschland' und 'Costa Rica' treffen in Spiel 13 nicht aufeinander."},
+      {"A: Deutschland Costa Rica 1:0",
+       "ergebnisse.txt:1: Zwischen den beiden Mannschaften fehlt ' - '."},
+      {"A: Deutschland - Costa Rica 1-0",
+       "ergebnisse.txt:1: Der Stand fehlt oder ist nicht lesbar (erwartet z.B. '2:0')."},
+      {"A: Deutschland - Costa Rica 1:0 n.V.",
+       "ergebnisse.txt:1: Der Stand '1:0 n.V.' ist nicht lesbar (erwartet z.B. '2:0', "
+       "'0:0 -> 1:0 n.V.' oder '1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.E.",
+       "ergebnisse.txt:1: Der Stand '1:1 -> 1:1 n.E.' ist nicht lesbar (erwartet z.B. '2:0', "
+       "'0:0 -> 1:0 n.V.' oder '1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"A: Deutschland - Costa Rica 1:1 -> 2:1 n.V.",
+       "ergebnisse.txt:1: Ein Gruppenspiel hat keine Verlaengerung und kein Elfmeterschiessen."},
+      {"13: Deutschland - Ghana 1:1",
+       "ergebnisse.txt:1: Ein K.o.-Spiel braucht einen Sieger (z.B. '1:1 -> 2:1 n.V.' oder "
+       "'1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"13: Deutschland - Ghana 1:1 -> 2:2 n.V.",
+       "ergebnisse.txt:1: Ein K.o.-Spiel braucht einen Sieger (z.B. '1:1 -> 2:1 n.V.' oder "
+       "'1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 3:3 n.E.",
+       "ergebnisse.txt:1: Ein K.o.-Spiel braucht einen Sieger (z.B. '1:1 -> 2:1 n.V.' oder "
+       "'1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"13: Deutschland - Ghana 2:1 -> 3:1 n.V.",
+       "ergebnisse.txt:1: Verlaengerung nach 2:1; sie folgt nur auf ein Unentschieden."},
+      {"13: Deutschland - Ghana 1:1 -> 0:1 n.V.",
+       "ergebnisse.txt:1: Der Stand nach Verlaengerung ist kleiner als nach 90 Minuten; er "
+       "zaehlt die Tore der 90 Minuten mit."},
+      {"13: Deutschland - Ghana 1:1 -> 2:1 n.V. -> 5:4 n.E.",
+       "ergebnisse.txt:1: Elfmeterschiessen nach 2:1 n.V.; es folgt nur auf ein Unentschieden."},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 1:0 n.E.",
+       "ergebnisse.txt:1: Der Stand nach Elfmeterschiessen ist kleiner als nach Verlaengerung; "
+       "er zaehlt die Tore davor mit (1:1 n.V., Elfmeter 3:4 ergibt 4:5 n.E.)."},
+      {"A: Deutschland - Costa Rica 1:0\nA: Costa Rica - Deutschland 0:1",
+       "ergebnisse.txt:2: Das Spiel Costa Rica - Deutschland in Gruppe A ist schon in Zeile 1 "
+       "eingetragen.",
+       1},
+      {"13: Deutschland - Ghana 1:0\n\n13: Costa Rica - Ghana 2:0",
+       "ergebnisse.txt:3: Spiel 13 ist schon in Zeile 1 eingetragen.", 1},
+  };
+  for (const SFehlerfall& fall : faelle) {
+    SCOPED_TRACE(fall.zeilen);
+    const SErgebnisListe liste = Lies(std::string(fall.zeilen) + "\nB: Niederlande - Ghana 1:1\n");
+    EXPECT_EQ(liste.meldungen, std::vector<std::string>{fall.meldung});
+    ASSERT_EQ(liste.ergebnisse.size(), fall.behalten + 1);
+    EXPECT_EQ(liste.ergebnisse.back().team1, plan_.GetTeam("Niederlande"));
+  }
+}
+
+}  // namespace
