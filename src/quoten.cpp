@@ -72,10 +72,10 @@ SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
   const double stechen1 = nachSchuss1 / (nachSchuss1 + nachSchuss2);
   const double elfmeter1 = elfmeter.mehr1 + elfmeter.gleich * stechen1;
   const double elfmeter2 = elfmeter.mehr2 + elfmeter.gleich * (1.0 - stechen1);
-  quote.weiter1 = regulaer.mehr1 + regulaer.gleich * (verlaengerung.mehr1 +
-                                                       verlaengerung.gleich * elfmeter1);
-  quote.weiter2 = regulaer.mehr2 + regulaer.gleich * (verlaengerung.mehr2 +
-                                                       verlaengerung.gleich * elfmeter2);
+  quote.weiter1 =
+      regulaer.mehr1 + regulaer.gleich * (verlaengerung.mehr1 + verlaengerung.gleich * elfmeter1);
+  quote.weiter2 =
+      regulaer.mehr2 + regulaer.gleich * (verlaengerung.mehr2 + verlaengerung.gleich * elfmeter2);
   return quote;
 }
 
