@@ -5,6 +5,7 @@
 
 #include "auswahl.h"
 #include "fortschritt.h"
+#include "meldung.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "zufall.h"
@@ -12,7 +13,7 @@
 namespace {
 
 void MeldeUnbekannt(const std::string& name) {
-  std::cerr << "Kein Spiel mit dem Namen '" << name << "' im Spielplan." << std::endl;
+  Melden("Kein Spiel mit dem Namen '" + name + "' im Spielplan.");
 }
 
 double Prozent(std::int64_t zaehler, std::uint32_t laeufe) {
@@ -46,8 +47,8 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
     return {};
   }
   if (platz < 1 || platz > ziel->AnzahlTeams()) {
-    std::cerr << "Spiel '" << name << "' hat keinen Platz " << platz << ", nur die Plaetze 1 bis "
-              << ziel->AnzahlTeams() << "." << std::endl;
+    Melden("Spiel '" + name + "' hat keinen Platz " + std::to_string(platz) +
+           ", nur die Plaetze 1 bis " + std::to_string(ziel->AnzahlTeams()) + ".");
     return {};
   }
 
@@ -126,7 +127,7 @@ void CSpielplan::Simulieren(const std::string& name, std::uint32_t laeufe) {
   bool hatVerweise = false;
   for (std::int32_t i = 1; i <= anzahl; ++i) hatVerweise |= ziel->GetLink(i).GetGruppe() != nullptr;
   if (laeufe == 0 && hatVerweise) {
-    std::cerr << "Bei 0 Berechnungen gibt es keine Wahrscheinlichkeiten." << std::endl;
+    Melden("Bei 0 Berechnungen gibt es keine Wahrscheinlichkeiten.");
     return;
   }
 

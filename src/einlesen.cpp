@@ -6,15 +6,67 @@
 #include <sstream>
 #include <string>
 
+#include "meldung.h"
 #include "token.h"
+
+// --- Files ---------------------------------------------------------------
+
+SDateiInhalt DateiLesen(const std::string& name) {
+  SDateiInhalt inhalt;
+  std::ifstream datei(name, std::ios::binary);
+  inhalt.geoeffnet = static_cast<bool>(datei);
+  if (inhalt.geoeffnet) InhaltLesen(datei, inhalt);
+  return inhalt;
+}
+
+void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt) {
+  using traits = std::istream::traits_type;
+  std::streambuf* puffer = ein.rdbuf();
+  if (puffer == nullptr) return;
+  // A file buffer reports a failing read by throwing; taking the bytes in
+  // the buffer one batch at a time keeps every byte read before the error.
+  for (;;) {
+    try {
+      if (puffer->sgetc() == traits::eof()) return;
+    } catch (const std::ios_base::failure& fehler) {
+      inhalt.grund = fehler.code().category() == std::generic_category() ||
+                             fehler.code().category() == std::system_category()
+                         ? Fehlertext(fehler.code().value())
+                         : "Lesefehler";
+      return;
+    }
+    char stueck[4096];
+    const std::streamsize bereit =
+        std::clamp<std::streamsize>(puffer->in_avail(), 1, sizeof stueck);
+    inhalt.text.append(stueck, static_cast<std::size_t>(puffer->sgetn(stueck, bereit)));
+  }
+}
+
+namespace {
+
+// A read error after the first byte: said in one line, the part before it
+// is read as the whole file.
+void LesefehlerMelden(const std::string& wer, const std::string& datei,
+                      const SDateiInhalt& inhalt) {
+  Melden(wer + ": Lesefehler in '" + datei + "' nach " + std::to_string(inhalt.text.size()) +
+         " Bytes (" + inhalt.grund + "); nur der Teil davor wird verwendet.");
+}
+
+}  // namespace
 
 // --- Ranking list --------------------------------------------------------
 
 void RanglisteAuslesen(CSpielplan& plan) {
-  std::ifstream datei("rangliste.txt", std::ios::binary);
-  if (!datei) std::cerr << "Rangliste konnte nicht geoeffnet werden";
+  const SDateiInhalt datei = DateiLesen("rangliste.txt");
+  if (datei.geoeffnet && !datei.Lesbar()) {
+    Melden("Rangliste: 'rangliste.txt' kann nicht gelesen werden (" + datei.grund + ").");
+  }
+  if (!datei.Lesbar()) FesterText("Rangliste konnte nicht geoeffnet werden");
   std::cout << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
-  if (datei) RanglisteLesen(plan, datei);
+  if (!datei.Lesbar()) return;
+  if (!datei.grund.empty()) LesefehlerMelden("Rangliste", "rangliste.txt", datei);
+  std::istringstream ein(datei.text);
+  RanglisteLesen(plan, ein);
 }
 
 void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
@@ -27,17 +79,16 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
     bool punkte = false;
     while ((punkte = leser.Lies()) && Zahl(leser.Token()) == 0) name += " " + leser.Token();
     if (!punkte) {
-      std::cerr << "Rangliste: Eintrag '" << name
-                << "' am Dateiende hat keine Punkte und wird nicht aufgenommen." << std::endl;
+      Melden("Rangliste: Eintrag '" + name +
+             "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
       return;
     }
     plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
     fuehrend = leser.Lies();
   }
   if (fuehrend) {
-    std::cerr << "Rangliste: Eintrag '" << leser.Token()
-              << "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen."
-              << std::endl;
+    Melden("Rangliste: Eintrag '" + leser.Token() +
+           "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
   }
 }
 
@@ -54,7 +105,7 @@ bool IstVerweis(const std::string& token) { return token == "<gp" || token == "<
 // Missing ties at the end of the file reported one line each, at most.
 constexpr std::int32_t kMeldeGrenze = 200;
 
-void Meldung(const std::string& text) { std::cerr << "Spielplan: " << text << std::endl; }
+void Meldung(const std::string& text) { Melden("Spielplan: " + text); }
 
 // Reads the schedule's tags and builds the plan's groups and ties. Faulty
 // items are reported and left out, so that every slot added holds a team or
@@ -87,7 +138,7 @@ class CSpielplanLeser {
 };
 
 void CSpielplanLeser::Lesen() {
-  if (!Lies() || Token() != "<spielplan") std::cerr << "Fehler in Spielplan-Datei!";
+  if (!Lies() || Token() != "<spielplan") FesterText("Fehler in Spielplan-Datei!");
   std::cout << std::endl << "Spielplan 'spielplan.txt' auslesen..." << std::endl;
   Lies();
   while (!leser_.Ende()) {
@@ -292,14 +343,19 @@ CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::st
 }  // namespace
 
 void SpielplanAuslesen(CSpielplan& plan) {
-  std::ifstream datei("spielplan.txt", std::ios::binary);
-  if (!datei) {
-    std::cerr << "Spielplan 'spielplan.txt' konnte nicht geoeffnet werden";
+  const SDateiInhalt datei = DateiLesen("spielplan.txt");
+  if (!datei.Lesbar()) {
+    if (datei.geoeffnet) {
+      Melden("Spielplan: 'spielplan.txt' kann nicht gelesen werden (" + datei.grund + ").");
+    }
+    FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
     std::istringstream leer;
     SpielplanLesen(plan, leer);
     return;
   }
-  SpielplanLesen(plan, datei);
+  if (!datei.grund.empty()) LesefehlerMelden("Spielplan", "spielplan.txt", datei);
+  std::istringstream ein(datei.text);
+  SpielplanLesen(plan, ein);
 }
 
 void SpielplanLesen(CSpielplan& plan, std::istream& ein) { CSpielplanLeser(plan, ein).Lesen(); }

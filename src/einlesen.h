@@ -2,12 +2,32 @@
 #define WM_EINLESEN_H
 
 #include <istream>
+#include <string>
 
 #include "spielplan.h"
 
 // The two input files. Both are read token by token; line breaks mean
 // nothing. Whatever the reader does not accept is reported in one German line
 // on standard error, and reading goes on with the rest of the file.
+
+// What could be read of one input file. A read error (a directory in place
+// of the file, a disk or network share failing) ends reading: the bytes read
+// before it are kept, and the rest counts as the end of the file.
+struct SDateiInhalt {
+  bool geoeffnet = false;
+  std::string text;   // the bytes read
+  std::string grund;  // why reading ended early, in German; empty if it did not
+
+  // Whether anything of an opened file could be read: a file that fails at
+  // its first byte is treated like one that cannot be opened.
+  bool Lesbar() const { return geoeffnet && (grund.empty() || !text.empty()); }
+};
+
+// Opens the named file and reads all of it.
+SDateiInhalt DateiLesen(const std::string& name);
+// Reads all of `ein` into `inhalt.text`; a read error of its buffer ends
+// reading and sets `inhalt.grund`.
+void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt);
 
 // Reads "rangliste.txt" of the working directory into the plan's teams.
 void RanglisteAuslesen(CSpielplan& plan);

@@ -1,6 +1,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "meldung.h"
 #include "optionen.h"
 #include "prognose.h"
 #include "treiber.h"
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
   SOptionen optionen;
   const std::string fehler = OptionenLesen(argc, argv, optionen);
   if (!fehler.empty()) {
-    std::cerr << "wm-prognose: " << fehler << " Aufruf: " << kAufruf << std::endl;
+    Melden("wm-prognose: " + fehler + " Aufruf: " + kAufruf);
     return 2;
   }
   if (optionen.hilfe) {

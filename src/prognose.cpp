@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "einlesen.h"
 #include "faktoren.h"
 #include "fortschritt.h"
+#include "meldung.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string CsvFeld(const std::string& text) {
 }
 
 void Melde(const std::string& text) {
-  std::cerr << "wm-prognose: " << text << std::endl;
+  Melden("wm-prognose: " + text);
 }
 
 // Sends std::cout elsewhere while it lives.
@@ -95,8 +95,21 @@ void SpielplanLesenOhneAnsage(CSpielplan& plan, std::istream& datei) {
   std::string zeile;
   while (std::getline(zeilen, zeile)) {
     if (zeile.empty() || zeile == "Spielplan 'spielplan.txt' auslesen...") continue;
-    std::cerr << zeile << std::endl;
+    Melden(zeile);
   }
+}
+
+// A table from part of a file would look right and be wrong: a read error
+// ends the program, before or after the first byte alike.
+bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
+  if (inhalt.grund.empty()) return true;
+  if (inhalt.text.empty()) {
+    Melde(datei + " im aktuellen Verzeichnis kann nicht gelesen werden (" + inhalt.grund + ").");
+  } else {
+    Melde(datei + " konnte nur bis Byte " + std::to_string(inhalt.text.size()) +
+          " gelesen werden (" + inhalt.grund + ").");
+  }
+  return false;
 }
 
 }  // namespace
@@ -206,10 +219,17 @@ SPrognoseTabelle CPrognose::Tabelle() const {
 // --- Output ----------------------------------------------------------------
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
-  aus << "Prognose aus " << tabelle.laeufe << " simulierten "
-      << (tabelle.laeufe == 1 ? "Turnier" : "Turnieren") << ", Startwert " << seed
-      << " (Anteile in Prozent)\n\n";
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed);
+  TabellenRumpfSchreiben(aus, tabelle);
+}
 
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed) {
+  aus << "Prognose aus " << laeufe << " simulierten " << (laeufe == 1 ? "Turnier" : "Turnieren")
+      << ", Startwert " << seed << " (Anteile in Prozent)\n\n";
+  aus.flush();
+}
+
+void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
   const std::string kopf = "Mannschaft";
   std::size_t namenBreite = Breite(kopf);
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
@@ -239,9 +259,18 @@ void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::u
 }
 
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
+  CsvKopfSchreiben(aus, tabelle.spalten);
+  CsvRumpfSchreiben(aus, tabelle);
+}
+
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten) {
   aus << "Mannschaft";
-  for (const std::string& spalte : tabelle.spalten) aus << ',' << CsvFeld(spalte);
+  for (const std::string& spalte : spalten) aus << ',' << CsvFeld(spalte);
   aus << '\n';
+  aus.flush();
+}
+
+void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     aus << CsvFeld(zeile.team);
     for (std::uint64_t anzahl : zeile.anzahl) {
@@ -256,12 +285,14 @@ void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
 
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   CSpielplan plan;
-  std::ifstream rangliste("rangliste.txt", std::ios::binary);
-  if (!rangliste) {
+  const SDateiInhalt rangliste = DateiLesen("rangliste.txt");
+  if (!rangliste.geoeffnet) {
     Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
     return 1;
   }
-  RanglisteLesen(plan, rangliste);
+  if (!DateiGanzGelesen("Die Rangliste 'rangliste.txt'", rangliste)) return 1;
+  std::istringstream ranglisteText(rangliste.text);
+  RanglisteLesen(plan, ranglisteText);
 
   for (std::size_t i = 0; i < optionen.faktoren.size(); ++i) {
     const SFaktorEintrag& faktor = optionen.faktoren[i];
@@ -275,23 +306,32 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     FaktorAnwenden(plan, faktor);
   }
 
-  std::ifstream spielplan("spielplan.txt", std::ios::binary);
-  if (!spielplan) {
+  const SDateiInhalt spielplan = DateiLesen("spielplan.txt");
+  if (!spielplan.geoeffnet) {
     Melde("Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
     return 1;
   }
-  SpielplanLesenOhneAnsage(plan, spielplan);
+  if (!DateiGanzGelesen("Der Spielplan 'spielplan.txt'", spielplan)) return 1;
+  std::istringstream spielplanText(spielplan.text);
+  SpielplanLesenOhneAnsage(plan, spielplanText);
   if (plan.Gruppen().empty()) {
     Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
     return 1;
   }
 
   CPrognose prognose(plan);
+  // The runs may take minutes: output that cannot be written shows before.
+  if (optionen.csv) {
+    CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
+  } else {
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed);
+  }
+  if (!AusgabeGeschrieben()) return 1;
   prognose.Laufen(optionen.laeufe);
   if (optionen.csv) {
-    CsvSchreiben(std::cout, prognose.Tabelle());
+    CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {
-    TabelleSchreiben(std::cout, prognose.Tabelle(), seed);
+    TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
-  return 0;
+  return AusgabeGeschrieben() ? 0 : 1;
 }

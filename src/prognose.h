@@ -76,11 +76,22 @@ void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::u
 // the same double).
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
+// The two in parts: the first part depends only on the number of runs, the
+// seed and the columns, so it can be written before the runs; the second
+// part is the rest. Both parts together give the whole table.
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed);
+void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten);
+void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+
 // The batch mode as a whole: reads "rangliste.txt", applies the factors of
 // the options, reads "spielplan.txt", plays the tournaments with the
 // generator as seeded and prints the table. Only the table goes to standard
-// output. Returns the exit status: 0, 1 when a file is missing or holds no
-// schedule, 2 when a factor names no team of the ranking list.
+// output; its first part is written before the runs, so that output that
+// cannot be written ends the program before they start. Returns the exit
+// status: 0; 1 when a file is missing or cannot be read in full, when it
+// holds no schedule, or when standard output cannot be written; 2 when a
+// factor names no team of the ranking list.
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
 
 #endif  // WM_PROGNOSE_H

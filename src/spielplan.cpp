@@ -3,6 +3,7 @@
 #include <iostream>
 #include <limits>
 
+#include "meldung.h"
 #include "spiel.h"
 
 CSpielplan::CSpielplan() { teams.reserve(200); }
@@ -12,8 +13,7 @@ CSpielplan::CSpielplan() { teams.reserve(200); }
 void CSpielplan::AddTeam(STeam team) {
   if (!gruppen.empty()) {
     // Groups hold addresses of teams; the list must not move any more.
-    std::cerr << "Mannschaft '" << team.name
-              << "' nicht aufgenommen: der Spielplan ist schon geladen." << std::endl;
+    Melden("Mannschaft '" + team.name + "' nicht aufgenommen: der Spielplan ist schon geladen.");
     return;
   }
   teams.push_back(std::move(team));
@@ -32,8 +32,8 @@ void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent) {
   const std::int64_t neu = std::int64_t{team->punkte} * prozent / 100;
   if (neu < std::numeric_limits<std::int32_t>::min() ||
       neu > std::numeric_limits<std::int32_t>::max()) {
-    std::cerr << "Faktor " << prozent << " fuer " << team->name
-              << " nicht angewendet: die Punktzahl waere zu gross." << std::endl;
+    Melden("Faktor " + std::to_string(prozent) + " fuer " + team->name +
+           " nicht angewendet: die Punktzahl waere zu gross.");
     return;
   }
   std::cout << team->name << ": " << team->punkte << " -> ";

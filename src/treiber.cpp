@@ -4,10 +4,19 @@
 
 #include "einlesen.h"
 #include "faktoren.h"
+#include "meldung.h"
 
 namespace {
 
 bool IstJa(const std::string& antwort) { return antwort == "J" || antwort == "j"; }
+
+// The next answer, read after everything written so far has been flushed.
+// False when the input has ended, or when standard output cannot be written
+// (said on standard error): the dialogue ends then.
+bool Antwort(CTokenLeser& konsole) { return AusgabeGeschrieben() && konsole.Lies(); }
+bool Antwort(CTokenLeser& konsole, std::int32_t& zahl) {
+  return AusgabeGeschrieben() && konsole.LiesGanzzahl(zahl);
+}
 
 void FaktorenErklaeren() {
   std::cout << std::endl
@@ -42,13 +51,13 @@ void MenueZeigen() {
 
 bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole) {
   FaktorenErklaeren();
-  if (!konsole.Lies()) return false;
+  if (!Antwort(konsole)) return false;
   while (konsole.Token() != "e" && konsole.Token() != "E") {
     SFaktorEintrag eintrag;
     if (!FaktorLesen(konsole, eintrag)) return false;
     FaktorAnwenden(plan, eintrag);
     std::cout << ">>";
-    if (!konsole.Lies()) return false;
+    if (!Antwort(konsole)) return false;
   }
   return true;
 }
@@ -56,7 +65,7 @@ bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole) {
 bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
   for (;;) {
     MenueZeigen();
-    if (!konsole.Lies()) return false;
+    if (!Antwort(konsole)) return false;
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {
       plan.Simulieren();
@@ -67,14 +76,15 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     std::cout << std::endl << "Platz eingeben oder 0 fuer Auflistung der Teilnehmer" << std::endl
               << ">>";
     std::int32_t platz = 0;
-    if (!konsole.LiesGanzzahl(platz)) return false;
+    if (!Antwort(konsole, platz)) return false;
     if (platz < 0 || platz > 9) platz = 0;
 
     std::cout << std::endl << "Wieviele Berechnungen?" << std::endl << ">>";
-    if (!konsole.Lies()) return false;
+    if (!Antwort(konsole)) return false;
     const auto laeufe = static_cast<std::uint32_t>(Zahl(konsole.Token()));
 
     std::cout << "Bitte Warten..." << std::endl;
+    if (!AusgabeGeschrieben()) return false;
     if (platz != 0) {
       plan.Simulieren(name, platz, laeufe, true);
     } else {
@@ -87,24 +97,25 @@ int Ablauf(std::istream& eingabe) {
   CSpielplan plan;
   CTokenLeser konsole(eingabe);
   // The input may end at any question; the course then ends at once, with
-  // the cursor on a fresh line.
+  // the cursor on a fresh line. Output that cannot be written ends it too,
+  // with status 1.
   auto ende = [] {
     std::cout << std::endl;
-    return 0;
+    return AusgabeGeschrieben() ? 0 : 1;
   };
 
   RanglisteAuslesen(plan);
   std::cout << "Rangliste anzeigen? (J/N) ";
-  if (!konsole.Lies()) return ende();
+  if (!Antwort(konsole)) return ende();
   if (IstJa(konsole.Token())) plan.WRListeAnzeigen();
 
   if (!FaktorenAuswaehlen(plan, konsole)) return ende();
 
   SpielplanAuslesen(plan);
   std::cout << "Spielplan anzeigen? (J/N) ";
-  if (!konsole.Lies()) return ende();
+  if (!Antwort(konsole)) return ende();
   if (IstJa(konsole.Token())) plan.Anzeigen();
 
   if (!Abfragen(plan, konsole)) return ende();
-  return 0;
+  return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <ios>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -124,6 +129,61 @@ TEST(RanglisteLesen, EqualNamesAreBothAddedAndLookupFindsTheFirst) {
   ASSERT_EQ(plan.Teams().size(), 2u);
   ASSERT_NE(plan.GetTeam("Ghana"), nullptr);
   EXPECT_EQ(plan.GetTeam("Ghana")->punkte, 600);
+}
+
+// Serves its text in pieces of `stueck` bytes and then, instead of ending,
+// fails the way a file buffer does when the disk or share fails: it throws.
+class CBrechenderPuffer : public std::streambuf {
+ public:
+  CBrechenderPuffer(std::string text, std::size_t stueck)
+      : text_(std::move(text)), stueck_(stueck) {}
+
+ protected:
+  int_type underflow() override {
+    if (pos_ >= text_.size()) {
+      throw std::ios_base::failure("Lesefehler", std::error_code(EIO, std::generic_category()));
+    }
+    const std::size_t n = std::min(stueck_, text_.size() - pos_);
+    setg(text_.data() + pos_, text_.data() + pos_, text_.data() + pos_ + n);
+    pos_ += n;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string text_;
+  std::size_t stueck_;
+  std::size_t pos_ = 0;
+};
+
+TEST(DateiLesen, AReadErrorEndsReadingAndKeepsEveryByteBeforeIt) {
+  struct SFall {
+    std::string text;
+    std::size_t stueck;
+  };
+  for (const SFall& fall : std::vector<SFall>{{"", 4}, {"1 Ghana 600\n2 To", 3}, {"7", 100}}) {
+    CBrechenderPuffer puffer(fall.text, fall.stueck);
+    std::istream ein(&puffer);
+    SDateiInhalt inhalt;
+    inhalt.geoeffnet = true;
+    InhaltLesen(ein, inhalt);
+    EXPECT_EQ(inhalt.text, fall.text);
+    EXPECT_EQ(inhalt.grund, "Ein-/Ausgabefehler") << fall.text;
+    // Failing at the first byte is not being able to read the file at all.
+    EXPECT_EQ(inhalt.Lesbar(), !fall.text.empty()) << fall.text;
+  }
+}
+
+TEST(DateiLesen, AFileWithoutErrorIsReadWhole) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i)
+    text += std::to_string(i) + " Team " + std::to_string(i + 1) + "\n";
+  std::istringstream ein(text);
+  SDateiInhalt inhalt;
+  inhalt.geoeffnet = true;
+  InhaltLesen(ein, inhalt);
+  EXPECT_EQ(inhalt.text, text);
+  EXPECT_EQ(inhalt.grund, "");
+  EXPECT_TRUE(inhalt.Lesbar());
 }
 
 TEST(RanglisteAuslesen, MissingFileIsReportedAndTheListStaysEmpty) {

@@ -126,6 +126,129 @@ TEST(Programm, MissingFilesAreReportedAndTheDialogueGoesOn) {
   EXPECT_EQ(lauf.fehler.find('\n'), std::string::npos);
 }
 
+// A folder in place of an input file cannot be read: in the dialogue it
+// counts as a missing file, with one line naming the reason before the
+// missing file's messages; the table ends with status 1.
+TEST(Programm, AFolderInPlaceOfAnInputFileIsReportedLikeAMissingFile) {
+  struct SFall {
+    std::string datei;
+    std::string grund;     // the dialogue's line
+    std::string prognose;  // the table's only line
+  };
+  const std::vector<SFall> faelle = {
+      {"rangliste.txt",
+       "Rangliste: 'rangliste.txt' kann nicht gelesen werden (ist ein Verzeichnis).\n",
+       "wm-prognose: Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis kann nicht gelesen "
+       "werden (ist ein Verzeichnis).\n"},
+      {"spielplan.txt",
+       "Spielplan: 'spielplan.txt' kann nicht gelesen werden (ist ein Verzeichnis).\n",
+       "wm-prognose: Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis kann nicht gelesen "
+       "werden (ist ein Verzeichnis).\n"},
+  };
+  const std::string eingabe = "J E J A 1 100 E";
+  for (const SFall& fall : faelle) {
+    CBeispielVerzeichnis ordner;
+    std::filesystem::remove(ordner.Pfad() / fall.datei);
+    std::filesystem::create_directory(ordner.Pfad() / fall.datei);
+    CBeispielVerzeichnis fehlend;
+    std::filesystem::remove(fehlend.Pfad() / fall.datei);
+
+    const SLauf dialog = StarteProgramm(ordner.Pfad(), {"--seed", "1"}, eingabe);
+    const SLauf ohne = StarteProgramm(fehlend.Pfad(), {"--seed", "1"}, eingabe);
+    EXPECT_EQ(dialog.status, 0) << fall.datei;
+    EXPECT_NE(dialog.aus.find(kMenue), std::string::npos) << fall.datei << ": the dialogue goes on";
+    EXPECT_EQ(dialog.aus, ohne.aus) << fall.datei;
+    EXPECT_EQ(dialog.fehler, fall.grund + ohne.fehler) << fall.datei;
+
+    const SLauf tabelle = StarteProgramm(ordner.Pfad(), {"--prognose", "10"}, "");
+    EXPECT_EQ(tabelle.status, 1) << fall.datei;
+    EXPECT_EQ(tabelle.aus, "") << fall.datei;
+    EXPECT_EQ(tabelle.fehler, fall.prognose) << fall.datei;
+  }
+}
+
+// Standard output on a full device: one line on standard error, status 1.
+// The table is asked for with the largest run count, hours of runs: it can
+// only end at once when the output is found unwritable before the runs.
+TEST(Programm, OutputThatCannotBeWrittenIsReportedWithStatusOne) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  CBeispielVerzeichnis verzeichnis;
+  const std::string meldung =
+      "wm-prognose: Die Ausgabe konnte nicht geschrieben werden (kein Platz mehr auf dem "
+      "Geraet).\n";
+  const std::vector<std::vector<std::string>> faelle = {
+      {"--seed", "1"},
+      {"--prognose", "4294967295"},
+      {"--prognose", "4294967295", "--csv"},
+  };
+  for (const std::vector<std::string>& argumente : faelle) {
+    const SLauf lauf =
+        StarteProgramm(verzeichnis.Pfad(), argumente, "N E N A 1 100 S E", "/dev/full");
+    EXPECT_EQ(lauf.status, 1) << argumente[0];
+    EXPECT_EQ(lauf.fehler, meldung) << argumente[0];
+  }
+}
+
+// The dialogue's fixed texts "Rangliste konnte nicht geoeffnet werden" and
+// "Fehler in Spielplan-Datei!" end without a line break; a message of the
+// program's own after them starts on a new line, and one own message after
+// another adds no empty line.
+TEST(Programm, OwnMessagesStartOnALineOfTheirOwn) {
+  struct SFall {
+    const char* wie;
+    bool mitRangliste;
+    std::string spielplan;
+    std::vector<std::string> argumente;
+    std::string eingabe;
+    std::string fehler;
+    int status;
+  };
+  const std::string ohneKopf = "kopf <ko 1 <spiel\n";
+  const std::string dateiende =
+      "Fehler in Spielplan-Datei!\n"
+      "Spielplan: die Datei endet nach '<spiel' ohne den Namen des Spiels.\n";
+  const std::vector<SFall> faelle = {
+      {"dialogue, schedule without header",
+       true,
+       ohneKopf,
+       {"--seed", "1"},
+       "N E N E",
+       dateiende,
+       0},
+      {"table, schedule without header",
+       true,
+       ohneKopf,
+       {"--prognose", "10"},
+       "",
+       dateiende + "wm-prognose: Der Spielplan enthaelt keine Gruppe und kein Spiel.\n",
+       1},
+      {"table, syntax error after the header error",
+       true,
+       "<gruppen 1\n<gruppe A\nDeutschland Ghana Angola\n",
+       {"--prognose", "10"},
+       "",
+       "Fehler in Spielplan-Datei!\nSYNTAX ERROR!!! Achtung: Keine Entsprechung bei 1\n",
+       0},
+      {"dialogue, ranking list missing",
+       false,
+       "<spielplan\n",
+       {"--seed", "1"},
+       "N E N X 1 10 E",
+       "Rangliste konnte nicht geoeffnet werden\nKein Spiel mit dem Namen 'X' im Spielplan.\n",
+       0},
+  };
+  for (const SFall& fall : faelle) {
+    CTempVerzeichnis verzeichnis;
+    if (fall.mitRangliste) {
+      verzeichnis.Schreibe("rangliste.txt", LiesDatei(kBeispiel + "/rangliste.txt"));
+    }
+    verzeichnis.Schreibe("spielplan.txt", fall.spielplan);
+    const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), fall.argumente, fall.eingabe);
+    EXPECT_EQ(lauf.fehler, fall.fehler) << fall.wie;
+    EXPECT_EQ(lauf.status, fall.status) << fall.wie;
+  }
+}
+
 TEST(Programm, SameSeedSameTournament) {
   CBeispielVerzeichnis verzeichnis;
   const std::string eingabe = "N E N S A 1 500 E";

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <random>
 
+#include "meldung.h"
+
 std::vector<int> Regulaer(int a, int b) {
   std::vector<int> z;
   for (int i = 0; i < 5; ++i) {
@@ -17,11 +19,14 @@ std::vector<int> Regulaer(int a, int b) {
 }
 
 CAusgabeFang::CAusgabeFang()
-    : altAus_(std::cout.rdbuf(aus_.rdbuf())), altFehler_(std::cerr.rdbuf(fehler_.rdbuf())) {}
+    : altAus_(std::cout.rdbuf(aus_.rdbuf())), altFehler_(std::cerr.rdbuf(fehler_.rdbuf())) {
+  MeldungenNeuBeginnen();
+}
 
 CAusgabeFang::~CAusgabeFang() {
   std::cout.rdbuf(altAus_);
   std::cerr.rdbuf(altFehler_);
+  MeldungenNeuBeginnen();
 }
 
 CTempVerzeichnis::CTempVerzeichnis() {
@@ -74,16 +79,17 @@ std::string Quote(const std::string& text) {
 }  // namespace
 
 SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
-                     const std::vector<std::string>& argumente, const std::string& eingabe) {
+                     const std::vector<std::string>& argumente, const std::string& eingabe,
+                     const std::string& ausgabe) {
   CTempVerzeichnis ablage;
   ablage.Schreibe("eingabe", eingabe);
   std::string befehl = "cd ";
   befehl += Quote(verzeichnis.string());
-  befehl += " && ";
+  befehl += " && timeout 600 ";
   befehl += Quote(WM_PROGRAMM);
   for (const std::string& argument : argumente) befehl.append(" ").append(Quote(argument));
   befehl.append(" < ").append(Quote((ablage.Pfad() / "eingabe").string()));
-  befehl.append(" > ").append(Quote((ablage.Pfad() / "aus").string()));
+  befehl.append(" > ").append(Quote(ausgabe.empty() ? (ablage.Pfad() / "aus").string() : ausgabe));
   befehl.append(" 2> ").append(Quote((ablage.Pfad() / "fehler").string()));
   const int roh = std::system(befehl.c_str());
   SLauf lauf;

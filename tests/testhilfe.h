@@ -17,7 +17,9 @@ constexpr int kElfFehl = 26214;
 // alternate, side 1 first.
 std::vector<int> Regulaer(int a, int b);
 
-// Captures everything written to std::cout and std::cerr while it lives.
+// Captures everything written to std::cout and std::cerr while it lives;
+// standard error counts as standing at the start of a line within it and
+// after it.
 class CAusgabeFang {
  public:
   CAusgabeFang();
@@ -63,9 +65,12 @@ struct SLauf {
 };
 
 // Runs the wm-prognose binary in `verzeichnis` with the given arguments and
-// standard input.
+// standard input. Standard output goes to the file `ausgabe` when one is
+// given (then `aus` stays empty). A run that has not ended after ten
+// minutes is stopped and gives status 124.
 SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
-                     const std::vector<std::string>& argumente, const std::string& eingabe);
+                     const std::vector<std::string>& argumente, const std::string& eingabe,
+                     const std::string& ausgabe = "");
 
 // The text of a file.
 std::string LiesDatei(const std::filesystem::path& pfad);

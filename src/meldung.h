@@ -1,0 +1,37 @@
+#ifndef WM_MELDUNG_H
+#define WM_MELDUNG_H
+
+#include <string>
+
+// The program's two console streams as seen from their failures.
+//
+// Standard error carries the program's own messages, one whole line each,
+// and a few fixed texts of the dialogue that end without a line break
+// ("Fehler in Spielplan-Datei!"). Everything the program writes to
+// std::cerr goes through Melden or FesterText, so that it is known whether
+// standard error stands inside a line; an own message then starts on a line
+// of its own instead of running on in the fixed text's line.
+
+// One message of the program's own, `zeile` without line break. A line
+// break is written first when standard error stands inside a line; one ends
+// the message.
+void Melden(const std::string& zeile);
+
+// A fixed text, written exactly as it is, also when it does not end with a
+// line break.
+void FesterText(const std::string& text);
+
+// Standard error has been sent somewhere new (a test capturing it): it
+// counts as standing at the start of a line again.
+void MeldungenNeuBeginnen();
+
+// German words for a system error number (errno) of reading or writing a
+// file; the system's own text for numbers without them.
+std::string Fehlertext(int nummer);
+
+// Flushes standard output. When it cannot be written, now or at an earlier
+// write, returns false, having said so in one message the first time; the
+// caller then ends with status 1.
+bool AusgabeGeschrieben();
+
+#endif  // WM_MELDUNG_H
