@@ -1,0 +1,421 @@
+#include "bericht.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The strong end of the heat-map scale, a deep blue.
+constexpr SFarbe kStark{8, 81, 156};
+
+std::uint64_t Zehnerpotenz(int stellen) {
+  std::uint64_t wert = 1;
+  for (int i = 0; i < stellen; ++i) wert *= 10;
+  return wert;
+}
+
+// A whole number with the decimal comma placed `stellen` digits from the right.
+std::string MitKomma(std::uint64_t einheiten, int stellen) {
+  const std::uint64_t teiler = Zehnerpotenz(stellen);
+  std::string text = std::to_string(einheiten / teiler);
+  if (stellen <= 0) return text;
+  const std::string rest = std::to_string(einheiten % teiler);
+  text += ',';
+  for (std::size_t i = rest.size(); i < static_cast<std::size_t>(stellen); ++i) text += '0';
+  text += rest;
+  return text;
+}
+
+// The rule for what is neither none nor all: never shown as 0 or 100.
+std::string Begrenzt(std::uint64_t gerundet, int stellen) {
+  const std::uint64_t ganz = 100 * Zehnerpotenz(stellen);
+  std::string text;
+  if (gerundet < 1) {
+    text += '<';
+    gerundet = 1;
+  } else if (gerundet >= ganz) {
+    text += '>';
+    gerundet = ganz - 1;
+  }
+  text += MitKomma(gerundet, stellen);
+  return text;
+}
+
+// 1234567 -> "1.234.567"
+std::string Tausender(std::uint64_t zahl) {
+  const std::string ziffern = std::to_string(zahl);
+  std::string text;
+  for (std::size_t i = 0; i < ziffern.size(); ++i) {
+    if (i > 0 && (ziffern.size() - i) % 3 == 0) text += '.';
+    text += ziffern[i];
+  }
+  return text;
+}
+
+double Linear(double kanal) {
+  const double c = kanal / 255.0;
+  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Leuchtdichte(SFarbe farbe) {
+  return 0.2126 * Linear(farbe.rot) + 0.7152 * Linear(farbe.gruen) + 0.0722 * Linear(farbe.blau);
+}
+
+void AppendCodepunkt(std::string& text, std::uint32_t punkt) {
+  if (punkt < 0x80) {
+    text += static_cast<char>(punkt);
+  } else if (punkt < 0x800) {
+    text += static_cast<char>(0xC0 | (punkt >> 6));
+    text += static_cast<char>(0x80 | (punkt & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | (punkt >> 12));
+    text += static_cast<char>(0x80 | ((punkt >> 6) & 0x3F));
+    text += static_cast<char>(0x80 | (punkt & 0x3F));
+  }
+}
+
+// The length of a well-formed UTF-8 sequence at `i`, or 0.
+std::size_t Utf8Laenge(const std::string& text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char erstes = byte(i);
+  std::size_t laenge = 0;
+  std::uint32_t punkt = 0;
+  if (erstes >= 0xC2 && erstes <= 0xDF) {
+    laenge = 2;
+    punkt = erstes & 0x1F;
+  } else if (erstes >= 0xE0 && erstes <= 0xEF) {
+    laenge = 3;
+    punkt = erstes & 0x0F;
+  } else if (erstes >= 0xF0 && erstes <= 0xF4) {
+    laenge = 4;
+    punkt = erstes & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + laenge > text.size()) return 0;
+  for (std::size_t k = 1; k < laenge; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    punkt = (punkt << 6) | (byte(i + k) & 0x3F);
+  }
+  // Overlong forms, surrogates, beyond U+10FFFF, C1 controls.
+  if ((laenge == 3 && punkt < 0x800) || (laenge == 4 && punkt < 0x10000)) return 0;
+  if ((punkt >= 0xD800 && punkt <= 0xDFFF) || punkt > 0x10FFFF) return 0;
+  if (punkt >= 0x80 && punkt <= 0x9F) return 0;
+  return laenge;
+}
+
+// --- Page pieces -------------------------------------------------------------
+
+const char* const kStil =
+    ":root{color-scheme:light}"
+    "body{font-family:system-ui,-apple-system,\"Segoe UI\",Roboto,\"Helvetica Neue\",Arial,"
+    "sans-serif;color:#111;background:#fff;line-height:1.4;margin:0 auto;max-width:75rem;"
+    "padding:1rem 1.25rem}"
+    "h1{font-size:1.6rem;margin:.25rem 0}"
+    "h2{font-size:1.25rem;margin:1.75rem 0 .5rem;border-bottom:2px solid #08519c}"
+    ".kopf{margin:.25rem 0 .5rem;color:#333}"
+    ".kopf span{display:inline-block;white-space:nowrap;margin-right:1.25rem}"
+    ".rolle{overflow-x:auto;max-width:100%}"
+    "table{border-collapse:collapse;font-variant-numeric:tabular-nums;margin:.25rem 0 1rem}"
+    "caption{text-align:left;font-weight:600;padding:.25rem 0}"
+    "th,td{border:1px solid #c8c8c8;padding:.2rem .5rem}"
+    "thead th{background:#eef1f5;font-weight:600;vertical-align:bottom;text-align:left}"
+    "th[scope=row]{text-align:left;font-weight:normal;white-space:nowrap;background:#fff;"
+    "position:sticky;left:0}"
+    "td,th.zahl{text-align:right;min-width:2.5rem}"
+    "td.text{text-align:left}"
+    "td,th{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
+    ".gruppen{display:flex;flex-wrap:wrap;gap:0 2rem}"
+    ".gruppen>div{max-width:100%}"
+    ".skala td{min-width:3rem;text-align:center}"
+    ".hinweis{color:#444;font-size:.9rem}"
+    "@media (max-width:40rem){body{padding:.5rem;font-size:.9rem}"
+    "th,td{padding:.15rem .3rem}td,th.zahl{min-width:2rem}h1{font-size:1.3rem}}"
+    "@media print{body{max-width:none;padding:0;font-size:10pt}"
+    ".rolle{overflow:visible}table,.gruppen>div{break-inside:avoid}h2{break-after:avoid}}";
+
+// A heat-map cell for a share.
+void Zelle(std::ostream& aus, double anteil, const std::string& text) {
+  const SFarbe hinten = HeatFarbe(anteil);
+  aus << "<td style=\"background:" << FarbText(hinten) << ";color:" << FarbText(TextFarbe(hinten))
+      << "\">" << text << "</td>";
+}
+
+void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe) {
+  Zelle(aus, LaufAnteil(anzahl, laeufe), LaufProzent(anzahl, laeufe));
+}
+
+void Kopfzelle(std::ostream& aus, const std::string& text, bool zahl = true) {
+  aus << "<th scope=\"col\"" << (zahl ? " class=\"zahl\"" : "") << ">" << HtmlText(text) << "</th>";
+}
+
+void Kopf(std::ostream& aus, const SBericht& bericht) {
+  const std::uint64_t laeufe = bericht.tabelle.laeufe;
+  aus << "<header>\n<h1>Prognose: " << HtmlText(bericht.titel) << "</h1>\n<p class=\"kopf\">"
+      << "<span>" << Tausender(laeufe) << " simulierte " << (laeufe == 1 ? "Turnier" : "Turniere")
+      << "</span><span>Startwert " << bericht.seed << "</span><span>Stand "
+      << HtmlText(bericht.datum) << "</span><span>Punkteskala " << bericht.skala
+      << " %</span><span>Bekannte Ergebnisse: " << bericht.ergebnisseAnzahl
+      << "</span></p>\n</header>\n";
+}
+
+void Stufentabelle(std::ostream& aus, const SBericht& bericht) {
+  const SPrognoseTabelle& tabelle = bericht.tabelle;
+  aus << "<section>\n<h2>Chancen je Runde</h2>\n<div class=\"rolle\">\n"
+         "<table id=\"stufen\">\n<thead><tr>";
+  Kopfzelle(aus, "Mannschaft", false);
+  for (const std::string& spalte : tabelle.spalten) Kopfzelle(aus, spalte);
+  aus << "</tr></thead>\n<tbody>\n";
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";
+    for (std::uint64_t anzahl : zeile.anzahl) ZahlZelle(aus, anzahl, tabelle.laeufe);
+    aus << "</tr>\n";
+  }
+  aus << "</tbody>\n</table>\n</div>\n";
+
+  // The key to the colours.
+  aus << "<div class=\"rolle\"><table class=\"skala\"><tr><th scope=\"row\">Farbskala</th>";
+  for (int prozent = 0; prozent <= 100; prozent += 20) {
+    Zelle(aus, prozent / 100.0, std::to_string(prozent) + " %");
+  }
+  aus << "</tr></table></div>\n<p class=\"hinweis\">Anteil der simulierten Turniere, in denen die "
+         "Mannschaft die Gruppe gewinnt, die Runde erreicht oder den Titel holt. "
+         "&lt;1 und &gt;99: selten, aber nicht nie, bzw. fast, aber nicht immer; 0 und 100 "
+         "stehen nur, wo es in keinem bzw. in jedem Turnier so kam.</p>\n</section>\n";
+}
+
+void Gruppen(std::ostream& aus, const SBericht& bericht) {
+  if (bericht.gruppen.empty()) return;
+  const std::uint64_t laeufe = bericht.tabelle.laeufe;
+  aus << "<section>\n<h2>Gruppen</h2>\n<div class=\"gruppen\">\n";
+  for (const SGruppenBericht& gruppe : bericht.gruppen) {
+    std::size_t plaetze = 0;
+    for (const SGruppenZeile& zeile : gruppe.zeilen)
+      plaetze = std::max(plaetze, zeile.platz.size());
+    aus << "<div class=\"rolle\"><table>\n<caption>Gruppe " << HtmlText(gruppe.name)
+        << "</caption>\n<thead><tr>";
+    Kopfzelle(aus, "Mannschaft", false);
+    for (std::size_t platz = 1; platz <= plaetze; ++platz) {
+      Kopfzelle(aus, std::to_string(platz) + ".");
+    }
+    Kopfzelle(aus, "Weiter");
+    if (gruppe.mitDritten) Kopfzelle(aus, "als Dritter");
+    aus << "</tr></thead>\n<tbody>\n";
+    for (const SGruppenZeile& zeile : gruppe.zeilen) {
+      aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";
+      for (std::size_t platz = 0; platz < plaetze; ++platz) {
+        ZahlZelle(aus, platz < zeile.platz.size() ? zeile.platz[platz] : 0, laeufe);
+      }
+      ZahlZelle(aus, zeile.weiter, laeufe);
+      if (gruppe.mitDritten) ZahlZelle(aus, zeile.alsDritter, laeufe);
+      aus << "</tr>\n";
+    }
+    aus << "</tbody>\n</table></div>\n";
+  }
+  aus << "</div>\n<p class=\"hinweis\">Anteil der Turniere mit jedem Platz in der Gruppe; "
+         "\xE2\x80\x9EWeiter\xE2\x80\x9C z\xC3\xA4hlt jedes Weiterkommen"
+      << (std::any_of(bericht.gruppen.begin(), bericht.gruppen.end(),
+                      [](const SGruppenBericht& g) { return g.mitDritten; })
+              ? ", auch als einer der besten Gruppendritten; \xE2\x80\x9E"
+                "als Dritter\xE2\x80\x9C: "
+                "davon als einer der besten Dritten"
+              : "")
+      << ".</p>\n</section>\n";
+}
+
+void Spiele(std::ostream& aus, const SBericht& bericht) {
+  aus << "<section>\n<h2>Die n\xC3\xA4"
+         "chsten Spiele</h2>\n";
+  if (bericht.spiele.empty()) {
+    aus << "<p>Kein offenes Spiel, dessen Mannschaften schon feststehen.</p>\n";
+  } else {
+    const bool ko = std::any_of(bericht.spiele.begin(), bericht.spiele.end(),
+                                [](const SSpielQuote& s) { return s.ko; });
+    aus << "<div class=\"rolle\"><table id=\"spiele\">\n<thead><tr>";
+    Kopfzelle(aus, "Spiel", false);
+    Kopfzelle(aus, "Mannschaft 1", false);
+    Kopfzelle(aus, "Mannschaft 2", false);
+    Kopfzelle(aus, "Sieg 1");
+    Kopfzelle(aus, "Unentschieden");
+    Kopfzelle(aus, "Sieg 2");
+    if (ko) {
+      Kopfzelle(aus, "Weiter 1");
+      Kopfzelle(aus, "Weiter 2");
+    }
+    aus << "</tr></thead>\n<tbody>\n";
+    for (const SSpielQuote& spiel : bericht.spiele) {
+      aus << "<tr><td class=\"text\">" << HtmlText(spiel.spiel) << "</td><th scope=\"row\">"
+          << HtmlText(spiel.team1) << "</th><th scope=\"row\">" << HtmlText(spiel.team2) << "</th>";
+      for (double anteil : {spiel.sieg1, spiel.unentschieden, spiel.sieg2}) {
+        Zelle(aus, anteil, ProzentText(anteil, 1));
+      }
+      if (ko && spiel.ko) {
+        Zelle(aus, spiel.weiter1, ProzentText(spiel.weiter1, 1));
+        Zelle(aus, spiel.weiter2, ProzentText(spiel.weiter2, 1));
+      } else if (ko) {
+        aus << "<td></td><td></td>";
+      }
+      aus << "</tr>\n";
+    }
+    aus << "</tbody>\n</table></div>\n<p class=\"hinweis\">Genaue Chancen aus dem Modell, nicht "
+           "aus den Simulationen: Sieg und Unentschieden nach 90 Minuten; \xE2\x80\x9EWeiter\xE2"
+           "\x80\x9C mit Verl\xC3\xA4ngerung und Elfmeterschie\xC3\x9F"
+           "en.</p>\n";
+  }
+
+  aus << "<h2>Bekannte Ergebnisse</h2>\n";
+  if (bericht.ergebnisse.empty()) {
+    aus << "<p>Noch keine Ergebnisse eingetragen.</p>\n";
+  } else {
+    aus << "<div class=\"rolle\"><table id=\"ergebnisse\">\n<thead><tr>";
+    Kopfzelle(aus, "Spiel", false);
+    Kopfzelle(aus, "Mannschaft 1", false);
+    Kopfzelle(aus, "Mannschaft 2", false);
+    Kopfzelle(aus, "Ergebnis", false);
+    aus << "</tr></thead>\n<tbody>\n";
+    for (const SBekanntesErgebnis& ergebnis : bericht.ergebnisse) {
+      aus << "<tr><td class=\"text\">" << HtmlText(ergebnis.spiel) << "</td><th scope=\"row\">"
+          << HtmlText(ergebnis.team1) << "</th><th scope=\"row\">" << HtmlText(ergebnis.team2)
+          << "</th><td class=\"text\">" << HtmlText(ergebnis.stand) << "</td></tr>\n";
+    }
+    aus << "</tbody>\n</table></div>\n";
+  }
+  aus << "</section>\n";
+}
+
+void Endspiele(std::ostream& aus, const SBericht& bericht) {
+  if (bericht.endspiele.empty()) return;
+  const std::uint64_t laeufe = bericht.tabelle.laeufe;
+  aus << "<section>\n<h2>Die wahrscheinlichsten Endspiele</h2>\n"
+         "<div class=\"rolle\"><table id=\"endspiele\">\n<thead><tr>";
+  Kopfzelle(aus, "Endspiel", false);
+  Kopfzelle(aus, "Anteil");
+  aus << "</tr></thead>\n<tbody>\n";
+  for (const SEndspiel& endspiel : bericht.endspiele) {
+    aus << "<tr><th scope=\"row\">" << HtmlText(endspiel.team1) << " \xE2\x80\x93 "
+        << HtmlText(endspiel.team2) << "</th>";
+    Zelle(aus, LaufAnteil(endspiel.anzahl, laeufe), LaufProzent(endspiel.anzahl, laeufe, 1));
+    aus << "</tr>\n";
+  }
+  aus << "</tbody>\n</table></div>\n</section>\n";
+}
+
+}  // namespace
+
+std::string ProzentText(double anteil, int stellen) {
+  if (!(anteil > 0)) return "0";
+  if (anteil >= 1) return "100";
+  const double ganz = 100.0 * static_cast<double>(Zehnerpotenz(stellen));
+  return Begrenzt(static_cast<std::uint64_t>(std::floor(anteil * ganz + 0.5)), stellen);
+}
+
+std::string LaufProzent(std::uint64_t anzahl, std::uint64_t laeufe, int stellen) {
+  if (anzahl == 0 || laeufe == 0) return "0";
+  if (anzahl >= laeufe) return "100";
+  const std::uint64_t ganz = 100 * Zehnerpotenz(stellen);
+  // Exact rounding of anzahl * ganz / laeufe while the products fit.
+  if (anzahl <= (std::numeric_limits<std::uint64_t>::max() - laeufe) / (2 * ganz)) {
+    return Begrenzt((2 * anzahl * ganz + laeufe) / (2 * laeufe), stellen);
+  }
+  return ProzentText(LaufAnteil(anzahl, laeufe), stellen);
+}
+
+double LaufAnteil(std::uint64_t anzahl, std::uint64_t laeufe) {
+  if (laeufe == 0 || anzahl == 0) return 0.0;
+  if (anzahl >= laeufe) return 1.0;
+  return static_cast<double>(anzahl) / static_cast<double>(laeufe);
+}
+
+SFarbe HeatFarbe(double anteil) {
+  const double a = std::clamp(std::isnan(anteil) ? 0.0 : anteil, 0.0, 1.0);
+  const auto kanal = [a](int stark) {
+    return static_cast<int>(std::lround(255.0 + (stark - 255.0) * a));
+  };
+  return {kanal(kStark.rot), kanal(kStark.gruen), kanal(kStark.blau)};
+}
+
+SFarbe TextFarbe(SFarbe hintergrund) {
+  const double l = Leuchtdichte(hintergrund);
+  const double gegenSchwarz = (l + 0.05) / 0.05;
+  const double gegenWeiss = 1.05 / (l + 0.05);
+  return gegenSchwarz >= gegenWeiss ? SFarbe{0, 0, 0} : SFarbe{255, 255, 255};
+}
+
+std::string FarbText(SFarbe farbe) {
+  static const char* const kZiffern = "0123456789abcdef";
+  std::string text = "#";
+  for (int kanal : {farbe.rot, farbe.gruen, farbe.blau}) {
+    const int wert = std::clamp(kanal, 0, 255);
+    text += kZiffern[wert / 16];
+    text += kZiffern[wert % 16];
+  }
+  return text;
+}
+
+std::string HtmlText(const std::string& text) {
+  std::string html;
+  html.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char zeichen = static_cast<unsigned char>(text[i]);
+    if (zeichen < 0x80) {
+      switch (zeichen) {
+        case '&':
+          html += "&amp;";
+          break;
+        case '<':
+          html += "&lt;";
+          break;
+        case '>':
+          html += "&gt;";
+          break;
+        case '"':
+          html += "&quot;";
+          break;
+        case '\'':
+          html += "&#39;";
+          break;
+        case '\t':
+        case '\n':
+          html += static_cast<char>(zeichen);
+          break;
+        default:
+          if (zeichen < 0x20 || zeichen == 0x7F) {
+            AppendCodepunkt(html, 0xFFFD);
+          } else {
+            html += static_cast<char>(zeichen);
+          }
+      }
+      ++i;
+      continue;
+    }
+    const std::size_t laenge = Utf8Laenge(text, i);
+    if (laenge > 0) {
+      html.append(text, i, laenge);
+      i += laenge;
+    } else {
+      // Not UTF-8: a Latin-1 byte, unless it is one of the C1 controls.
+      AppendCodepunkt(html, zeichen >= 0xA0 ? zeichen : 0xFFFD);
+      ++i;
+    }
+  }
+  return html;
+}
+
+void BerichtSchreiben(std::ostream& aus, const SBericht& bericht) {
+  aus << "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+         "<title>Prognose: "
+      << HtmlText(bericht.titel) << "</title>\n<style>" << kStil << "</style>\n</head>\n<body>\n";
+  Kopf(aus, bericht);
+  aus << "<main>\n";
+  Stufentabelle(aus, bericht);
+  Gruppen(aus, bericht);
+  Spiele(aus, bericht);
+  Endspiele(aus, bericht);
+  aus << "</main>\n<footer class=\"hinweis\">Erstellt mit wm-prognose: "
+      << Tausender(bericht.tabelle.laeufe) << " Turniere simuliert mit Startwert " << bericht.seed
+      << "; derselbe Startwert mit denselben Dateien ergibt dieselben Zahlen.</footer>\n"
+         "</body>\n</html>\n";
+  aus.flush();
+}

@@ -1,0 +1,108 @@
+#ifndef WM_BERICHT_H
+#define WM_BERICHT_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "prognose.h"
+
+// The forecast page: one self-contained HTML document (UTF-8, German, inline
+// CSS, no script, nothing loaded from elsewhere) that shows a forecast as
+// fans share it: the stage table coloured like a heat map, the groups, the
+// next matches with their odds, the results already known and the most
+// likely finals. The page is written from the plain data below; whoever
+// fills it decides the order of every list, the page keeps it.
+
+// One team of a group: how many runs ended with it at each place, and how
+// many took it on from the group.
+struct SGruppenZeile {
+  std::string team;
+  std::vector<std::uint64_t> platz;  // runs at place 1, 2, ...
+  std::uint64_t weiter = 0;          // went on, as one of the best thirds too
+  std::uint64_t alsDritter = 0;      // of those: as one of the best thirds
+};
+
+struct SGruppenBericht {
+  std::string name;
+  bool mitDritten = false;  // a ranking of third-placed teams draws on it
+  std::vector<SGruppenZeile> zeilen;
+};
+
+// A match whose two teams are certain and that is still to be played, with
+// the exact chances of its outcome (fractions from 0 to 1).
+struct SSpielQuote {
+  std::string spiel;  // the group or tie
+  std::string team1;
+  std::string team2;
+  double sieg1 = 0;
+  double unentschieden = 0;
+  double sieg2 = 0;  // after 90 minutes
+  bool ko = false;
+  double weiter1 = 0;  // a tie: going through, extra time and penalties included
+  double weiter2 = 0;
+};
+
+struct SBekanntesErgebnis {
+  std::string spiel;
+  std::string team1;
+  std::string team2;
+  std::string stand;  // as the printed tournament writes it: "2:0", "1:1 -> 1:1 n.V. -> 4:5 n.E."
+};
+
+struct SEndspiel {
+  std::string team1;
+  std::string team2;
+  std::uint64_t anzahl = 0;  // runs with this final
+};
+
+struct SBericht {
+  std::string titel;  // the tournament
+  std::uint32_t seed = 0;
+  std::string datum;                   // as it is to be shown
+  std::int32_t skala = 100;            // point scale in percent
+  std::uint64_t ergebnisseAnzahl = 0;  // known results that were taken into account
+  SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page
+  std::vector<SGruppenBericht> gruppen;
+  std::vector<SSpielQuote> spiele;
+  std::vector<SBekanntesErgebnis> ergebnisse;
+  std::vector<SEndspiel> endspiele;
+};
+
+// Writes the page. Every text from the data is escaped; bytes that are not
+// UTF-8 are taken as Latin-1, control characters become U+FFFD.
+void BerichtSchreiben(std::ostream& aus, const SBericht& bericht);
+
+// --- The pieces of the page, for whoever wants to check them --------------
+
+// A share (0 to 1) in percent with `stellen` decimals and a decimal comma.
+// Exactly 0 and 1 are "0" and "100"; any other share never shows as 0 or
+// 100 but as "<1" or ">99" ("<0,1", ">99,9" with one decimal). Halves round
+// up.
+std::string ProzentText(double anteil, int stellen = 0);
+// The same for `anzahl` of `laeufe` runs, rounded exactly: 0 only for none
+// of the runs, 100 only for all of them.
+std::string LaufProzent(std::uint64_t anzahl, std::uint64_t laeufe, int stellen = 0);
+
+// The share of `anzahl` in `laeufe` runs, 0 when there were none; exactly 0
+// and 1 only for none and all of the runs.
+double LaufAnteil(std::uint64_t anzahl, std::uint64_t laeufe);
+
+struct SFarbe {
+  int rot = 0;
+  int gruen = 0;
+  int blau = 0;
+};
+// The heat-map background for a share: white at 0, the scale's strong
+// colour at 1, in between in a straight line.
+SFarbe HeatFarbe(double anteil);
+// Black or white, whichever contrasts more with `hintergrund`.
+SFarbe TextFarbe(SFarbe hintergrund);
+// "#rrggbb"
+std::string FarbText(SFarbe farbe);
+
+// The text for HTML, as content or inside a quoted attribute value.
+std::string HtmlText(const std::string& text);
+
+#endif  // WM_BERICHT_H
