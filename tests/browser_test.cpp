@@ -1,0 +1,330 @@
+// The forecast page in a real browser: headless Chromium builds its DOM
+// (--dump-dom) and paints it (--screenshot). Without Chromium the tests are
+// skipped with a message; in CI (CI=true) a missing Chromium is a failure.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bericht.h"
+#include "berichtdaten.h"
+#include "testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ChromiumSuchen() {
+  const char* pfade = std::getenv("PATH");
+  std::istringstream liste(pfade != nullptr ? pfade : "/usr/bin:/bin");
+  std::string verzeichnis;
+  while (std::getline(liste, verzeichnis, ':')) {
+    for (const char* name : {"chromium", "chromium-browser"}) {
+      const fs::path kandidat = fs::path(verzeichnis) / name;
+      if (!verzeichnis.empty() && ::access(kandidat.c_str(), X_OK) == 0) return kandidat;
+    }
+  }
+  return std::string();
+}
+
+bool ImCi() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+std::string Quote(const std::string& text) {
+  std::string ergebnis = "'";
+  for (char zeichen : text)
+    ergebnis += zeichen == '\'' ? std::string("'\\''") : std::string(1, zeichen);
+  return ergebnis + "'";
+}
+
+// --- PNG, as far as a browser's screenshot needs it ------------------------------
+
+struct SBild {
+  std::uint32_t breite = 0;
+  std::uint32_t hoehe = 0;
+  std::vector<std::uint8_t> rgb;  // three bytes a pixel, row by row
+  std::string fehler;
+};
+
+std::uint32_t Be32(const std::string& daten, std::size_t stelle) {
+  std::uint32_t wert = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    wert = (wert << 8) | static_cast<std::uint8_t>(daten[stelle + i]);
+  return wert;
+}
+
+SBild PngLesen(const std::string& daten) {
+  SBild bild;
+  if (daten.size() < 8 || daten.compare(0, 8, "\x89PNG\r\n\x1A\n") != 0) {
+    bild.fehler = "keine PNG-Datei";
+    return bild;
+  }
+  std::string komprimiert;
+  int tiefe = 0;
+  int farbtyp = 0;
+  int zeilensprung = 0;
+  for (std::size_t stelle = 8; stelle + 12 <= daten.size();) {
+    const std::uint32_t laenge = Be32(daten, stelle);
+    const std::string typ = daten.substr(stelle + 4, 4);
+    if (stelle + 12 + laenge > daten.size()) break;
+    const std::string inhalt = daten.substr(stelle + 8, laenge);
+    if (typ == "IHDR" && laenge >= 13) {
+      bild.breite = Be32(inhalt, 0);
+      bild.hoehe = Be32(inhalt, 4);
+      tiefe = static_cast<std::uint8_t>(inhalt[8]);
+      farbtyp = static_cast<std::uint8_t>(inhalt[9]);
+      zeilensprung = static_cast<std::uint8_t>(inhalt[12]);
+    } else if (typ == "IDAT") {
+      komprimiert += inhalt;
+    } else if (typ == "IEND") {
+      break;
+    }
+    stelle += 12 + laenge;
+  }
+  const std::size_t kanaele = farbtyp == 2 ? 3 : farbtyp == 6 ? 4 : 0;
+  if (tiefe != 8 || kanaele == 0 || zeilensprung != 0 || bild.breite == 0 || bild.hoehe == 0) {
+    bild.fehler = "PNG-Art nicht unterstuetzt (Tiefe " + std::to_string(tiefe) + ", Farbtyp " +
+                  std::to_string(farbtyp) + ")";
+    return bild;
+  }
+  const std::size_t zeile = bild.breite * kanaele;
+  std::vector<std::uint8_t> roh(bild.hoehe * (zeile + 1));
+  uLongf rohLaenge = roh.size();
+  if (uncompress(roh.data(), &rohLaenge, reinterpret_cast<const Bytef*>(komprimiert.data()),
+                 komprimiert.size()) != Z_OK ||
+      rohLaenge != roh.size()) {
+    bild.fehler = "PNG-Daten nicht lesbar";
+    return bild;
+  }
+  std::vector<std::uint8_t> vorige(zeile, 0);
+  std::vector<std::uint8_t> jetzt(zeile);
+  for (std::uint32_t y = 0; y < bild.hoehe; ++y) {
+    const std::uint8_t* z = &roh[y * (zeile + 1)];
+    const int filter = z[0];
+    for (std::size_t i = 0; i < zeile; ++i) {
+      const int a = i >= kanaele ? jetzt[i - kanaele] : 0;
+      const int b = vorige[i];
+      const int c = i >= kanaele ? vorige[i - kanaele] : 0;
+      int vorhersage = 0;
+      switch (filter) {
+        case 1:
+          vorhersage = a;
+          break;
+        case 2:
+          vorhersage = b;
+          break;
+        case 3:
+          vorhersage = (a + b) / 2;
+          break;
+        case 4: {
+          const int p = a + b - c;
+          const int pa = std::abs(p - a);
+          const int pb = std::abs(p - b);
+          const int pc = std::abs(p - c);
+          vorhersage = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+          break;
+        }
+        default:
+          break;
+      }
+      jetzt[i] = static_cast<std::uint8_t>(z[1 + i] + vorhersage);
+    }
+    for (std::uint32_t x = 0; x < bild.breite; ++x) {
+      for (std::size_t k = 0; k < 3; ++k) bild.rgb.push_back(jetzt[x * kanaele + k]);
+    }
+    vorige.swap(jetzt);
+  }
+  return bild;
+}
+
+// --- The browser -----------------------------------------------------------------------
+
+class BerichtImBrowser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chromium_ = ChromiumSuchen();
+    if (chromium_.empty()) {
+      if (ImCi()) {
+        FAIL() << "Chromium fehlt; in CI muss der Browser-Test laufen "
+                  "(scripts/install-deps.sh installiert das Debian-Paket 'chromium').";
+      }
+      GTEST_SKIP() << "Chromium fehlt (Debian-Paket 'chromium'): der Browser-Test wird "
+                      "uebersprungen.";
+    }
+  }
+
+  // Runs the browser headless on the page with the extra arguments and
+  // returns what it printed on standard output.
+  std::string Chromium(const fs::path& seite, const std::vector<std::string>& argumente) {
+    const fs::path profil = ablage_.Pfad() / ("profil" + std::to_string(++aufrufe_));
+    fs::create_directories(profil);
+    std::string befehl = "timeout 120 " + Quote(chromium_) + " --headless --disable-gpu" +
+                         " --no-first-run --disable-background-networking" +
+                         " --disable-component-update --disable-sync --hide-scrollbars" +
+                         " --user-data-dir=" + Quote(profil.string());
+    // As root Chromium runs only without its sandbox.
+    if (::geteuid() == 0) befehl += " --no-sandbox";
+    for (const std::string& argument : argumente) befehl += " " + Quote(argument);
+    befehl += " " + Quote("file://" + seite.string());
+    befehl += " > " + Quote((ablage_.Pfad() / "aus").string());
+    befehl += " 2> " + Quote((ablage_.Pfad() / "fehler").string());
+    const int status = std::system(befehl.c_str());
+    EXPECT_EQ(status, 0) << befehl << "\n" << LiesDatei(ablage_.Pfad() / "fehler");
+    return LiesDatei(ablage_.Pfad() / "aus");
+  }
+
+  fs::path SeiteAblegen(const SBericht& bericht) {
+    const fs::path seite = ablage_.Pfad() / "seite.html";
+    std::ofstream aus(seite, std::ios::binary);
+    BerichtSchreiben(aus, bericht);
+    return seite;
+  }
+
+  SBild Bildschirmfoto(const fs::path& seite, int breite, int hoehe) {
+    const fs::path bild = ablage_.Pfad() / "bild.png";
+    fs::remove(bild);
+    Chromium(seite, {"--window-size=" + std::to_string(breite) + "," + std::to_string(hoehe),
+                     "--screenshot=" + bild.string()});
+    return PngLesen(LiesDatei(bild));
+  }
+
+  std::string chromium_;
+  CTempVerzeichnis ablage_;
+  int aufrufe_ = 0;
+};
+
+// The part of `text` from `anfang` to the end of the first `ende` after it.
+std::string Ausschnitt(const std::string& text, const std::string& anfang,
+                       const std::string& ende) {
+  const std::size_t von = text.find(anfang);
+  if (von == std::string::npos) return std::string();
+  const std::size_t bis = text.find(ende, von);
+  return bis == std::string::npos ? std::string() : text.substr(von, bis + ende.size() - von);
+}
+
+// Every text between `anfang` and the next '<', in order.
+std::vector<std::string> Texte(const std::string& html, const std::string& anfang) {
+  std::vector<std::string> texte;
+  for (std::size_t stelle = html.find(anfang); stelle != std::string::npos;
+       stelle = html.find(anfang, stelle + 1)) {
+    const std::size_t von = stelle + anfang.size();
+    texte.push_back(html.substr(von, html.find('<', von) - von));
+  }
+  return texte;
+}
+
+TEST_F(BerichtImBrowser, DomHatJedeMannschaftUndJedeSpalte) {
+  const SBericht bericht = BeispielBericht();
+  const std::string dom = Chromium(SeiteAblegen(bericht), {"--dump-dom"});
+  ASSERT_NE(dom.find("</html>"), std::string::npos) << dom.substr(0, 500);
+
+  // The browser serialises text with &, < and > escaped and every other
+  // character as it is; the Latin-1 byte has become its letter.
+  const std::vector<std::string> teams = {"Brasilien",
+                                          "C\xC3\xB4te d'Ivoire",
+                                          "Bosnien &amp; Herzegowina",
+                                          "&lt;b&gt;Fett&lt;/b&gt;",
+                                          "\xC3\x96sterreich",
+                                          "Trinidad und Tobago",
+                                          "Neuseeland",
+                                          "Japan"};
+  const std::string tabelle = Ausschnitt(dom, "<table id=\"stufen\">", "</table>");
+  ASSERT_FALSE(tabelle.empty());
+  EXPECT_EQ(Texte(tabelle, "<th scope=\"row\">"), teams);
+  const std::vector<std::string> spalten = {"Mannschaft", "Gruppensieg", "Halbfinale", "Finale",
+                                            "Titel"};
+  std::vector<std::string> kopf =
+      Texte(Ausschnitt(tabelle, "<thead>", "</thead>"), "scope=\"col\">");
+  EXPECT_EQ(kopf, std::vector<std::string>({"Mannschaft"}));
+  for (const std::string& text : Texte(tabelle, "scope=\"col\" class=\"zahl\">")) {
+    kopf.push_back(text);
+  }
+  EXPECT_EQ(kopf, spalten);
+  // Every row has one cell per column, so no cell has been moved out of the
+  // table by the parser.
+  const std::string rumpf = Ausschnitt(tabelle, "<tbody>", "</tbody>");
+  std::size_t zeilen = 0;
+  for (std::size_t stelle = rumpf.find("<tr>"); stelle != std::string::npos;
+       stelle = rumpf.find("<tr>", stelle + 1)) {
+    const std::string zeile = rumpf.substr(stelle, rumpf.find("</tr>", stelle) - stelle);
+    std::size_t zellen = 0;
+    for (std::size_t z = zeile.find("<td"); z != std::string::npos; z = zeile.find("<td", z + 1)) {
+      ++zellen;
+    }
+    EXPECT_EQ(zellen, spalten.size() - 1) << zeile;
+    ++zeilen;
+  }
+  EXPECT_EQ(zeilen, teams.size());
+  EXPECT_EQ(Texte(tabelle, "\">100<").size(), 4u);  // Brasilien, in every column
+
+  // The names that look like markup stayed text everywhere on the page.
+  EXPECT_EQ(dom.find("<b>"), std::string::npos);
+  EXPECT_EQ(dom.find("<script"), std::string::npos);
+  EXPECT_NE(dom.find("<title>Prognose: Test-WM &lt;script&gt;alert(1)&lt;/script&gt; &amp; "
+                     "Co</title>"),
+            std::string::npos);
+
+  // The other tables are there with their rows.
+  EXPECT_EQ(Texte(dom, "<caption>"), std::vector<std::string>({"Gruppe A", "Gruppe B"}));
+  const std::string spiele = Ausschnitt(dom, "<table id=\"spiele\">", "</table>");
+  EXPECT_NE(spiele.find(">61,2<"), std::string::npos);
+  EXPECT_NE(spiele.find(">65,0<"), std::string::npos);
+  const std::string ergebnisse = Ausschnitt(dom, "<table id=\"ergebnisse\">", "</table>");
+  EXPECT_NE(ergebnisse.find(">1:1 -&gt; 1:1 n.V. -&gt; 4:5 n.E.<"), std::string::npos);
+  const std::string endspiele = Ausschnitt(dom, "<table id=\"endspiele\">", "</table>");
+  EXPECT_NE(endspiele.find(">24,3<"), std::string::npos);  // 3000 of 12345
+  EXPECT_NE(endspiele.find(">&lt;0,1<"), std::string::npos);
+}
+
+struct SPixelZahl {
+  std::size_t nichtWeiss = 0;
+  std::size_t dunkel = 0;    // text
+  std::size_t kraeftig = 0;  // the heat map's strong end
+  std::size_t alle = 0;
+};
+
+SPixelZahl Zaehlen(const SBild& bild) {
+  SPixelZahl zahl;
+  const SFarbe stark = HeatFarbe(1.0);
+  for (std::size_t i = 0; i + 2 < bild.rgb.size(); i += 3) {
+    const int r = bild.rgb[i];
+    const int g = bild.rgb[i + 1];
+    const int b = bild.rgb[i + 2];
+    ++zahl.alle;
+    if (r < 245 || g < 245 || b < 245) ++zahl.nichtWeiss;
+    if (r < 90 && g < 90 && b < 90) ++zahl.dunkel;
+    if (std::abs(r - stark.rot) + std::abs(g - stark.gruen) + std::abs(b - stark.blau) < 24) {
+      ++zahl.kraeftig;
+    }
+  }
+  return zahl;
+}
+
+TEST_F(BerichtImBrowser, BildschirmfotoIstNichtLeer) {
+  const fs::path seite = SeiteAblegen(BeispielBericht());
+  // A desktop and a phone's width.
+  for (const int breite : {1280, 390}) {
+    SCOPED_TRACE("Breite " + std::to_string(breite));
+    const SBild bild = Bildschirmfoto(seite, breite, 1200);
+    ASSERT_EQ(bild.fehler, "");
+    EXPECT_EQ(bild.breite, static_cast<std::uint32_t>(breite));
+    const SPixelZahl zahl = Zaehlen(bild);
+    // Text, table lines and coloured cells cover a good part of the page;
+    // text is dark, and the cells of the shares of 100 % are painted in the
+    // strong colour.
+    EXPECT_GT(zahl.nichtWeiss, zahl.alle / 20);
+    EXPECT_GT(zahl.dunkel, zahl.alle / 200);
+    EXPECT_GT(zahl.kraeftig, 400u);
+  }
+}
+
+}  // namespace
