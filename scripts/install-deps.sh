@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, if they are missing.
-# Usage: scripts/install-deps.sh [extra packages...]
+# Usage: scripts/install-deps.sh [--tests] [extra packages...]
+#   --tests  also what only the tests need (the README's test command)
 set -euo pipefail
-pakete=(cmake g++ libpcg-cpp-dev libgtest-dev libbenchmark-dev "$@")
+pakete=(cmake g++ libpcg-cpp-dev libgtest-dev libbenchmark-dev)
+# What only the tests need beyond the build: nothing at present.
+test_pakete=()
+for argument in "$@"; do
+  case "$argument" in
+    --tests) pakete+=("${test_pakete[@]}") ;;
+    -*)
+      echo "install-deps.sh: unbekannte Option '$argument'" >&2
+      exit 2
+      ;;
+    *) pakete+=("$argument") ;;
+  esac
+done
 fehlend=()
 for paket in "${pakete[@]}"; do
   dpkg -s "$paket" >/dev/null 2>&1 || fehlend+=("$paket")
