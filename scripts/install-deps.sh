@@ -3,9 +3,10 @@
 # Usage: scripts/install-deps.sh [--tests] [extra packages...]
 #   --tests  also what only the tests need (the README's test command)
 set -euo pipefail
-pakete=(cmake g++ libpcg-cpp-dev libgtest-dev libbenchmark-dev)
-# What only the tests need beyond the build: nothing at present.
-test_pakete=()
+pakete=(cmake g++ libpcg-cpp-dev libgtest-dev libbenchmark-dev zlib1g-dev)
+# What only the tests need beyond the build: the browser of the test of the
+# forecast page.
+test_pakete=(chromium)
 for argument in "$@"; do
   case "$argument" in
     --tests) pakete+=("${test_pakete[@]}") ;;
