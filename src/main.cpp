@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   }
   if (optionen.hilfe) {
     std::cout << kHilfe;
-    return 0;
+    return AusgabeGeschrieben() ? 0 : 1;
   }
   const std::uint32_t seed =
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));

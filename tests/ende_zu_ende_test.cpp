@@ -180,6 +180,7 @@ TEST(Programm, OutputThatCannotBeWrittenIsReportedWithStatusOne) {
       {"--seed", "1"},
       {"--prognose", "4294967295"},
       {"--prognose", "4294967295", "--csv"},
+      {"--help"},
   };
   for (const std::vector<std::string>& argumente : faelle) {
     const SLauf lauf =
