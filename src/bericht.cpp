@@ -189,7 +189,7 @@ void Gruppen(std::ostream& aus, const SBericht& bericht) {
   if (bericht.gruppen.empty()) return;
   const std::uint64_t laeufe = bericht.tabelle.laeufe;
   aus << "<section>\n<h2>Gruppen</h2>\n<div class=\"gruppen\">\n";
-  for (const SGruppenBericht& gruppe : bericht.gruppen) {
+  for (const SGruppenPrognose& gruppe : bericht.gruppen) {
     std::size_t plaetze = 0;
     for (const SGruppenZeile& zeile : gruppe.zeilen)
       plaetze = std::max(plaetze, zeile.platz.size());
@@ -199,7 +199,7 @@ void Gruppen(std::ostream& aus, const SBericht& bericht) {
     for (std::size_t platz = 1; platz <= plaetze; ++platz) {
       Kopfzelle(aus, std::to_string(platz) + ".");
     }
-    Kopfzelle(aus, "Weiter");
+    if (gruppe.mitWeiter) Kopfzelle(aus, "Weiter");
     if (gruppe.mitDritten) Kopfzelle(aus, "als Dritter");
     aus << "</tr></thead>\n<tbody>\n";
     for (const SGruppenZeile& zeile : gruppe.zeilen) {
@@ -207,7 +207,7 @@ void Gruppen(std::ostream& aus, const SBericht& bericht) {
       for (std::size_t platz = 0; platz < plaetze; ++platz) {
         ZahlZelle(aus, platz < zeile.platz.size() ? zeile.platz[platz] : 0, laeufe);
       }
-      ZahlZelle(aus, zeile.weiter, laeufe);
+      if (gruppe.mitWeiter) ZahlZelle(aus, zeile.weiter, laeufe);
       if (gruppe.mitDritten) ZahlZelle(aus, zeile.alsDritter, laeufe);
       aus << "</tr>\n";
     }
@@ -216,7 +216,7 @@ void Gruppen(std::ostream& aus, const SBericht& bericht) {
   aus << "</div>\n<p class=\"hinweis\">Anteil der Turniere mit jedem Platz in der Gruppe; "
          "\xE2\x80\x9EWeiter\xE2\x80\x9C z\xC3\xA4hlt jedes Weiterkommen"
       << (std::any_of(bericht.gruppen.begin(), bericht.gruppen.end(),
-                      [](const SGruppenBericht& g) { return g.mitDritten; })
+                      [](const SGruppenPrognose& g) { return g.mitDritten; })
               ? ", auch als einer der besten Gruppendritten; \xE2\x80\x9E"
                 "als Dritter\xE2\x80\x9C: "
                 "davon als einer der besten Dritten"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "prognose.h"
+#include "prognosedaten.h"
 
 // The forecast page: one self-contained HTML document (UTF-8, German, inline
 // CSS, no script, nothing loaded from elsewhere) that shows a forecast as
@@ -14,21 +14,6 @@
 // next matches with their odds, the results already known and the most
 // likely finals. The page is written from the plain data below; whoever
 // fills it decides the order of every list, the page keeps it.
-
-// One team of a group: how many runs ended with it at each place, and how
-// many took it on from the group.
-struct SGruppenZeile {
-  std::string team;
-  std::vector<std::uint64_t> platz;  // runs at place 1, 2, ...
-  std::uint64_t weiter = 0;          // went on, as one of the best thirds too
-  std::uint64_t alsDritter = 0;      // of those: as one of the best thirds
-};
-
-struct SGruppenBericht {
-  std::string name;
-  bool mitDritten = false;  // a ranking of third-placed teams draws on it
-  std::vector<SGruppenZeile> zeilen;
-};
 
 // A match whose two teams are certain and that is still to be played, with
 // the exact chances of its outcome (fractions from 0 to 1).
@@ -51,12 +36,6 @@ struct SBekanntesErgebnis {
   std::string stand;  // as the printed tournament writes it: "2:0", "1:1 -> 1:1 n.V. -> 4:5 n.E."
 };
 
-struct SEndspiel {
-  std::string team1;
-  std::string team2;
-  std::uint64_t anzahl = 0;  // runs with this final
-};
-
 struct SBericht {
   std::string titel;  // the tournament
   std::uint32_t seed = 0;
@@ -64,7 +43,7 @@ struct SBericht {
   std::int32_t skala = 100;            // point scale in percent
   std::uint64_t ergebnisseAnzahl = 0;  // known results that were taken into account
   SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page
-  std::vector<SGruppenBericht> gruppen;
+  std::vector<SGruppenPrognose> gruppen;
   std::vector<SSpielQuote> spiele;
   std::vector<SBekanntesErgebnis> ergebnisse;
   std::vector<SEndspiel> endspiele;

@@ -168,6 +168,32 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
 
   anzahl_.assign(spalten_.size() * anzahlTeams_, 0);
   zuletzt_.assign(spalten_.size() * anzahlTeams_, 0);
+
+  // For the forecast page: every place of every group, and whether a later
+  // entry refers to it; and the final.
+  zeileVonTeam_.assign(anzahlTeams_, 0);
+  for (std::size_t zeile = 0; zeile < teams_.size(); ++zeile) zeileVonTeam_[teams_[zeile]] = zeile;
+  for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+    const CGruppe* gruppe = eintraege_[i];
+    if (!IstGruppe(*gruppe)) continue;
+    for (std::int32_t platz = 1; platz <= gruppe->AnzahlTeams(); ++platz) {
+      bool weiter = false;
+      for (std::size_t spaeter = i + 1; spaeter < eintraege_.size() && !weiter; ++spaeter) {
+        const CGruppe* eintrag = eintraege_[spaeter];
+        for (std::int32_t slot = 1; slot <= eintrag->AnzahlTeams(); ++slot) {
+          const CLink& verweis = eintrag->Slot(slot);
+          if (verweis.GetGruppe() == gruppe && verweis.GetPlatz() == platz) weiter = true;
+        }
+      }
+      gruppenPlaetze_.push_back({gruppe, gruppen_.size(), platz, weiter});
+    }
+    gruppen_.push_back(gruppe);
+  }
+  finale_ = finale;
+  platzAnzahl_.assign(gruppenPlaetze_.size() * teams_.size(), 0);
+  weiterAnzahl_.assign(gruppen_.size() * teams_.size(), 0);
+  dritterAnzahl_.assign(gruppen_.size() * teams_.size(), 0);
+  endspielAnzahl_.assign(teams_.size() * teams_.size(), 0);
   for (CGruppe* gruppe : eintraege_) gruppe->ErstelleSpielplan();
 }
 
@@ -190,6 +216,25 @@ void CPrognose::Zaehlen() {
     if (zuletzt_[i] == laeufe_) continue;
     zuletzt_[i] = laeufe_;
     ++anzahl_[i];
+  }
+
+  const std::size_t zeilen = teams_.size();
+  for (std::size_t i = 0; i < gruppenPlaetze_.size(); ++i) {
+    const SGruppenPlatz& stelle = gruppenPlaetze_[i];
+    const STeam* team = stelle.gruppe->GetLink(stelle.platz).GetTeam();
+    if (team == nullptr) continue;
+    const std::size_t zeile = Zeile(team);
+    ++platzAnzahl_[i * zeilen + zeile];
+    if (stelle.weiter) ++weiterAnzahl_[stelle.nummer * zeilen + zeile];
+  }
+  if (finale_ != nullptr) {
+    const STeam* eins = finale_->GetLink(1).GetTeam();
+    const STeam* zwei = finale_->GetLink(2).GetTeam();
+    if (eins != nullptr && zwei != nullptr) {
+      const std::size_t a = Zeile(eins);
+      const std::size_t b = Zeile(zwei);
+      ++endspielAnzahl_[std::min(a, b) * zeilen + std::max(a, b)];
+    }
   }
 }
 
@@ -214,6 +259,83 @@ SPrognoseTabelle CPrognose::Tabelle() const {
               return a.team < b.team;
             });
   return tabelle;
+}
+
+std::vector<SGruppenPrognose> CPrognose::Gruppen() const {
+  const std::size_t zeilen = teams_.size();
+  std::vector<SGruppenPrognose> gruppen(gruppen_.size());
+  for (std::size_t nummer = 0; nummer < gruppen_.size(); ++nummer) {
+    gruppen[nummer].name = gruppen_[nummer]->Name();
+  }
+  // The places of a group stand one after the other in gruppenPlaetze_.
+  std::size_t erster = 0;
+  while (erster < gruppenPlaetze_.size()) {
+    const std::size_t nummer = gruppenPlaetze_[erster].nummer;
+    std::size_t ende = erster;
+    while (ende < gruppenPlaetze_.size() && gruppenPlaetze_[ende].nummer == nummer) ++ende;
+    SGruppenPrognose& gruppe = gruppen[nummer];
+    for (std::size_t i = erster; i < ende; ++i) gruppe.mitWeiter |= gruppenPlaetze_[i].weiter;
+    for (std::size_t zeile = 0; zeile < zeilen; ++zeile) {
+      SGruppenZeile eintrag;
+      eintrag.team = plan_.Teams()[teams_[zeile]].name;
+      std::uint64_t summe = 0;
+      for (std::size_t i = erster; i < ende; ++i) {
+        eintrag.platz.push_back(platzAnzahl_[i * zeilen + zeile]);
+        summe += eintrag.platz.back();
+      }
+      eintrag.weiter = weiterAnzahl_[nummer * zeilen + zeile];
+      eintrag.alsDritter = dritterAnzahl_[nummer * zeilen + zeile];
+      // A team named in the group has a row before the first run too.
+      bool genannt = false;
+      for (std::int32_t platz = 1; platz <= gruppen_[nummer]->AnzahlTeams(); ++platz) {
+        const CLink& slot = gruppen_[nummer]->Slot(platz);
+        genannt |= slot.GetGruppe() == nullptr && slot.Aufgeloest() != nullptr &&
+                   plan_.TeamIndex(slot.Aufgeloest()) == teams_[zeile];
+      }
+      if (summe > 0 || genannt) gruppe.zeilen.push_back(std::move(eintrag));
+    }
+    std::sort(gruppe.zeilen.begin(), gruppe.zeilen.end(),
+              [](const SGruppenZeile& a, const SGruppenZeile& b) {
+                if (a.weiter != b.weiter) return a.weiter > b.weiter;
+                if (a.platz != b.platz) {
+                  return std::lexicographical_compare(b.platz.begin(), b.platz.end(),
+                                                      a.platz.begin(), a.platz.end());
+                }
+                return a.team < b.team;
+              });
+    erster = ende;
+  }
+  return gruppen;
+}
+
+std::vector<SEndspiel> CPrognose::Endspiele(std::size_t hoechstens) const {
+  // Every pairing that occurred, as the two teams' indices in the ranking
+  // list, the lower first.
+  struct SPaar {
+    std::uint64_t anzahl;
+    std::size_t erster;
+    std::size_t zweiter;
+  };
+  const std::size_t zeilen = teams_.size();
+  std::vector<SPaar> paare;
+  for (std::size_t a = 0; a < zeilen; ++a) {
+    for (std::size_t b = a; b < zeilen; ++b) {
+      const std::uint64_t anzahl = endspielAnzahl_[a * zeilen + b];
+      if (anzahl > 0) {
+        paare.push_back({anzahl, std::min(teams_[a], teams_[b]), std::max(teams_[a], teams_[b])});
+      }
+    }
+  }
+  std::sort(paare.begin(), paare.end(), [](const SPaar& x, const SPaar& y) {
+    if (x.anzahl != y.anzahl) return x.anzahl > y.anzahl;
+    return std::make_pair(x.erster, x.zweiter) < std::make_pair(y.erster, y.zweiter);
+  });
+  std::vector<SEndspiel> endspiele;
+  for (std::size_t i = 0; i < paare.size() && i < hoechstens; ++i) {
+    endspiele.push_back({plan_.Teams()[paare[i].erster].name, plan_.Teams()[paare[i].zweiter].name,
+                         paare[i].anzahl});
+  }
+  return endspiele;
 }
 
 // --- Output ----------------------------------------------------------------

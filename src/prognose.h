@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "optionen.h"
+#include "prognosedaten.h"
 #include "spielplan.h"
 
 // The forecast table: complete tournaments are played silently, every group
@@ -20,16 +21,10 @@
 // the semi-finals and no later stage, and the title goes to the winner of
 // the last tie that is not the match for third place.
 
-struct SPrognoseZeile {
-  std::string team;
-  std::vector<std::uint64_t> anzahl;  // one count of runs per column
-};
-
-struct SPrognoseTabelle {
-  std::uint64_t laeufe = 0;
-  std::vector<std::string> spalten;    // "Gruppensieg", the stages, "Titel"
-  std::vector<SPrognoseZeile> zeilen;  // best chances first
-};
+//
+// Beside the table it counts, for the forecast page, each team's places in
+// every group and whether it went on from there, and the pairings of the
+// final.
 
 class CPrognose {
  public:
@@ -45,6 +40,16 @@ class CPrognose {
   // then of the last stage, and so on back to "Gruppensieg", then by name.
   SPrognoseTabelle Tabelle() const;
 
+  // Every group (an entry of more than two slots) in schedule order, its
+  // rows every team that stood in it, sorted by the share of going on, then
+  // of place 1, 2, ..., then by name.
+  std::vector<SGruppenPrognose> Gruppen() const;
+
+  // The `hoechstens` most frequent pairings of the final, most frequent
+  // first, then by the teams' order in the ranking list. Within a pairing
+  // the team listed first in the ranking list stands first.
+  std::vector<SEndspiel> Endspiele(std::size_t hoechstens) const;
+
  private:
   // One place of one group or tie whose holder is counted in a column.
   struct SZaehlstelle {
@@ -53,7 +58,17 @@ class CPrognose {
     std::size_t spalte;
   };
 
+  // One place of a group, counted for the forecast page.
+  struct SGruppenPlatz {
+    const CGruppe* gruppe;
+    std::size_t nummer;  // of the group in gruppen_
+    std::int32_t platz;
+    bool weiter;  // a later entry refers to it
+  };
+
   void Zaehlen();
+  // A team's row in the counts below, from its index in the ranking list.
+  std::size_t Zeile(const STeam* team) const { return zeileVonTeam_[plan_.TeamIndex(team)]; }
 
   CSpielplan& plan_;
   std::vector<CGruppe*> eintraege_;  // all of them, in schedule order
@@ -65,6 +80,19 @@ class CPrognose {
   // that a team meeting one stage twice in a run is counted once.
   std::vector<std::uint64_t> anzahl_;
   std::vector<std::uint64_t> zuletzt_;
+  // For the forecast page, by the rows of teams_: per group place and team
+  // the runs with that team there (group places in schedule order, a group's
+  // places one after the other); per group and team the runs in which the
+  // team went on from it, all of them and as one of the best thirds; per
+  // pair of teams the finals between them (the lower row first).
+  std::vector<SGruppenPlatz> gruppenPlaetze_;
+  std::vector<const CGruppe*> gruppen_;
+  std::vector<std::size_t> zeileVonTeam_;
+  std::vector<std::uint64_t> platzAnzahl_;
+  std::vector<std::uint64_t> weiterAnzahl_;
+  std::vector<std::uint64_t> dritterAnzahl_;
+  std::vector<std::uint64_t> endspielAnzahl_;
+  const CGruppe* finale_ = nullptr;
   std::uint64_t laeufe_ = 0;
 };
 

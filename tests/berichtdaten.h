@@ -32,8 +32,9 @@ inline SBericht BeispielBericht() {
                                        {2345, 3000, 4000, 3000},
                                        {1000, 2345, 3345, 5655}};
   for (int gruppe = 0; gruppe < 2; ++gruppe) {
-    SGruppenBericht eintrag;
+    SGruppenPrognose eintrag;
     eintrag.name = gruppe == 0 ? "A" : "B";
+    eintrag.mitWeiter = true;
     eintrag.mitDritten = gruppe == 1;
     for (int team = 0; team < 4; ++team) {
       SGruppenZeile zeile;

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "einlesen.h"
@@ -130,6 +131,68 @@ TEST(Prognose, CountsGroupWinsStagesAndTitlesOfEachRun) {
   EXPECT_EQ(Reihenfolge(tabelle),
             (std::vector<std::string>{"Epsilon", "Gamma", "Delta", "Beta", "Alpha", "Eta", "Zeta"}))
       << "title, then the last stage and back, then the name";
+}
+
+TEST(Prognose, GruppenplaetzeWeiterkommenUndEndspiele) {
+  CSpielplan plan;
+  Laden(plan, kGleichStark, kKleinerPlan);
+  Zufall().Saeen(1);
+  Zufall().Skript(ZweiLaeufe());
+  CPrognose prognose(plan);
+  prognose.Laufen(2);
+
+  // Group A: Alpha, Beta, Gamma in run 1, Gamma, Beta, Alpha in run 2;
+  // group B: Delta, Epsilon, Zeta, Eta both times. The semi-finals take
+  // places 1 and 2 of each group. Rows by going on, then place 1, 2, ...,
+  // then name.
+  using Z = std::vector<std::uint64_t>;
+  const std::vector<SGruppenPrognose> gruppen = prognose.Gruppen();
+  ASSERT_EQ(gruppen.size(), 2u);
+  const auto zeilen = [](const SGruppenPrognose& gruppe) {
+    std::vector<std::tuple<std::string, Z, std::uint64_t, std::uint64_t>> z;
+    for (const SGruppenZeile& zeile : gruppe.zeilen) {
+      z.emplace_back(zeile.team, zeile.platz, zeile.weiter, zeile.alsDritter);
+    }
+    return z;
+  };
+  EXPECT_EQ(gruppen[0].name, "A");
+  EXPECT_TRUE(gruppen[0].mitWeiter);
+  EXPECT_FALSE(gruppen[0].mitDritten);
+  EXPECT_EQ(zeilen(gruppen[0]), (decltype(zeilen(gruppen[0])){{"Beta", Z{0, 2, 0}, 2, 0},
+                                                              {"Alpha", Z{1, 0, 1}, 1, 0},
+                                                              {"Gamma", Z{1, 0, 1}, 1, 0}}));
+  EXPECT_EQ(gruppen[1].name, "B");
+  EXPECT_EQ(zeilen(gruppen[1]), (decltype(zeilen(gruppen[1])){{"Delta", Z{2, 0, 0, 0}, 2, 0},
+                                                              {"Epsilon", Z{0, 2, 0, 0}, 2, 0},
+                                                              {"Zeta", Z{0, 0, 2, 0}, 0, 0},
+                                                              {"Eta", Z{0, 0, 0, 2}, 0, 0}}));
+
+  // Finals Epsilon - Delta and Gamma - Delta, once each: the teams in the
+  // order of the ranking list, equal counts in that order too.
+  const auto endspiele = [](const std::vector<SEndspiel>& liste) {
+    std::vector<std::tuple<std::string, std::string, std::uint64_t>> z;
+    for (const SEndspiel& e : liste) z.emplace_back(e.team1, e.team2, e.anzahl);
+    return z;
+  };
+  EXPECT_EQ(endspiele(prognose.Endspiele(10)),
+            (decltype(endspiele({})){{"Gamma", "Delta", 1}, {"Delta", "Epsilon", 1}}));
+  EXPECT_EQ(endspiele(prognose.Endspiele(1)), (decltype(endspiele({})){{"Gamma", "Delta", 1}}));
+}
+
+TEST(Prognose, GruppeOhneSpaeterenVerweisUndVorDemErstenLauf) {
+  // A final round played as a group: nothing goes on from it. Before any
+  // run every team named in it has its row, with nothing counted.
+  CSpielplan plan;
+  Laden(plan, kGleichStark, "<spielplan\n<gruppen 1\n<gruppe F\nAlpha Beta Gamma Delta\n");
+  CPrognose prognose(plan);
+  const std::vector<SGruppenPrognose> vorher = prognose.Gruppen();
+  ASSERT_EQ(vorher.size(), 1u);
+  EXPECT_FALSE(vorher[0].mitWeiter);
+  ASSERT_EQ(vorher[0].zeilen.size(), 4u);
+  for (const SGruppenZeile& zeile : vorher[0].zeilen) {
+    EXPECT_EQ(zeile.platz, std::vector<std::uint64_t>(4, 0)) << zeile.team;
+  }
+  EXPECT_TRUE(prognose.Endspiele(5).empty());
 }
 
 TEST(Prognose, TableHasAHeadingAndAlignedPercentages) {
@@ -313,6 +376,55 @@ TEST(Prognose, ExampleColumnsSumToTheirSlotsAndChancesOnlyShrinkTowardsTheTitle)
                                              a.anzahl.rend()) ||
                 (a.anzahl == b.anzahl && a.team < b.team))
         << a.team << " before " << b.team;
+  }
+}
+
+TEST(Prognose, BeispielGruppenUndEndspieleGehenAuf) {
+  // Every place of a group is held once a run, two of each group go on,
+  // and there is one final a run.
+  CSpielplan plan;
+  LadeWm2006(plan);
+  Zufall().Saeen(12);
+  CPrognose prognose(plan);
+  const std::uint64_t laeufe = 2000;
+  prognose.Laufen(laeufe);
+  const std::vector<SGruppenPrognose> gruppen = prognose.Gruppen();
+  ASSERT_EQ(gruppen.size(), 8u);
+  std::set<std::string> namen;
+  for (const SGruppenPrognose& gruppe : gruppen) {
+    SCOPED_TRACE("Gruppe " + gruppe.name);
+    EXPECT_TRUE(gruppe.mitWeiter);
+    ASSERT_EQ(gruppe.zeilen.size(), 4u);
+    std::vector<std::uint64_t> plaetze(4, 0);
+    std::uint64_t weiter = 0;
+    for (const SGruppenZeile& zeile : gruppe.zeilen) {
+      namen.insert(zeile.team);
+      ASSERT_EQ(zeile.platz.size(), 4u);
+      for (std::size_t p = 0; p < 4; ++p) plaetze[p] += zeile.platz[p];
+      EXPECT_EQ(zeile.weiter, zeile.platz[0] + zeile.platz[1]) << zeile.team;
+      weiter += zeile.weiter;
+    }
+    EXPECT_EQ(plaetze, std::vector<std::uint64_t>(4, laeufe));
+    EXPECT_EQ(weiter, 2 * laeufe);
+  }
+  EXPECT_EQ(namen.size(), 32u);
+  const std::vector<SEndspiel> endspiele = prognose.Endspiele(1000);
+  std::uint64_t summe = 0;
+  for (std::size_t i = 0; i < endspiele.size(); ++i) {
+    summe += endspiele[i].anzahl;
+    EXPECT_NE(endspiele[i].team1, endspiele[i].team2);
+    if (i > 0) {
+      EXPECT_GE(endspiele[i - 1].anzahl, endspiele[i].anzahl);
+    }
+  }
+  EXPECT_EQ(summe, laeufe);
+  // The finals of a team add up to its share of the column "Finale".
+  const SPrognoseTabelle tabelle = prognose.Tabelle();
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    std::uint64_t finals = 0;
+    for (const SEndspiel& e : endspiele)
+      finals += (e.team1 == zeile.team || e.team2 == zeile.team) ? e.anzahl : 0;
+    EXPECT_EQ(finals, zeile.anzahl[4]) << zeile.team;
   }
 }
 
