@@ -6,10 +6,12 @@
 #include "token.h"
 
 const char* const kAufruf =
-    "wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...] [--help]";
+    "wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]... "
+    "[--html DATEI [--titel TEXT]]] [--help]";
 
 const char* const kHilfe =
-    "Aufruf: wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...] [--help]\n"
+    "Aufruf: wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...\n"
+    "                    [--html DATEI [--titel TEXT]]] [--help]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
@@ -28,6 +30,12 @@ const char* const kHilfe =
     "                des Spielplans angewendet, z.B. --faktor \"Brasilien 90\" (90 Prozent\n"
     "                der Punkte) oder --faktor 0 bis --faktor 9 (vorgefertigte Faktoren).\n"
     "                Mehrfach erlaubt, in der angegebenen Reihenfolge. Auch: --faktor=TEXT\n"
+    "  --html DATEI  Nur mit --prognose: zusaetzlich eine Prognoseseite (HTML, ohne Skripte\n"
+    "                und ohne Bezuege nach aussen) in die Datei schreiben: Tabelle als\n"
+    "                Farbskala, Gruppen, naechste Spiele, wahrscheinlichste Endspiele.\n"
+    "                Auch: --html=DATEI\n"
+    "  --titel TEXT  Nur mit --html: Name des Turniers auf der Seite (sonst der Name des\n"
+    "                aktuellen Verzeichnisses). Auch: --titel=TEXT\n"
     "  --help        Diese Hilfe.\n"
     "\n"
     "Waehrend einer langen Berechnung zeigt das Programm auf der Standardfehlerausgabe,\n"
@@ -116,6 +124,15 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       if (!fehler.empty()) return fehler;
       optionen.faktorTexte.push_back(wert);
       optionen.faktoren.push_back(eintrag);
+    } else if (const EWert html = OptionMitWert("--html", argc, argv, i, wert);
+               html != EWert::kKeineOption) {
+      if (html == EWert::kFehlt || wert.empty()) return "Bei --html fehlt der Dateiname.";
+      optionen.html = wert;
+    } else if (const EWert titel = OptionMitWert("--titel", argc, argv, i, wert);
+               titel != EWert::kKeineOption) {
+      if (titel == EWert::kFehlt) return "Bei --titel fehlt der Text.";
+      optionen.mitTitel = true;
+      optionen.titel = wert;
     } else {
       return "Unbekanntes Argument '" + argument + "'.";
     }
@@ -124,6 +141,12 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
   if (!optionen.prognose && !optionen.faktoren.empty()) {
     return "--faktor gilt nur zusammen mit --prognose; im Dialog werden Faktoren dort "
            "eingegeben.";
+  }
+  if (!optionen.prognose && !optionen.html.empty()) {
+    return "--html gilt nur zusammen mit --prognose.";
+  }
+  if (optionen.mitTitel && optionen.html.empty()) {
+    return "--titel gilt nur zusammen mit --prognose und --html.";
   }
   return std::string();
 }

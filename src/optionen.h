@@ -13,7 +13,8 @@
 //
 // With --prognose the program asks nothing: it plays the given number of
 // tournaments and prints one forecast table (as CSV with --csv), the
-// strength factors coming from --faktor instead of the dialogue.
+// strength factors coming from --faktor instead of the dialogue; --html
+// also writes the forecast page to a file, --titel names the tournament on it.
 struct SOptionen {
   bool hilfe = false;
   bool mitSeed = false;
@@ -23,6 +24,9 @@ struct SOptionen {
   bool csv = false;
   std::vector<std::string> faktorTexte;  // as given, for messages
   std::vector<SFaktorEintrag> faktoren;  // in the order given
+  std::string html;                      // file of the forecast page, empty for none
+  bool mitTitel = false;
+  std::string titel;  // the page's name of the tournament
 };
 
 // Fills `optionen` from the arguments. Returns an empty text on success,

@@ -1,15 +1,23 @@
 #include "prognose.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "bericht.h"
 #include "einlesen.h"
 #include "faktoren.h"
 #include "fortschritt.h"
 #include "meldung.h"
+#include "quoten.h"
 
 namespace {
 
@@ -110,6 +118,82 @@ bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
           " gelesen werden (" + inhalt.grund + ").");
   }
   return false;
+}
+
+// --- The forecast page -------------------------------------------------------
+
+constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
+
+bool SeiteOeffnen(const std::string& datei, std::ofstream& seite) {
+  seite.open(datei, std::ios::binary | std::ios::trunc);
+  if (seite) return true;
+  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + std::strerror(errno) + ").");
+  return false;
+}
+
+// The day the page was made, "14.12.2026"; SOURCE_DATE_EPOCH (seconds since
+// 1970, the usual variable for reproducible files) stands for the clock
+// when it is set.
+std::string Datum() {
+  std::time_t zeit = std::time(nullptr);
+  if (const char* fest = std::getenv("SOURCE_DATE_EPOCH"); fest != nullptr && *fest != '\0') {
+    char* ende = nullptr;
+    const long long sekunden = std::strtoll(fest, &ende, 10);
+    if (*ende == '\0' && sekunden >= 0) zeit = static_cast<std::time_t>(sekunden);
+  }
+  std::tm tag{};
+  localtime_r(&zeit, &tag);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tm_mday, tag.tm_mon + 1,
+                tag.tm_year + 1900);
+  return text;
+}
+
+// The name of the working directory, the tournament's folder.
+std::string OrdnerName() {
+  std::error_code fehler;
+  const std::filesystem::path ordner = std::filesystem::current_path(fehler);
+  const std::string name = fehler ? std::string() : ordner.filename().string();
+  return name.empty() ? "Turnier" : name;
+}
+
+// Every match whose two teams are named directly, with its exact odds, in
+// the order of the schedule and of the fixtures.
+std::vector<SSpielQuote> OffeneSpiele(CSpielplan& plan) {
+  std::vector<SSpielQuote> spiele;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (const CSpiel& spiel : gruppe.Spiele()) {
+      const CLink& eins = spiel.Link1();
+      const CLink& zwei = spiel.Link2();
+      if (eins.GetGruppe() != nullptr || zwei.GetGruppe() != nullptr) continue;
+      if (eins.Aufgeloest() == nullptr || zwei.Aufgeloest() == nullptr) continue;
+      const SQuote quote = QuoteZwischen(*eins.Aufgeloest(), *zwei.Aufgeloest(), spiel.IstKo());
+      spiele.push_back({gruppe.Name(), eins.Aufgeloest()->name, zwei.Aufgeloest()->name,
+                        quote.sieg1, quote.unentschieden, quote.sieg2, spiel.IstKo(), quote.weiter1,
+                        quote.weiter2});
+    }
+  }
+  return spiele;
+}
+
+bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32_t seed,
+                    const CPrognose& prognose, const std::vector<SSpielQuote>& spiele) {
+  SBericht bericht;
+  bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
+  bericht.seed = seed;
+  bericht.datum = Datum();
+  bericht.tabelle = prognose.Tabelle();
+  bericht.gruppen = prognose.Gruppen();
+  bericht.spiele = spiele;
+  bericht.endspiele = prognose.Endspiele(kEndspiele);
+  BerichtSchreiben(seite, bericht);
+  seite.close();
+  if (!seite) {
+    Melde("Die Seite '" + optionen.html + "' konnte nicht ganz geschrieben werden (" +
+          std::strerror(errno) + ").");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -442,18 +526,24 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   }
 
   CPrognose prognose(plan);
-  // The runs may take minutes: output that cannot be written shows before.
+  // The runs may take minutes: a page or output that cannot be written
+  // shows before.
+  std::ofstream seite;
+  if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed);
   }
   if (!AusgabeGeschrieben()) return 1;
+  // The page's matches are those before the runs.
+  const std::vector<SSpielQuote> spiele = OffeneSpiele(plan);
   prognose.Laufen(optionen.laeufe);
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
+  if (seite.is_open() && !SeiteSchreiben(seite, optionen, seed, prognose, spiele)) return 1;
   return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -285,6 +285,73 @@ TEST_F(BerichtImBrowser, DomHatJedeMannschaftUndJedeSpalte) {
   EXPECT_NE(endspiele.find(">&lt;0,1<"), std::string::npos);
 }
 
+// The texts of the cells (td) of one row, in order.
+std::vector<std::string> Zellen(const std::string& zeile) {
+  std::vector<std::string> zellen;
+  for (std::size_t z = zeile.find("<td"); z != std::string::npos; z = zeile.find("<td", z + 1)) {
+    const std::size_t von = zeile.find('>', z) + 1;
+    zellen.push_back(zeile.substr(von, zeile.find('<', von) - von));
+  }
+  return zellen;
+}
+
+TEST_F(BerichtImBrowser, SeiteDesProgrammsZeigtDieTabelle) {
+  // The program on the 2006 example, once as CSV, once with the page: the
+  // browser finds every team and every column of the table, and in each
+  // cell the share of the CSV under the page's rule of rounding.
+  const fs::path ordner = ablage_.Pfad() / "wm2006";
+  fs::create_directories(ordner);
+  for (const char* datei : {"rangliste.txt", "spielplan.txt"}) {
+    fs::copy_file(fs::path(WM_BEISPIELE) / "wm2006" / datei, ordner / datei);
+  }
+  const std::uint64_t laeufe = 3000;
+  const std::vector<std::string> argumente = {"--prognose", std::to_string(laeufe), "--seed", "5",
+                                              "--csv"};
+  const SLauf csv = StarteProgramm(ordner, argumente, "");
+  std::vector<std::string> mitSeite = argumente;
+  mitSeite.insert(mitSeite.end(), {"--html", "seite.html"});
+  ASSERT_EQ(StarteProgramm(ordner, mitSeite, "").status, 0);
+  const std::string dom = Chromium(ordner / "seite.html", {"--dump-dom"});
+
+  std::istringstream zeilen(csv.aus);
+  std::string kopfzeile;
+  std::getline(zeilen, kopfzeile);
+  ASSERT_EQ(kopfzeile, "Mannschaft,Gruppensieg,Achtelfinale,Viertelfinale,Halbfinale,Finale,Titel");
+  const std::string tabelle = Ausschnitt(dom, "<table id=\"stufen\">", "</table>");
+  std::vector<std::string> kopf =
+      Texte(Ausschnitt(tabelle, "<thead>", "</thead>"), "scope=\"col\">");
+  for (const std::string& text : Texte(tabelle, "scope=\"col\" class=\"zahl\">")) {
+    kopf.push_back(text);
+  }
+  EXPECT_EQ(kopf, std::vector<std::string>({"Mannschaft", "Gruppensieg", "Achtelfinale",
+                                            "Viertelfinale", "Halbfinale", "Finale", "Titel"}));
+
+  const std::string rumpf = Ausschnitt(tabelle, "<tbody>", "</tbody>");
+  std::size_t stelle = rumpf.find("<tr>");
+  std::string zeile;
+  std::size_t teams = 0;
+  while (std::getline(zeilen, zeile)) {
+    std::istringstream felder(zeile);
+    std::string team;
+    std::getline(felder, team, ',');
+    std::vector<std::string> erwartet;
+    for (std::string feld; std::getline(felder, feld, ',');) {
+      const double anteil = std::stod(feld);
+      // The browser writes "<1" as "&lt;1".
+      erwartet.push_back(
+          HtmlText(LaufProzent(static_cast<std::uint64_t>(anteil * laeufe + 0.5), laeufe)));
+    }
+    ASSERT_NE(stelle, std::string::npos) << team << " fehlt";
+    const std::string html = rumpf.substr(stelle, rumpf.find("</tr>", stelle) - stelle);
+    EXPECT_EQ(Texte(html, "<th scope=\"row\">"), std::vector<std::string>{team});
+    EXPECT_EQ(Zellen(html), erwartet) << team;
+    stelle = rumpf.find("<tr>", stelle + 1);
+    ++teams;
+  }
+  EXPECT_EQ(teams, 32u);
+  EXPECT_EQ(stelle, std::string::npos) << "more rows than teams";
+}
+
 struct SPixelZahl {
   std::size_t nichtWeiss = 0;
   std::size_t dunkel = 0;    // text

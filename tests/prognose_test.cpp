@@ -512,6 +512,18 @@ TEST(PrognoseOptionen, AcceptedCommandLines) {
   EXPECT_EQ(c.faktoren[3].nummer, 5);
   EXPECT_EQ(c.faktoren[4].prozent, -10);
   EXPECT_EQ(c.faktorTexte[2], "Trinidad und Tobago 90%");
+  EXPECT_EQ(c.html, "");
+  EXPECT_FALSE(c.mitTitel);
+
+  SOptionen d;
+  ASSERT_EQ(Lies({"--titel=", "--html", "a b.html", "--prognose", "3"}, d), "");
+  EXPECT_EQ(d.html, "a b.html");
+  EXPECT_TRUE(d.mitTitel);
+  EXPECT_EQ(d.titel, "");
+  SOptionen e;
+  ASSERT_EQ(Lies({"--prognose", "3", "--html=seite.html", "--titel", "WM 2026"}, e), "");
+  EXPECT_EQ(e.html, "seite.html");
+  EXPECT_EQ(e.titel, "WM 2026");
 }
 
 TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
@@ -533,6 +545,11 @@ TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
       {"--prognose", "5", "--faktor", "12"},
       {"--prognose", "5", "--faktor", "Brasilien 90 Argentinien 110"},
       {"--prognose", "5", "--tabelle"},
+      {"--html", "seite.html"},
+      {"--prognose", "5", "--html"},
+      {"--prognose", "5", "--html="},
+      {"--prognose", "5", "--titel", "WM"},
+      {"--prognose", "5", "--html", "seite.html", "--titel"},
   };
   for (const auto& fall : faelle) {
     SOptionen optionen;

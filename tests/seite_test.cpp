@@ -1,0 +1,125 @@
+// The forecast page as the program writes it with --prognose ... --html.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testhilfe.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 14 December 2026, 12:00 UTC: that day in every time zone.
+constexpr const char* kMittag = "1797249600";
+
+// Sets an environment variable for the lifetime of the object.
+class CUmgebung {
+ public:
+  CUmgebung(const char* name, const char* wert) : name_(name) { ::setenv(name, wert, 1); }
+  ~CUmgebung() { ::unsetenv(name_); }
+  CUmgebung(const CUmgebung&) = delete;
+  CUmgebung& operator=(const CUmgebung&) = delete;
+
+ private:
+  const char* name_;
+};
+
+// The 2006 example in a folder whose name needs escaping.
+class CBeispielOrdner {
+ public:
+  CBeispielOrdner() : pfad_(basis_.Pfad() / "Meine WM & <mehr>") {
+    fs::create_directories(pfad_);
+    const fs::path beispiel = fs::path(WM_BEISPIELE) / "wm2006";
+    fs::copy_file(beispiel / "rangliste.txt", pfad_ / "rangliste.txt");
+    fs::copy_file(beispiel / "spielplan.txt", pfad_ / "spielplan.txt");
+  }
+  const fs::path& Pfad() const { return pfad_; }
+
+ private:
+  CTempVerzeichnis basis_;
+  fs::path pfad_;
+};
+
+std::size_t Vorkommen(const std::string& text, const std::string& teil) {
+  std::size_t anzahl = 0;
+  for (std::size_t stelle = text.find(teil); stelle != std::string::npos;
+       stelle = text.find(teil, stelle + 1)) {
+    ++anzahl;
+  }
+  return anzahl;
+}
+
+TEST(SeiteProgramm, SeiteNebenDerUnveraendertenTabelle) {
+  CUmgebung datum("SOURCE_DATE_EPOCH", kMittag);
+  CBeispielOrdner ordner;
+  const SLauf ohne = StarteProgramm(ordner.Pfad(), {"--prognose", "500", "--seed", "3"}, "");
+  const SLauf mit = StarteProgramm(
+      ordner.Pfad(), {"--prognose", "500", "--seed", "3", "--html", "seite.html"}, "");
+  ASSERT_EQ(mit.status, 0) << mit.fehler;
+  EXPECT_EQ(mit.fehler, "");
+  // The page draws nothing and changes nothing of the table.
+  EXPECT_EQ(mit.aus, ohne.aus);
+
+  const std::string seite = LiesDatei(ordner.Pfad() / "seite.html");
+  // Without --titel the tournament is the folder's name.
+  for (const char* teil :
+       {"<title>Prognose: Meine WM &amp; &lt;mehr&gt;</title>", "500 simulierte Turniere",
+        "Startwert 3<", "Stand 14.12.2026", "Punkteskala 100 %", "Bekannte Ergebnisse: 0",
+        ">Achtelfinale</th>", ">Titel</th>"}) {
+    EXPECT_NE(seite.find(teil), std::string::npos) << teil;
+  }
+  // Eight groups of four, each with its place columns and going on; no
+  // ranking of thirds in 2006.
+  for (const char* gruppe : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+    EXPECT_EQ(Vorkommen(seite, std::string("<caption>Gruppe ") + gruppe + "</caption>"), 1u);
+  }
+  EXPECT_EQ(Vorkommen(seite, ">4.</th>"), 8u);
+  EXPECT_EQ(Vorkommen(seite, ">Weiter</th>"), 8u);
+  EXPECT_EQ(Vorkommen(seite, "als Dritter"), 0u);
+  // Before the tournament every group match has its two teams: six a group.
+  const std::size_t von = seite.find("<table id=\"spiele\">");
+  const std::size_t bis = seite.find("</table>", von);
+  ASSERT_NE(von, std::string::npos);
+  EXPECT_EQ(Vorkommen(seite.substr(von, bis - von), "<tr>"), 1u + 48u);
+  EXPECT_NE(seite.find("<tr><td class=\"text\">A</td><th scope=\"row\">Deutschland</th>"
+                       "<th scope=\"row\">Costa Rica</th>"),
+            std::string::npos);
+  // At most ten finals, one a run in all.
+  const std::size_t endspiele = seite.find("<table id=\"endspiele\">");
+  ASSERT_NE(endspiele, std::string::npos);
+  EXPECT_EQ(
+      Vorkommen(seite.substr(endspiele, seite.find("</table>", endspiele) - endspiele), "<tr>"),
+      1u + 10u);
+}
+
+TEST(SeiteProgramm, TitelUndGleicheSeiteBeiGleichemStartwert) {
+  CUmgebung datum("SOURCE_DATE_EPOCH", kMittag);
+  CBeispielOrdner ordner;
+  const std::vector<std::string> argumente = {"--prognose",    "200",     "--seed=77",  "--csv",
+                                              "--html=a.html", "--titel", "WM \"2006\""};
+  ASSERT_EQ(StarteProgramm(ordner.Pfad(), argumente, "").status, 0);
+  std::vector<std::string> zweite = argumente;
+  zweite[4] = "--html=b.html";
+  ASSERT_EQ(StarteProgramm(ordner.Pfad(), zweite, "").status, 0);
+  const std::string a = LiesDatei(ordner.Pfad() / "a.html");
+  EXPECT_NE(a.find("<h1>Prognose: WM &quot;2006&quot;</h1>"), std::string::npos);
+  EXPECT_EQ(a, LiesDatei(ordner.Pfad() / "b.html"));
+}
+
+TEST(SeiteProgramm, NichtSchreibbareSeiteVorDenLaeufen) {
+  CBeispielOrdner ordner;
+  // Before the table's heading, which comes before the runs: one line,
+  // status 1.
+  const SLauf lauf =
+      StarteProgramm(ordner.Pfad(), {"--prognose", "5", "--html", "fehlt/seite.html"}, "");
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.aus, "");
+  EXPECT_NE(lauf.fehler.find("'fehlt/seite.html'"), std::string::npos) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << lauf.fehler;
+}
+
+}  // namespace
