@@ -5,7 +5,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -127,7 +126,7 @@ constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
 bool SeiteOeffnen(const std::string& datei, std::ofstream& seite) {
   seite.open(datei, std::ios::binary | std::ios::trunc);
   if (seite) return true;
-  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + std::strerror(errno) + ").");
+  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + Fehlertext(errno) + ").");
   return false;
 }
 
@@ -190,7 +189,7 @@ bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32
   seite.close();
   if (!seite) {
     Melde("Die Seite '" + optionen.html + "' konnte nicht ganz geschrieben werden (" +
-          std::strerror(errno) + ").");
+          Fehlertext(errno) + ").");
     return false;
   }
   return true;
