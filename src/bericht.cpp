@@ -126,14 +126,15 @@ const char* const kStil =
     "td,th.zahl{text-align:right;min-width:2.5rem}"
     "td.text{text-align:left}"
     "td,th{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
-    ".gruppen{display:flex;flex-wrap:wrap;gap:0 2rem}"
-    ".gruppen>div{max-width:100%}"
+    ".gruppen>div{display:inline-block;vertical-align:top;margin-right:2rem;max-width:100%}"
     ".skala td{min-width:3rem;text-align:center}"
     ".hinweis{color:#444;font-size:.9rem}"
     "@media (max-width:40rem){body{padding:.5rem;font-size:.9rem}"
     "th,td{padding:.15rem .3rem}td,th.zahl{min-width:2rem}h1{font-size:1.3rem}}"
-    "@media print{body{max-width:none;padding:0;font-size:10pt}"
-    ".rolle{overflow:visible}table,.gruppen>div{break-inside:avoid}h2{break-after:avoid}}";
+    "@media print{body{max-width:none;padding:0;font-size:9pt}th,td{padding:.1rem .4rem}"
+    "td,th.zahl{min-width:0}.gruppen>div{margin-right:1rem}"
+    ".rolle{overflow:visible}.gruppen>div,caption{break-inside:avoid}tr{break-inside:avoid}"
+    "h2{break-after:avoid}}";
 
 // A heat-map cell for a share.
 void Zelle(std::ostream& aus, double anteil, const std::string& text) {
