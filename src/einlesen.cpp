@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ios>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "meldung.h"
 #include "token.h"
