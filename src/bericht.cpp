@@ -130,7 +130,8 @@ const char* const kStil =
     ".skala td{min-width:3rem;text-align:center}"
     ".hinweis{color:#444;font-size:.9rem}"
     "@media (max-width:40rem){body{padding:.5rem;font-size:.9rem}"
-    "th,td{padding:.15rem .3rem}td,th.zahl{min-width:2rem}h1{font-size:1.3rem}}"
+    "th,td{padding:.15rem .3rem}td,th.zahl{min-width:2rem}h1{font-size:1.3rem}"
+    "th[scope=row]{white-space:normal}}"
     "@media print{body{max-width:none;padding:0;font-size:9pt}th,td{padding:.1rem .4rem}"
     "td,th.zahl{min-width:0}.gruppen>div{margin-right:1rem}"
     ".rolle{overflow:visible}.gruppen>div,caption{break-inside:avoid}tr{break-inside:avoid}"
@@ -151,6 +152,17 @@ void Kopfzelle(std::ostream& aus, const std::string& text, bool zahl = true) {
   aus << "<th scope=\"col\"" << (zahl ? " class=\"zahl\"" : "") << ">" << HtmlText(text) << "</th>";
 }
 
+// A stage's name with a soft hyphen where a narrow screen may break it:
+// "Achtel-finale", "Gruppen-sieg".
+std::string Trennbar(const std::string& text) {
+  for (const std::string ende : {"finale", "sieg"}) {
+    if (text.size() > ende.size() + 3 && text.ends_with(ende)) {
+      return HtmlText(text.substr(0, text.size() - ende.size())) + "&shy;" + ende;
+    }
+  }
+  return HtmlText(text);
+}
+
 void Kopf(std::ostream& aus, const SBericht& bericht) {
   const std::uint64_t laeufe = bericht.tabelle.laeufe;
   aus << "<header>\n<h1>Prognose: " << HtmlText(bericht.titel) << "</h1>\n<p class=\"kopf\">"
@@ -166,7 +178,9 @@ void Stufentabelle(std::ostream& aus, const SBericht& bericht) {
   aus << "<section>\n<h2>Chancen je Runde</h2>\n<div class=\"rolle\">\n"
          "<table id=\"stufen\">\n<thead><tr>";
   Kopfzelle(aus, "Mannschaft", false);
-  for (const std::string& spalte : tabelle.spalten) Kopfzelle(aus, spalte);
+  for (const std::string& spalte : tabelle.spalten) {
+    aus << "<th scope=\"col\" class=\"zahl\">" << Trennbar(spalte) << "</th>";
+  }
   aus << "</tr></thead>\n<tbody>\n";
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";

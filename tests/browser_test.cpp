@@ -222,6 +222,24 @@ std::vector<std::string> Texte(const std::string& html, const std::string& anfan
   return texte;
 }
 
+// The texts of a table's column headers (th scope="col") as a reader sees
+// them: the soft hyphens where a narrow screen may break a name taken out.
+std::vector<std::string> Spaltenkoepfe(const std::string& tabelle) {
+  std::vector<std::string> koepfe;
+  const std::string kopf = Ausschnitt(tabelle, "<thead>", "</thead>");
+  for (std::size_t stelle = kopf.find("<th scope=\"col\""); stelle != std::string::npos;
+       stelle = kopf.find("<th scope=\"col\"", stelle + 1)) {
+    const std::size_t von = kopf.find('>', stelle) + 1;
+    std::string text = kopf.substr(von, kopf.find('<', von) - von);
+    for (std::size_t weich = text.find("\xC2\xAD"); weich != std::string::npos;
+         weich = text.find("\xC2\xAD")) {
+      text.erase(weich, 2);
+    }
+    koepfe.push_back(text);
+  }
+  return koepfe;
+}
+
 TEST_F(BerichtImBrowser, DomHatJedeMannschaftUndJedeSpalte) {
   const SBericht bericht = BeispielBericht();
   const std::string dom = Chromium(SeiteAblegen(bericht), {"--dump-dom"});
@@ -242,13 +260,7 @@ TEST_F(BerichtImBrowser, DomHatJedeMannschaftUndJedeSpalte) {
   EXPECT_EQ(Texte(tabelle, "<th scope=\"row\">"), teams);
   const std::vector<std::string> spalten = {"Mannschaft", "Gruppensieg", "Halbfinale", "Finale",
                                             "Titel"};
-  std::vector<std::string> kopf =
-      Texte(Ausschnitt(tabelle, "<thead>", "</thead>"), "scope=\"col\">");
-  EXPECT_EQ(kopf, std::vector<std::string>({"Mannschaft"}));
-  for (const std::string& text : Texte(tabelle, "scope=\"col\" class=\"zahl\">")) {
-    kopf.push_back(text);
-  }
-  EXPECT_EQ(kopf, spalten);
+  EXPECT_EQ(Spaltenkoepfe(tabelle), spalten);
   // Every row has one cell per column, so no cell has been moved out of the
   // table by the parser.
   const std::string rumpf = Ausschnitt(tabelle, "<tbody>", "</tbody>");
@@ -318,13 +330,9 @@ TEST_F(BerichtImBrowser, SeiteDesProgrammsZeigtDieTabelle) {
   std::getline(zeilen, kopfzeile);
   ASSERT_EQ(kopfzeile, "Mannschaft,Gruppensieg,Achtelfinale,Viertelfinale,Halbfinale,Finale,Titel");
   const std::string tabelle = Ausschnitt(dom, "<table id=\"stufen\">", "</table>");
-  std::vector<std::string> kopf =
-      Texte(Ausschnitt(tabelle, "<thead>", "</thead>"), "scope=\"col\">");
-  for (const std::string& text : Texte(tabelle, "scope=\"col\" class=\"zahl\">")) {
-    kopf.push_back(text);
-  }
-  EXPECT_EQ(kopf, std::vector<std::string>({"Mannschaft", "Gruppensieg", "Achtelfinale",
-                                            "Viertelfinale", "Halbfinale", "Finale", "Titel"}));
+  EXPECT_EQ(Spaltenkoepfe(tabelle),
+            std::vector<std::string>({"Mannschaft", "Gruppensieg", "Achtelfinale", "Viertelfinale",
+                                      "Halbfinale", "Finale", "Titel"}));
 
   const std::string rumpf = Ausschnitt(tabelle, "<tbody>", "</tbody>");
   std::size_t stelle = rumpf.find("<tr>");

@@ -69,7 +69,7 @@ TEST(SeiteProgramm, SeiteNebenDerUnveraendertenTabelle) {
   for (const char* teil :
        {"<title>Prognose: Meine WM &amp; &lt;mehr&gt;</title>", "500 simulierte Turniere",
         "Startwert 3<", "Stand 14.12.2026", "Punkteskala 100 %", "Bekannte Ergebnisse: 0",
-        ">Achtelfinale</th>", ">Titel</th>"}) {
+        ">Achtel&shy;finale</th>", ">Titel</th>"}) {
     EXPECT_NE(seite.find(teil), std::string::npos) << teil;
   }
   // Eight groups of four, each with its place columns and going on; no
