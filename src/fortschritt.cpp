@@ -21,6 +21,7 @@ CFortschritt::CFortschritt(std::uint64_t gesamt)
 CFortschritt::CFortschritt(std::uint64_t gesamt, bool terminal, Uhr uhr, std::ostream* aus,
                            std::uint32_t takt)
     : gesamt_(gesamt),
+      terminal_(terminal),
       // Off the terminal the countdown never runs out: the loop pays one
       // decrement per run and nothing else.
       countdown_(terminal ? (takt == 0 ? 1 : takt) : std::numeric_limits<std::uint64_t>::max()),
@@ -32,8 +33,12 @@ CFortschritt::CFortschritt(std::uint64_t gesamt, bool terminal, Uhr uhr, std::os
 
 void CFortschritt::Pruefen() {
   countdown_ = takt_;
-  erledigt_ += takt_;
-  if (erledigt_ >= gesamt_) return;  // the end is near; Ende() wipes the line
+  Stand(erledigt_ + takt_);
+}
+
+void CFortschritt::Stand(std::uint64_t erledigt) {
+  erledigt_ = erledigt;
+  if (!terminal_ || erledigt_ >= gesamt_) return;  // the end is near; Ende() wipes the line
   const double jetzt = uhr_();
   if (jetzt - start_ <= kVerzoegerung) return;
   if (breite_ != 0 && jetzt - zuletzt_ < kAbstand) return;

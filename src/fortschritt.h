@@ -13,8 +13,9 @@
 // nothing of it stays on the screen. When standard error is not a terminal
 // nothing is written at all.
 //
-// The loop calls Schritt() once per run; that only counts down, and the
-// clock is read every `takt` runs.
+// A loop calls Schritt() once per run; that only counts down, and the
+// clock is read every `takt` runs. Runs that other threads play are
+// reported instead by one thread with Stand(), the total done so far.
 class CFortschritt {
  public:
   using Uhr = std::function<double()>;  // seconds, from any fixed start
@@ -32,6 +33,11 @@ class CFortschritt {
     if (--countdown_ == 0) [[unlikely]]
       Pruefen();
   }
+  // The total of runs done so far, from whoever counts them; reads the clock
+  // at every call (on a terminal), so a caller asks about ten times a second.
+  void Stand(std::uint64_t erledigt);
+  // Whether a line may be shown at all: standard error is a terminal.
+  bool AufTerminal() const { return terminal_; }
   // Wipes the line, if one is shown. Call before the results are printed.
   void Ende();
 
@@ -47,6 +53,7 @@ class CFortschritt {
   void Schreibe(const std::string& text);
 
   std::uint64_t gesamt_;
+  bool terminal_;
   std::uint64_t erledigt_ = 0;
   std::uint64_t countdown_;
   std::uint32_t takt_;

@@ -7,11 +7,11 @@
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]... "
-    "[--html DATEI [--titel TEXT]]] [--help]";
+    "[--html DATEI [--titel TEXT]] [--threads N]] [--help]";
 
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...\n"
-    "                    [--html DATEI [--titel TEXT]]] [--help]\n"
+    "                    [--html DATEI [--titel TEXT]] [--threads N]] [--help]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
@@ -36,6 +36,9 @@ const char* const kHilfe =
     "                Auch: --html=DATEI\n"
     "  --titel TEXT  Nur mit --html: Name des Turniers auf der Seite (sonst der Name des\n"
     "                aktuellen Verzeichnisses). Auch: --titel=TEXT\n"
+    "  --threads N   Nur mit --prognose: die Turniere auf N Threads (1 bis 256) verteilen.\n"
+    "                Ohne --threads werden alle Hardware-Threads genutzt. Tabelle und Seite\n"
+    "                sind bei jeder Zahl von Threads dieselben. Auch: --threads=N\n"
     "  --help        Diese Hilfe.\n"
     "\n"
     "Waehrend einer langen Berechnung zeigt das Programm auf der Standardfehlerausgabe,\n"
@@ -116,6 +119,13 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
         return "Ungueltige Zahl der Turniere '" + wert + "' (erlaubt: 1 bis 4294967295).";
       }
       optionen.prognose = true;
+    } else if (const EWert threads = OptionMitWert("--threads", argc, argv, i, wert);
+               threads != EWert::kKeineOption) {
+      if (threads == EWert::kFehlt) return "Bei --threads fehlt die Zahl.";
+      if (!LiesZahl(wert, optionen.threads) || optionen.threads == 0 ||
+          optionen.threads > kThreadsMax) {
+        return "Ungueltige Zahl der Threads '" + wert + "' (erlaubt: 1 bis 256).";
+      }
     } else if (const EWert faktor = OptionMitWert("--faktor", argc, argv, i, wert);
                faktor != EWert::kKeineOption) {
       if (faktor == EWert::kFehlt) return "Bei --faktor fehlt der Faktor.";
@@ -138,6 +148,9 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
     }
   }
   if (!optionen.prognose && optionen.csv) return "--csv gilt nur zusammen mit --prognose.";
+  if (!optionen.prognose && optionen.threads != 0) {
+    return "--threads gilt nur zusammen mit --prognose.";
+  }
   if (!optionen.prognose && !optionen.faktoren.empty()) {
     return "--faktor gilt nur zusammen mit --prognose; im Dialog werden Faktoren dort "
            "eingegeben.";

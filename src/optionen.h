@@ -7,6 +7,9 @@
 
 #include "faktoren.h"
 
+// The most threads --threads accepts.
+inline constexpr std::uint32_t kThreadsMax = 256;
+
 // The command line. Without options the program starts its dialogue with a
 // seed taken from the clock; every option it does not know is an error, so
 // that a mistyped option cannot silently cost the user reproducibility.
@@ -15,6 +18,8 @@
 // tournaments and prints one forecast table (as CSV with --csv), the
 // strength factors coming from --faktor instead of the dialogue; --html
 // also writes the forecast page to a file, --titel names the tournament on it.
+// --threads says on how many threads the tournaments are played; the
+// results do not depend on it.
 struct SOptionen {
   bool hilfe = false;
   bool mitSeed = false;
@@ -22,6 +27,7 @@ struct SOptionen {
   bool prognose = false;
   std::uint32_t laeufe = 0;  // runs of the forecast table, at least 1
   bool csv = false;
+  std::uint32_t threads = 0;             // threads of the forecast table; 0: every hardware thread
   std::vector<std::string> faktorTexte;  // as given, for messages
   std::vector<SFaktorEintrag> faktoren;  // in the order given
   std::string html;                      // file of the forecast page, empty for none

@@ -1,15 +1,20 @@
 #include "prognose.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "bericht.h"
 #include "einlesen.h"
@@ -201,27 +206,31 @@ bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32
 
 CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().size()) {
   const CGruppe* ersteGruppe = nullptr;
-  const CGruppe* finale = nullptr;
   for (CGruppe& gruppe : plan.Gruppen()) {
-    eintraege_.push_back(&gruppe);
     if (ersteGruppe == nullptr && IstGruppe(gruppe)) ersteGruppe = &gruppe;
-    if (IstSpiel(gruppe) && gruppe.GetPhase() != kPlatzDrei) finale = &gruppe;
+    if (IstSpiel(gruppe) && gruppe.GetPhase() != kPlatzDrei) {
+      finale_ = eintraege_.size();
+      mitFinale_ = true;
+    }
+    eintraege_.push_back(&gruppe);
   }
 
   if (ersteGruppe != nullptr) {
     spalten_.push_back("Gruppensieg");
-    for (const CGruppe* gruppe : eintraege_) {
+    for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+      const CGruppe* gruppe = eintraege_[e];
       if (IstGruppe(*gruppe) && gruppe->GetPhase() == ersteGruppe->GetPhase()) {
-        stellen_.push_back({gruppe, 1, 0});
+        stellen_.push_back({e, 1, 0});
       }
     }
   }
 
-  if (finale != nullptr) {
+  if (mitFinale_) {
     // One column per knockout stage, in the order in which the stages first
     // appear; both sides of each of its ties are counted.
     std::vector<std::pair<std::int32_t, std::size_t>> stufen;
-    for (const CGruppe* spiel : eintraege_) {
+    for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+      const CGruppe* spiel = eintraege_[e];
       if (!IstSpiel(*spiel) || spiel->GetPhase() == kPlatzDrei) continue;
       auto stufe = std::find_if(stufen.begin(), stufen.end(),
                                 [spiel](const auto& s) { return s.first == spiel->GetPhase(); });
@@ -230,10 +239,10 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
         spalten_.push_back(CSpielplan::GetWortVonGrad(spiel->GetPhase()));
         stufe = stufen.end() - 1;
       }
-      stellen_.push_back({spiel, 1, stufe->second});
-      stellen_.push_back({spiel, 2, stufe->second});
+      stellen_.push_back({e, 1, stufe->second});
+      stellen_.push_back({e, 2, stufe->second});
     }
-    stellen_.push_back({finale, 1, spalten_.size()});
+    stellen_.push_back({finale_, 1, spalten_.size()});
     spalten_.push_back("Titel");
   }
 
@@ -249,11 +258,8 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
     }
   }
 
-  anzahl_.assign(spalten_.size() * anzahlTeams_, 0);
-  zuletzt_.assign(spalten_.size() * anzahlTeams_, 0);
-
   // For the forecast page: every place of every group, and whether a later
-  // entry refers to it; and the final.
+  // entry refers to it.
   zeileVonTeam_.assign(anzahlTeams_, 0);
   for (std::size_t zeile = 0; zeile < teams_.size(); ++zeile) zeileVonTeam_[teams_[zeile]] = zeile;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
@@ -268,16 +274,24 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
           if (verweis.GetGruppe() == gruppe && verweis.GetPlatz() == platz) weiter = true;
         }
       }
-      gruppenPlaetze_.push_back({gruppe, gruppen_.size(), platz, weiter});
+      gruppenPlaetze_.push_back({i, gruppen_.size(), platz, weiter});
     }
     gruppen_.push_back(gruppe);
   }
-  finale_ = finale;
-  platzAnzahl_.assign(gruppenPlaetze_.size() * teams_.size(), 0);
-  weiterAnzahl_.assign(gruppen_.size() * teams_.size(), 0);
-  dritterAnzahl_.assign(gruppen_.size() * teams_.size(), 0);
-  endspielAnzahl_.assign(teams_.size() * teams_.size(), 0);
+  gesamt_ = LeereZaehlung();
   for (CGruppe* gruppe : eintraege_) gruppe->ErstelleSpielplan();
+}
+
+CPrognose::SZaehlung CPrognose::LeereZaehlung() const {
+  const std::size_t zeilen = teams_.size();
+  SZaehlung z;
+  z.anzahl.assign(spalten_.size() * anzahlTeams_, 0);
+  z.zuletzt.assign(spalten_.size() * anzahlTeams_, 0);
+  z.platz.assign(gruppenPlaetze_.size() * zeilen, 0);
+  z.weiter.assign(gruppen_.size() * zeilen, 0);
+  z.dritter.assign(gruppen_.size() * zeilen, 0);
+  z.endspiel.assign(zeilen * zeilen, 0);
+  return z;
 }
 
 void CPrognose::Laufen(std::uint32_t laeufe) {
@@ -285,50 +299,126 @@ void CPrognose::Laufen(std::uint32_t laeufe) {
   for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
     fortschritt.Schritt();
     for (CGruppe* gruppe : eintraege_) gruppe->Simulieren(false);
-    ++laeufe_;
-    Zaehlen();
+    ++gesamt_.laeufe;
+    Zaehlen(eintraege_, plan_, gesamt_);
   }
   fortschritt.Ende();
 }
 
-void CPrognose::Zaehlen() {
+void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads) {
+  const std::uint64_t bloecke = (laeufe + kBlock - 1) / kBlock;
+  threads = std::clamp<unsigned>(threads, 1, kThreadsMax);
+  if (bloecke < threads) threads = static_cast<unsigned>(std::max<std::uint64_t>(bloecke, 1));
+
+  // Blocks are handed out one at a time to whichever thread is free; the
+  // runs done are added up per block for the progress line.
+  std::atomic<std::uint64_t> naechster{0};
+  std::atomic<std::uint64_t> erledigt{0};
+  std::mutex sperre;
+  std::condition_variable fertig;
+  unsigned fertigeThreads = 0;
+
+  // One thread: a copy of the plan with its fixtures, the standing every
+  // block starts from, and counts of its own.
+  auto arbeiten = [&](SZaehlung& z) {
+    CSpielplan plan;
+    plan.KopieVon(plan_);
+    std::vector<CGruppe*> eintraege;
+    for (CGruppe& gruppe : plan.Gruppen()) {
+      gruppe.ErstelleSpielplan();
+      eintraege.push_back(&gruppe);
+    }
+    const std::vector<CGruppe> anfang(plan.Gruppen().begin(), plan.Gruppen().end());
+    z = LeereZaehlung();
+    for (std::uint64_t block; (block = naechster.fetch_add(1)) < bloecke;) {
+      // Same size as before: the copies reuse the entries' memory.
+      for (std::size_t e = 0; e < eintraege.size(); ++e) *eintraege[e] = anfang[e];
+      pcg32 rng(seed, block);
+      const std::uint64_t laenge = std::min<std::uint64_t>(kBlock, laeufe - block * kBlock);
+      for (std::uint64_t lauf = 0; lauf < laenge; ++lauf) {
+        for (CGruppe* gruppe : eintraege) rng = gruppe->SpieleStill(rng);
+        ++z.laeufe;
+        Zaehlen(eintraege, plan, z);
+      }
+      erledigt.fetch_add(laenge, std::memory_order_relaxed);
+    }
+    std::lock_guard<std::mutex> lock(sperre);
+    ++fertigeThreads;
+    fertig.notify_one();
+  };
+
+  std::vector<SZaehlung> zaehlungen(threads);
+  std::vector<std::thread> arbeiter;
+  arbeiter.reserve(threads);
+  CFortschritt fortschritt(laeufe);
+  for (unsigned t = 0; t < threads; ++t) arbeiter.emplace_back(arbeiten, std::ref(zaehlungen[t]));
+  if (fortschritt.AufTerminal()) {
+    // This thread only looks at the total now and then, ten times a second.
+    std::unique_lock<std::mutex> lock(sperre);
+    while (!fertig.wait_for(lock, std::chrono::milliseconds(100),
+                            [&] { return fertigeThreads == threads; })) {
+      fortschritt.Stand(erledigt.load(std::memory_order_relaxed));
+    }
+  }
+  for (std::thread& thread : arbeiter) thread.join();
+  fortschritt.Ende();
+
+  // Whole numbers: the sums are the same in any order and with any split of
+  // the blocks among the threads.
+  auto addiere = [](std::vector<std::uint64_t>& summe, const std::vector<std::uint64_t>& teil) {
+    for (std::size_t i = 0; i < summe.size(); ++i) summe[i] += teil[i];
+  };
+  for (const SZaehlung& z : zaehlungen) {
+    addiere(gesamt_.anzahl, z.anzahl);
+    addiere(gesamt_.platz, z.platz);
+    addiere(gesamt_.weiter, z.weiter);
+    addiere(gesamt_.dritter, z.dritter);
+    addiere(gesamt_.endspiel, z.endspiel);
+    gesamt_.laeufe += z.laeufe;
+  }
+}
+
+void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
+                        SZaehlung& z) const {
   for (const SZaehlstelle& stelle : stellen_) {
-    const STeam* team = stelle.gruppe->GetLink(stelle.platz).GetTeam();
+    const STeam* team = eintraege[stelle.eintrag]->GetLink(stelle.platz).GetTeam();
     if (team == nullptr) continue;
-    const std::size_t i = stelle.spalte * anzahlTeams_ + plan_.TeamIndex(team);
-    if (zuletzt_[i] == laeufe_) continue;
-    zuletzt_[i] = laeufe_;
-    ++anzahl_[i];
+    const std::size_t i = stelle.spalte * anzahlTeams_ + plan.TeamIndex(team);
+    if (z.zuletzt[i] == z.laeufe) continue;
+    z.zuletzt[i] = z.laeufe;
+    ++z.anzahl[i];
   }
 
+  // A team's row in the counts for the page.
+  auto zeileVon = [&](const STeam* team) { return zeileVonTeam_[plan.TeamIndex(team)]; };
   const std::size_t zeilen = teams_.size();
   for (std::size_t i = 0; i < gruppenPlaetze_.size(); ++i) {
     const SGruppenPlatz& stelle = gruppenPlaetze_[i];
-    const STeam* team = stelle.gruppe->GetLink(stelle.platz).GetTeam();
+    const STeam* team = eintraege[stelle.eintrag]->GetLink(stelle.platz).GetTeam();
     if (team == nullptr) continue;
-    const std::size_t zeile = Zeile(team);
-    ++platzAnzahl_[i * zeilen + zeile];
-    if (stelle.weiter) ++weiterAnzahl_[stelle.nummer * zeilen + zeile];
+    const std::size_t zeile = zeileVon(team);
+    ++z.platz[i * zeilen + zeile];
+    if (stelle.weiter) ++z.weiter[stelle.nummer * zeilen + zeile];
   }
-  if (finale_ != nullptr) {
-    const STeam* eins = finale_->GetLink(1).GetTeam();
-    const STeam* zwei = finale_->GetLink(2).GetTeam();
+  if (mitFinale_) {
+    const STeam* eins = eintraege[finale_]->GetLink(1).GetTeam();
+    const STeam* zwei = eintraege[finale_]->GetLink(2).GetTeam();
     if (eins != nullptr && zwei != nullptr) {
-      const std::size_t a = Zeile(eins);
-      const std::size_t b = Zeile(zwei);
-      ++endspielAnzahl_[std::min(a, b) * zeilen + std::max(a, b)];
+      const std::size_t a = zeileVon(eins);
+      const std::size_t b = zeileVon(zwei);
+      ++z.endspiel[std::min(a, b) * zeilen + std::max(a, b)];
     }
   }
 }
 
 SPrognoseTabelle CPrognose::Tabelle() const {
   SPrognoseTabelle tabelle;
-  tabelle.laeufe = laeufe_;
+  tabelle.laeufe = gesamt_.laeufe;
   tabelle.spalten = spalten_;
   for (std::size_t team : teams_) {
     SPrognoseZeile zeile{plan_.Teams()[team].name, {}};
     for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
-      zeile.anzahl.push_back(anzahl_[spalte * anzahlTeams_ + team]);
+      zeile.anzahl.push_back(gesamt_.anzahl[spalte * anzahlTeams_ + team]);
     }
     tabelle.zeilen.push_back(std::move(zeile));
   }
@@ -363,11 +453,11 @@ std::vector<SGruppenPrognose> CPrognose::Gruppen() const {
       eintrag.team = plan_.Teams()[teams_[zeile]].name;
       std::uint64_t summe = 0;
       for (std::size_t i = erster; i < ende; ++i) {
-        eintrag.platz.push_back(platzAnzahl_[i * zeilen + zeile]);
+        eintrag.platz.push_back(gesamt_.platz[i * zeilen + zeile]);
         summe += eintrag.platz.back();
       }
-      eintrag.weiter = weiterAnzahl_[nummer * zeilen + zeile];
-      eintrag.alsDritter = dritterAnzahl_[nummer * zeilen + zeile];
+      eintrag.weiter = gesamt_.weiter[nummer * zeilen + zeile];
+      eintrag.alsDritter = gesamt_.dritter[nummer * zeilen + zeile];
       // A team named in the group has a row before the first run too.
       bool genannt = false;
       for (std::int32_t platz = 1; platz <= gruppen_[nummer]->AnzahlTeams(); ++platz) {
@@ -403,7 +493,7 @@ std::vector<SEndspiel> CPrognose::Endspiele(std::size_t hoechstens) const {
   std::vector<SPaar> paare;
   for (std::size_t a = 0; a < zeilen; ++a) {
     for (std::size_t b = a; b < zeilen; ++b) {
-      const std::uint64_t anzahl = endspielAnzahl_[a * zeilen + b];
+      const std::uint64_t anzahl = gesamt_.endspiel[a * zeilen + b];
       if (anzahl > 0) {
         paare.push_back({anzahl, std::min(teams_[a], teams_[b]), std::max(teams_[a], teams_[b])});
       }
@@ -524,6 +614,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     return 1;
   }
 
+  unsigned threads = optionen.threads;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
   // The runs may take minutes: a page or output that cannot be written
   // shows before.
@@ -537,7 +629,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (!AusgabeGeschrieben()) return 1;
   // The page's matches are those before the runs.
   const std::vector<SSpielQuote> spiele = OffeneSpiele(plan);
-  prognose.Laufen(optionen.laeufe);
+  prognose.LaufenInBloecken(optionen.laeufe, seed, threads);
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {

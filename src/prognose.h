@@ -25,16 +25,34 @@
 // Beside the table it counts, for the forecast page, each team's places in
 // every group and whether it went on from there, and the pairings of the
 // final.
-
+//
+// The runs of the batch mode are played in blocks of kBlock runs (the last
+// one shorter). Block b draws from its own generator, stream b of pcg32
+// seeded with the run's seed (`pcg32(seed, b)`), and starts from the
+// standing as loaded; so every block plays the same tournaments whoever
+// plays it, and the counts, whole numbers added up, depend only on the seed
+// and the number of runs: any number of threads gives the same results.
 class CPrognose {
  public:
+  static constexpr std::uint32_t kBlock = 1024;
+
   // Works out the columns from the loaded schedule and builds every
   // entry's fixtures once, from the current slot order.
   explicit CPrognose(CSpielplan& plan);
 
-  // Plays `laeufe` further tournaments and counts them. Shows its progress
-  // on a terminal (see CFortschritt).
+  // Plays `laeufe` further tournaments on the plan itself, one after the
+  // other, drawing from the run's generator (Zufall(), scripted draws
+  // included), and counts them. Shows its progress on a terminal (see
+  // CFortschritt).
   void Laufen(std::uint32_t laeufe);
+
+  // Plays `laeufe` further tournaments in blocks as described above, on
+  // `threads` threads (1 to kThreadsMax; never more than there are blocks),
+  // each with a copy of the plan of its own, and counts them. The plan and
+  // the run's generator are left as they are. Shows the progress of all
+  // threads together on one line on a terminal (see CFortschritt). Memory
+  // grows with the threads, not with the runs.
+  void LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads);
 
   // Every team that appears in the schedule, sorted by the share of titles,
   // then of the last stage, and so on back to "Gruppensieg", then by name.
@@ -51,24 +69,44 @@ class CPrognose {
   std::vector<SEndspiel> Endspiele(std::size_t hoechstens) const;
 
  private:
-  // One place of one group or tie whose holder is counted in a column.
+  // One place of one group or tie (by its position in the schedule) whose
+  // holder is counted in a column.
   struct SZaehlstelle {
-    const CGruppe* gruppe;
+    std::size_t eintrag;
     std::int32_t platz;
     std::size_t spalte;
   };
 
   // One place of a group, counted for the forecast page.
   struct SGruppenPlatz {
-    const CGruppe* gruppe;
-    std::size_t nummer;  // of the group in gruppen_
+    std::size_t eintrag;  // its position in the schedule
+    std::size_t nummer;   // of the group in gruppen_
     std::int32_t platz;
     bool weiter;  // a later entry refers to it
   };
 
-  void Zaehlen();
-  // A team's row in the counts below, from its index in the ranking list.
-  std::size_t Zeile(const STeam* team) const { return zeileVonTeam_[plan_.TeamIndex(team)]; }
+  // What one player of runs has counted. Per column and team: runs
+  // counted, and the latest run that counted, so that a team meeting one
+  // stage twice in a run is counted once. For the forecast page, by the rows
+  // of teams_: per group place and team the runs with that team there (group
+  // places as in gruppenPlaetze_); per group and team the runs in which the
+  // team went on from it, all of them and as one of the best thirds; per
+  // pair of teams the finals between them (the lower row first).
+  struct SZaehlung {
+    std::vector<std::uint64_t> anzahl;
+    std::vector<std::uint64_t> zuletzt;
+    std::vector<std::uint64_t> platz;
+    std::vector<std::uint64_t> weiter;
+    std::vector<std::uint64_t> dritter;
+    std::vector<std::uint64_t> endspiel;
+    std::uint64_t laeufe = 0;
+  };
+
+  // A tally of nothing yet, of the sizes for this schedule.
+  SZaehlung LeereZaehlung() const;
+  // Counts the run just played on the entries `eintraege` (those of the plan
+  // or of a copy of it, in schedule order) as run number `z.laeufe` of `z`.
+  void Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan, SZaehlung& z) const;
 
   CSpielplan& plan_;
   std::vector<CGruppe*> eintraege_;  // all of them, in schedule order
@@ -76,24 +114,15 @@ class CPrognose {
   std::vector<SZaehlstelle> stellen_;
   std::vector<std::size_t> teams_;  // indices of the schedule's teams
   std::size_t anzahlTeams_;
-  // Per column and team: runs counted, and the latest run that counted, so
-  // that a team meeting one stage twice in a run is counted once.
-  std::vector<std::uint64_t> anzahl_;
-  std::vector<std::uint64_t> zuletzt_;
-  // For the forecast page, by the rows of teams_: per group place and team
-  // the runs with that team there (group places in schedule order, a group's
-  // places one after the other); per group and team the runs in which the
-  // team went on from it, all of them and as one of the best thirds; per
-  // pair of teams the finals between them (the lower row first).
+  // For the forecast page: every place of every group, in schedule order,
+  // a group's places one after the other; the groups; the row of every team
+  // of the ranking list; the final's position in the schedule, if any.
   std::vector<SGruppenPlatz> gruppenPlaetze_;
   std::vector<const CGruppe*> gruppen_;
   std::vector<std::size_t> zeileVonTeam_;
-  std::vector<std::uint64_t> platzAnzahl_;
-  std::vector<std::uint64_t> weiterAnzahl_;
-  std::vector<std::uint64_t> dritterAnzahl_;
-  std::vector<std::uint64_t> endspielAnzahl_;
-  const CGruppe* finale_ = nullptr;
-  std::uint64_t laeufe_ = 0;
+  bool mitFinale_ = false;
+  std::size_t finale_ = 0;
+  SZaehlung gesamt_;
 };
 
 // The table for the reader: a heading with the number of runs and the seed,
@@ -113,13 +142,13 @@ void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten
 void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 // The batch mode as a whole: reads "rangliste.txt", applies the factors of
-// the options, reads "spielplan.txt", plays the tournaments with the
-// generator as seeded and prints the table. Only the table goes to standard
-// output; its first part is written before the runs, so that output that
-// cannot be written ends the program before they start. Returns the exit
-// status: 0; 1 when a file is missing or cannot be read in full, when it
-// holds no schedule, or when standard output cannot be written; 2 when a
-// factor names no team of the ranking list.
+// the options, reads "spielplan.txt", plays the tournaments from the seed in
+// blocks on `optionen.threads` threads (0: every hardware thread) and prints
+// the table. Only the table goes to standard output; its first part is
+// written before the runs, so that output that cannot be written ends the
+// program before they start. Returns the exit status: 0; 1 when a file is missing or cannot be read
+// in full, when it holds no schedule, or when standard output cannot be written; 2 when a factor
+// names no team of the ranking list.
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
 
 #endif  // WM_PROGNOSE_H

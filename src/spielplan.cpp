@@ -8,6 +8,37 @@
 
 CSpielplan::CSpielplan() { teams.reserve(200); }
 
+void CSpielplan::KopieVon(const CSpielplan& vorlage) {
+  teams = vorlage.teams;
+  gruppen.clear();
+  for (const CGruppe& alt : vorlage.gruppen) {
+    CGruppe neu;
+    neu.SetName(alt.Name(), alt.GetPhase());
+    gruppen.push_back(std::move(neu));
+  }
+  // The position of a referenced entry in the list; references point
+  // backwards only, but any entry of the list will do here.
+  auto index = [&vorlage](const CGruppe* gruppe) {
+    std::size_t i = 0;
+    while (i < vorlage.gruppen.size() && &vorlage.gruppen[i] != gruppe) ++i;
+    return i;
+  };
+  for (std::size_t g = 0; g < vorlage.gruppen.size(); ++g) {
+    const CGruppe& alt = vorlage.gruppen[g];
+    for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
+      const CLink& slot = alt.Slot(platz);
+      CLink kopie;
+      if (slot.GetGruppe() != nullptr) {
+        const std::size_t i = index(slot.GetGruppe());
+        if (i < gruppen.size()) kopie.Init(&gruppen[i], slot.GetPlatz());
+      } else if (slot.Aufgeloest() != nullptr) {
+        kopie.Init(&teams[vorlage.TeamIndex(slot.Aufgeloest())]);
+      }
+      gruppen[g].AddLink(kopie);
+    }
+  }
+}
+
 // --- Teams ---------------------------------------------------------------
 
 void CSpielplan::AddTeam(STeam team) {

@@ -20,6 +20,13 @@ class CSpielplan {
   CSpielplan(const CSpielplan&) = delete;
   CSpielplan& operator=(const CSpielplan&) = delete;
 
+  // Makes this plan, which must be empty, a copy of `vorlage` that shares
+  // nothing with it: the same teams in the same order, the same groups and
+  // ties with their slots in their current order, every reference pointing
+  // into this plan's own lists. Fixtures are not copied; ErstelleSpielplan
+  // builds them. Copies can be played at the same time as the original.
+  void KopieVon(const CSpielplan& vorlage);
+
   // Teams.
   void AddTeam(STeam team);
   // The first team of exactly this name, or null.

@@ -474,6 +474,117 @@ TEST(Prognose, OneRunIsTheTournamentThatTheSingleSimulationPrints) {
   }
 }
 
+// --- Blocks and threads ------------------------------------------------------
+
+// The standing of every entry of a plan: its slots in their current order.
+std::vector<std::string> Stand(const CSpielplan& plan) {
+  std::vector<std::string> stand;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      stand.push_back(gruppe.Slot(platz).Beschreibung());
+    }
+  }
+  return stand;
+}
+
+TEST(PrognoseBloecke, EachBlockPlaysItsOwnStreamFromTheLoadedStanding) {
+  // kBlock + 5 runs are a full block, drawn from stream 0 of the seed, and
+  // five runs from stream 1, both from the plan as loaded: the same as
+  // playing them one after the other on two fresh plans, each from its own
+  // generator. The standing decides the order of level teams before a draw
+  // settles them, so a block that went on from the standing its
+  // predecessor left would differ now and then; teams of equal strength are
+  // often level, and some of these seeds show it.
+  const std::string wm2006[] = {LiesDatei(kWm2006 / "rangliste.txt"),
+                                LiesDatei(kWm2006 / "spielplan.txt")};
+  const std::string klein[] = {kGleichStark, kKleinerPlan};
+  for (const auto& [dateien, seed] : {std::pair{&wm2006, 17u},
+                                      {&klein, 1u},
+                                      {&klein, 2u},
+                                      {&klein, 3u},
+                                      {&klein, 4u},
+                                      {&klein, 5u},
+                                      {&klein, 6u}}) {
+    std::map<std::string, std::vector<std::uint64_t>> summe;
+    for (std::uint64_t block : {0u, 1u}) {
+      CSpielplan plan;
+      Laden(plan, (*dateien)[0], (*dateien)[1]);
+      Zufall().Saeen(0);
+      Zufall().Generator() = pcg32(seed, block);
+      CPrognose prognose(plan);
+      prognose.Laufen(block == 0 ? CPrognose::kBlock : 5);
+      for (const SPrognoseZeile& zeile : prognose.Tabelle().zeilen) {
+        std::vector<std::uint64_t>& s = summe[zeile.team];
+        s.resize(zeile.anzahl.size(), 0);
+        for (std::size_t i = 0; i < s.size(); ++i) s[i] += zeile.anzahl[i];
+      }
+    }
+
+    CSpielplan plan;
+    Laden(plan, (*dateien)[0], (*dateien)[1]);
+    CPrognose prognose(plan);
+    prognose.LaufenInBloecken(CPrognose::kBlock + 5, seed, 1);
+    const SPrognoseTabelle tabelle = prognose.Tabelle();
+    EXPECT_EQ(tabelle.laeufe, CPrognose::kBlock + 5u);
+    EXPECT_EQ(NachTeam(tabelle), summe) << "seed " << seed;
+  }
+}
+
+// The counts for the forecast page, written out for comparing.
+std::string SeitenZahlen(const CPrognose& prognose) {
+  std::ostringstream text;
+  for (const SGruppenPrognose& gruppe : prognose.Gruppen()) {
+    text << gruppe.name << ':';
+    for (const SGruppenZeile& zeile : gruppe.zeilen) {
+      text << ' ' << zeile.team << '/' << zeile.weiter << '/' << zeile.alsDritter;
+      for (std::uint64_t anzahl : zeile.platz) text << '/' << anzahl;
+    }
+    text << '\n';
+  }
+  for (const SEndspiel& endspiel : prognose.Endspiele(1000)) {
+    text << endspiel.team1 << '-' << endspiel.team2 << ' ' << endspiel.anzahl << '\n';
+  }
+  return text.str();
+}
+
+TEST(PrognoseBloecke, AnyNumberOfThreadsCountsTheSameAndLeavesPlanAndGeneratorAlone) {
+  // Three blocks on one thread, on two (one plays two blocks), on three and
+  // on more threads than blocks: the table and the page's counts.
+  const std::uint64_t laeufe = 2 * CPrognose::kBlock + 7;
+  std::vector<SPrognoseTabelle> tabellen;
+  std::vector<std::string> seiten;
+  for (unsigned threads : {1u, 2u, 3u, 8u}) {
+    CSpielplan plan;
+    LadeWm2006(plan);
+    Zufall().Saeen(99);
+    const std::uint32_t naechsteZiehung = pcg32(Zufall().Generator())();
+    CPrognose prognose(plan);
+    const std::vector<std::string> vorher = Stand(plan);
+    prognose.LaufenInBloecken(laeufe, 4, threads);
+    EXPECT_EQ(Stand(plan), vorher) << "the threads play copies, threads " << threads;
+    EXPECT_EQ(Zufall().Generator()(), naechsteZiehung) << "threads " << threads;
+    tabellen.push_back(prognose.Tabelle());
+    EXPECT_EQ(tabellen.back().laeufe, laeufe);
+    seiten.push_back(SeitenZahlen(prognose));
+
+    // Every thread's page counts arrive: each group has a winner in every
+    // run, and there is a final in every run.
+    for (const SGruppenPrognose& gruppe : prognose.Gruppen()) {
+      std::uint64_t sieger = 0;
+      for (const SGruppenZeile& zeile : gruppe.zeilen) sieger += zeile.platz.at(0);
+      EXPECT_EQ(sieger, laeufe) << gruppe.name << ", threads " << threads;
+    }
+    std::uint64_t endspiele = 0;
+    for (const SEndspiel& endspiel : prognose.Endspiele(1000)) endspiele += endspiel.anzahl;
+    EXPECT_EQ(endspiele, laeufe) << "threads " << threads;
+  }
+  for (std::size_t i = 1; i < tabellen.size(); ++i) {
+    EXPECT_EQ(NachTeam(tabellen[i]), NachTeam(tabellen[0])) << i;
+    EXPECT_EQ(Reihenfolge(tabellen[i]), Reihenfolge(tabellen[0])) << i;
+    EXPECT_EQ(seiten[i], seiten[0]) << i;
+  }
+}
+
 // --- Options -----------------------------------------------------------------
 
 std::string Lies(std::vector<const char*> argumente, SOptionen& optionen) {
@@ -488,9 +599,11 @@ TEST(PrognoseOptionen, AcceptedCommandLines) {
   EXPECT_EQ(a.laeufe, 100u);
   EXPECT_FALSE(a.csv);
   EXPECT_FALSE(a.mitSeed);
+  EXPECT_EQ(a.threads, 0u) << "every hardware thread";
 
   SOptionen b;
-  ASSERT_EQ(Lies({"--csv", "--prognose=4294967295", "--seed=9"}, b), "");
+  ASSERT_EQ(Lies({"--csv", "--prognose=4294967295", "--seed=9", "--threads", "1"}, b), "");
+  EXPECT_EQ(b.threads, 1u);
   EXPECT_TRUE(b.csv);
   EXPECT_EQ(b.laeufe, 4294967295u);
   EXPECT_EQ(b.seed, 9u);
@@ -524,6 +637,10 @@ TEST(PrognoseOptionen, AcceptedCommandLines) {
   ASSERT_EQ(Lies({"--prognose", "3", "--html=seite.html", "--titel", "WM 2026"}, e), "");
   EXPECT_EQ(e.html, "seite.html");
   EXPECT_EQ(e.titel, "WM 2026");
+
+  SOptionen f;
+  ASSERT_EQ(Lies({"--threads=256", "--prognose", "1"}, f), "");
+  EXPECT_EQ(f.threads, 256u);
 }
 
 TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
@@ -550,6 +667,14 @@ TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
       {"--prognose", "5", "--html="},
       {"--prognose", "5", "--titel", "WM"},
       {"--prognose", "5", "--html", "seite.html", "--titel"},
+      {"--prognose", "5", "--threads"},
+      {"--prognose", "5", "--threads="},
+      {"--prognose", "5", "--threads", "0"},
+      {"--prognose", "5", "--threads", "257"},
+      {"--prognose", "5", "--threads", "4294967297"},
+      {"--prognose", "5", "--threads", "-2"},
+      {"--prognose", "5", "--threads", "2x"},
+      {"--threads", "2"},
   };
   for (const auto& fall : faelle) {
     SOptionen optionen;
@@ -724,6 +849,45 @@ TEST(Fortschritt, NothingWithoutATerminalOrForAShortJob) {
   EXPECT_EQ(aus.str(), "");
 }
 
+TEST(Fortschritt, TotalsReportedFromElsewhereShowTheSameLine) {
+  // The threads' total, reported now and then: the same rules as for steps
+  // counted here. Off a terminal the clock is not read.
+  double jetzt = 0;
+  int ablesungen = 0;
+  const auto uhr = [&] {
+    ++ablesungen;
+    return jetzt;
+  };
+  std::ostringstream aus;
+  {
+    CFortschritt f(1000, false, uhr, &aus, 1);
+    EXPECT_FALSE(f.AufTerminal());
+    jetzt = 5;
+    f.Stand(500);
+  }
+  EXPECT_EQ(aus.str(), "");
+  EXPECT_EQ(ablesungen, 0);
+
+  jetzt = 0;
+  CFortschritt f(1000, true, uhr, &aus, 1);
+  EXPECT_TRUE(f.AufTerminal());
+  jetzt = 0.3;
+  f.Stand(100);  // not yet half a second
+  jetzt = 1.0;
+  f.Stand(200);  // 200 after 1 s: 4 s to go
+  jetzt = 1.05;
+  f.Stand(300);  // too soon after the last line
+  jetzt = 2.0;
+  f.Stand(800);  // 800 after 2 s: 0.5 s, shown as 1 s
+  jetzt = 3.0;
+  f.Stand(1000);  // all done: the line stays until it is wiped
+  const std::string zeilen =
+      Zeile("20 % erledigt, noch ca. 4 s") + Zeile("80 % erledigt, noch ca. 1 s");
+  EXPECT_EQ(aus.str(), zeilen);
+  f.Ende();
+  EXPECT_EQ(aus.str(), zeilen + Wischen(kZeile.size() + 27));
+}
+
 // --- The program ---------------------------------------------------------------
 
 class CFesteVerzeichnis : public CTempVerzeichnis {
@@ -805,6 +969,9 @@ TEST(PrognoseProgramm, FaultsEndWithAMessageOnStandardErrorAndNothingElse) {
       {true, true, {"--csv"}, 2, "Aufruf: wm-prognose"},
       {true, true, {"--prognose", "4", "--faktor", "Zeta"}, 2, "Aufruf: wm-prognose"},
       {true, true, {"--prognose", "4", "--faktor", "Omega 90"}, 2, "'Omega'"},
+      {true, true, {"--prognose", "4", "--threads", "0"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--prognose", "4", "--threads=257"}, 2, "Aufruf: wm-prognose"},
+      {true, true, {"--threads", "2"}, 2, "Aufruf: wm-prognose"},
       {false, true, {"--prognose", "4"}, 1, "'rangliste.txt'"},
       {true, false, {"--prognose", "4"}, 1, "'spielplan.txt'"},
   };
@@ -817,6 +984,26 @@ TEST(PrognoseProgramm, FaultsEndWithAMessageOnStandardErrorAndNothingElse) {
     EXPECT_EQ(lauf.aus, "") << fall.argumente[0];
     EXPECT_NE(lauf.fehler.find(fall.inMeldung), std::string::npos) << lauf.fehler;
     EXPECT_EQ(lauf.fehler.find('\n'), lauf.fehler.size() - 1) << "one line: " << lauf.fehler;
+  }
+}
+
+TEST(PrognoseProgramm, TheTableIsTheSameOnAnyNumberOfThreads) {
+  // 3000 runs are three blocks: one thread, two, all of the machine's, and
+  // more threads than blocks print the same bytes, as text and as CSV.
+  for (const bool csv : {false, true}) {
+    std::vector<std::string> basis = {"--prognose", "3000", "--seed", "12"};
+    if (csv) basis.push_back("--csv");
+    const SLauf standard = StarteProgramm(kWm2006, basis, "");
+    EXPECT_EQ(standard.status, 0);
+    EXPECT_EQ(standard.fehler, "");
+    EXPECT_NE(standard.aus.find(csv ? "Brasilien," : "Brasilien "), std::string::npos);
+    for (const char* threads : {"1", "2", "256"}) {
+      std::vector<std::string> argumente = basis;
+      argumente.insert(argumente.end(), {"--threads", threads});
+      const SLauf lauf = StarteProgramm(kWm2006, argumente, "");
+      EXPECT_EQ(lauf.status, 0);
+      EXPECT_EQ(lauf.aus, standard.aus) << "--threads " << threads << (csv ? " --csv" : "");
+    }
   }
 }
 
