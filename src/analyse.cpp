@@ -80,6 +80,7 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
         rng = gruppe->SpieleStill(rng);
       }
     }
+    LaufEnde();
     const STeam* team = ziel->GetLink(platz).GetTeam();
     if (team == nullptr) continue;
     const std::size_t index = TeamIndex(team);

@@ -1,6 +1,8 @@
 #include "ergebnisse.h"
 
 #include <cstddef>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <utility>
@@ -159,8 +161,8 @@ class CLeser {
       const STeam* team1 = plan_.GetTeam(name1);
       const STeam* team2 = plan_.GetTeam(name2);
       if (team1 != nullptr && team2 != nullptr) {
-        ergebnis.team1 = team1;
-        ergebnis.team2 = team2;
+        ergebnis.bekannt.team1 = team1;
+        ergebnis.bekannt.team2 = team2;
         return std::nullopt;
       }
       if (!erstesUnbekanntes) erstesUnbekanntes = team1 == nullptr ? name1 : name2;
@@ -173,8 +175,8 @@ class CLeser {
 
   std::optional<std::string> PruefeBegegnung(const SErgebnis& ergebnis) {
     const CGruppe& gruppe = *ergebnis.gruppe;
-    if (ergebnis.team1 == ergebnis.team2) {
-      return "Zweimal dieselbe Mannschaft '" + ergebnis.team1->name + "'.";
+    if (ergebnis.bekannt.team1 == ergebnis.bekannt.team2) {
+      return "Zweimal dieselbe Mannschaft '" + ergebnis.bekannt.team1->name + "'.";
     }
     // In a group every two slots meet; a tie has its one match.
     bool begegnung = false;
@@ -182,27 +184,27 @@ class CLeser {
     bool dabei2 = false;
     const std::int32_t anzahl = gruppe.AnzahlTeams();
     for (std::int32_t i = 1; i <= anzahl; ++i) {
-      const bool kann1 = moeglich_.Kann(gruppe.Slot(i), ergebnis.team1);
-      const bool kann2 = moeglich_.Kann(gruppe.Slot(i), ergebnis.team2);
+      const bool kann1 = moeglich_.Kann(gruppe.Slot(i), ergebnis.bekannt.team1);
+      const bool kann2 = moeglich_.Kann(gruppe.Slot(i), ergebnis.bekannt.team2);
       dabei1 = dabei1 || kann1;
       dabei2 = dabei2 || kann2;
       if (!kann1 && !kann2) continue;
       for (std::int32_t j = 1; j <= anzahl; ++j) {
         if (j == i) continue;
-        if ((kann1 && moeglich_.Kann(gruppe.Slot(j), ergebnis.team2)) ||
-            (kann2 && moeglich_.Kann(gruppe.Slot(j), ergebnis.team1))) {
+        if ((kann1 && moeglich_.Kann(gruppe.Slot(j), ergebnis.bekannt.team2)) ||
+            (kann2 && moeglich_.Kann(gruppe.Slot(j), ergebnis.bekannt.team1))) {
           begegnung = true;
         }
       }
     }
     if (!dabei1 || !dabei2) {
-      const STeam* fehlt = dabei1 ? ergebnis.team2 : ergebnis.team1;
+      const STeam* fehlt = dabei1 ? ergebnis.bekannt.team2 : ergebnis.bekannt.team1;
       if (anzahl > 2) return "'" + fehlt->name + "' spielt nicht in " + Bezeichnung(gruppe) + ".";
       return "'" + fehlt->name + "' kann " + Bezeichnung(gruppe) + " nicht erreichen.";
     }
     if (!begegnung) {
-      return "'" + ergebnis.team1->name + "' und '" + ergebnis.team2->name + "' treffen in " +
-             Bezeichnung(gruppe) + " nicht aufeinander.";
+      return "'" + ergebnis.bekannt.team1->name + "' und '" + ergebnis.bekannt.team2->name +
+             "' treffen in " + Bezeichnung(gruppe) + " nicht aufeinander.";
     }
     return std::nullopt;
   }
@@ -215,9 +217,9 @@ class CLeser {
     const std::string fehler = "Der Stand '" + text +
                                "' ist nicht lesbar (erwartet z.B. '2:0', '0:0 -> 1:0 n.V.' "
                                "oder '1:1 -> 1:1 n.V. -> 4:5 n.E.').";
-    LiesStand(tokens[i++], ergebnis.regulaer1, ergebnis.regulaer2);
-    ergebnis.tore1 = ergebnis.regulaer1;
-    ergebnis.tore2 = ergebnis.regulaer2;
+    LiesStand(tokens[i++], ergebnis.bekannt.stand.regulaer1, ergebnis.bekannt.stand.regulaer2);
+    ergebnis.bekannt.stand.tore1 = ergebnis.bekannt.stand.regulaer1;
+    ergebnis.bekannt.stand.tore2 = ergebnis.bekannt.stand.regulaer2;
     auto abschnitt = [&](const char* zusatz, std::int32_t& a, std::int32_t& b) {
       if (i + 2 >= tokens.size() || tokens[i] != "->" || tokens[i + 2] != zusatz) return false;
       if (!LiesStand(tokens[i + 1], a, b)) return false;
@@ -225,13 +227,16 @@ class CLeser {
       return true;
     };
     if (i < tokens.size() && tokens[i] == "->") {
-      if (!abschnitt("n.V.", ergebnis.verlaengert1, ergebnis.verlaengert2)) return fehler;
-      ergebnis.verlaengerung = true;
-      ergebnis.tore1 = ergebnis.verlaengert1;
-      ergebnis.tore2 = ergebnis.verlaengert2;
+      if (!abschnitt("n.V.", ergebnis.bekannt.stand.verlaengert1,
+                     ergebnis.bekannt.stand.verlaengert2))
+        return fehler;
+      ergebnis.bekannt.stand.verlaengerung = true;
+      ergebnis.bekannt.stand.tore1 = ergebnis.bekannt.stand.verlaengert1;
+      ergebnis.bekannt.stand.tore2 = ergebnis.bekannt.stand.verlaengert2;
       if (i < tokens.size() && tokens[i] == "->") {
-        if (!abschnitt("n.E.", ergebnis.tore1, ergebnis.tore2)) return fehler;
-        ergebnis.elfmeter = true;
+        if (!abschnitt("n.E.", ergebnis.bekannt.stand.tore1, ergebnis.bekannt.stand.tore2))
+          return fehler;
+        ergebnis.bekannt.stand.elfmeter = true;
       }
     }
     if (i < tokens.size() && tokens[i] == "(Ergebnis)") ++i;
@@ -241,7 +246,7 @@ class CLeser {
 
   std::optional<std::string> PruefeEntscheidung(const SErgebnis& e) {
     if (e.gruppe->AnzahlTeams() > 2) {
-      if (e.verlaengerung) {
+      if (e.bekannt.stand.verlaengerung) {
         return "Ein Gruppenspiel hat keine Verlaengerung und kein Elfmeterschiessen.";
       }
       return std::nullopt;
@@ -249,31 +254,34 @@ class CLeser {
     const std::string ohneSieger =
         "Ein K.o.-Spiel braucht einen Sieger (z.B. '1:1 -> 2:1 n.V.' oder "
         "'1:1 -> 1:1 n.V. -> 4:5 n.E.').";
-    if (!e.verlaengerung) {
-      if (e.regulaer1 == e.regulaer2) return ohneSieger;
+    if (!e.bekannt.stand.verlaengerung) {
+      if (e.bekannt.stand.regulaer1 == e.bekannt.stand.regulaer2) return ohneSieger;
       return std::nullopt;
     }
-    if (e.regulaer1 != e.regulaer2) {
-      return "Verlaengerung nach " + std::to_string(e.regulaer1) + ":" +
-             std::to_string(e.regulaer2) + "; sie folgt nur auf ein Unentschieden.";
+    if (e.bekannt.stand.regulaer1 != e.bekannt.stand.regulaer2) {
+      return "Verlaengerung nach " + std::to_string(e.bekannt.stand.regulaer1) + ":" +
+             std::to_string(e.bekannt.stand.regulaer2) + "; sie folgt nur auf ein Unentschieden.";
     }
-    if (e.verlaengert1 < e.regulaer1 || e.verlaengert2 < e.regulaer2) {
+    if (e.bekannt.stand.verlaengert1 < e.bekannt.stand.regulaer1 ||
+        e.bekannt.stand.verlaengert2 < e.bekannt.stand.regulaer2) {
       return "Der Stand nach Verlaengerung ist kleiner als nach 90 Minuten; er zaehlt die "
              "Tore der 90 Minuten mit.";
     }
-    if (!e.elfmeter) {
-      if (e.verlaengert1 == e.verlaengert2) return ohneSieger;
+    if (!e.bekannt.stand.elfmeter) {
+      if (e.bekannt.stand.verlaengert1 == e.bekannt.stand.verlaengert2) return ohneSieger;
       return std::nullopt;
     }
-    if (e.verlaengert1 != e.verlaengert2) {
-      return "Elfmeterschiessen nach " + std::to_string(e.verlaengert1) + ":" +
-             std::to_string(e.verlaengert2) + " n.V.; es folgt nur auf ein Unentschieden.";
+    if (e.bekannt.stand.verlaengert1 != e.bekannt.stand.verlaengert2) {
+      return "Elfmeterschiessen nach " + std::to_string(e.bekannt.stand.verlaengert1) + ":" +
+             std::to_string(e.bekannt.stand.verlaengert2) +
+             " n.V.; es folgt nur auf ein Unentschieden.";
     }
-    if (e.tore1 < e.verlaengert1 || e.tore2 < e.verlaengert2) {
+    if (e.bekannt.stand.tore1 < e.bekannt.stand.verlaengert1 ||
+        e.bekannt.stand.tore2 < e.bekannt.stand.verlaengert2) {
       return "Der Stand nach Elfmeterschiessen ist kleiner als nach Verlaengerung; er zaehlt "
              "die Tore davor mit (1:1 n.V., Elfmeter 3:4 ergibt 4:5 n.E.).";
     }
-    if (e.tore1 == e.tore2) return ohneSieger;
+    if (e.bekannt.stand.tore1 == e.bekannt.stand.tore2) return ohneSieger;
     return std::nullopt;
   }
 
@@ -281,11 +289,12 @@ class CLeser {
     const bool ko = e.gruppe->AnzahlTeams() == 2;
     for (const SErgebnis& frueher : liste_.ergebnisse) {
       if (frueher.gruppe != e.gruppe) continue;
-      const bool gleich = (frueher.team1 == e.team1 && frueher.team2 == e.team2) ||
-                          (frueher.team1 == e.team2 && frueher.team2 == e.team1);
+      const bool gleich =
+          (frueher.bekannt.team1 == e.bekannt.team1 && frueher.bekannt.team2 == e.bekannt.team2) ||
+          (frueher.bekannt.team1 == e.bekannt.team2 && frueher.bekannt.team2 == e.bekannt.team1);
       if (ko || gleich) {
         return (ko ? Bezeichnung(*e.gruppe)
-                   : "Das Spiel " + e.team1->name + " - " + e.team2->name + " in " +
+                   : "Das Spiel " + e.bekannt.team1->name + " - " + e.bekannt.team2->name + " in " +
                          Bezeichnung(*e.gruppe)) +
                " ist schon in Zeile " + std::to_string(frueher.zeile) + " eingetragen.";
       }
@@ -302,6 +311,12 @@ class CLeser {
 
 }  // namespace
 
+void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste) {
+  for (const SErgebnis& ergebnis : liste.ergebnisse) {
+    plan.ErgebnisEintragen(*ergebnis.gruppe, ergebnis.bekannt);
+  }
+}
+
 SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
   SErgebnisListe liste;
   CLeser leser(plan, datei, liste);
@@ -309,4 +324,26 @@ SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::s
   int nummer = 0;
   while (std::getline(ein, zeile)) leser.Zeile(zeile, ++nummer);
   return liste;
+}
+
+bool ErgebnisDateiPruefen(const std::string& datei) {
+  if (datei.empty() || std::ifstream(datei, std::ios::binary)) return true;
+  std::cerr << "Die Ergebnisse '" << datei << "' konnten nicht geoeffnet werden." << std::endl;
+  return false;
+}
+
+SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei) {
+  SErgebnisDatei ergebnis;
+  ergebnis.name = datei.empty() ? "ergebnisse.txt" : datei;
+  std::ifstream ein(ergebnis.name, std::ios::binary);
+  if (!ein) {
+    ergebnis.fehlt = !ErgebnisDateiPruefen(datei);
+    return ergebnis;
+  }
+  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, ergebnis.name);
+  for (const std::string& meldung : liste.meldungen) std::cerr << meldung << std::endl;
+  ErgebnisseEintragen(plan, liste);
+  ergebnis.gelesen = true;
+  ergebnis.anzahl = liste.ergebnisse.size();
+  return ergebnis;
 }

@@ -19,19 +19,10 @@
 // whose first character other than a blank is '#' are ignored. The teams may
 // stand in either order.
 
-// One accepted result. The scores belong to team1 and team2 as entered.
+// One accepted result. The score belongs to team1 and team2 as entered.
 struct SErgebnis {
   CGruppe* gruppe = nullptr;
-  const STeam* team1 = nullptr;
-  const STeam* team2 = nullptr;
-  std::int32_t regulaer1 = 0;  // after 90 minutes
-  std::int32_t regulaer2 = 0;
-  bool verlaengerung = false;
-  std::int32_t verlaengert1 = 0;  // after extra time, regular time included
-  std::int32_t verlaengert2 = 0;
-  bool elfmeter = false;
-  std::int32_t tore1 = 0;  // final score: after penalties, extra time or 90 minutes
-  std::int32_t tore2 = 0;
+  SBekannt bekannt;
   int zeile = 0;  // line of the file, from 1
 };
 
@@ -49,5 +40,23 @@ struct SErgebnisListe {
 // accepted before. Every other line is skipped with a message
 // "<datei>:<zeile>: <what is wrong>"; reading goes on with the next line.
 SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::string& datei);
+
+// Hands every result of the list to the plan (CSpielplan::ErgebnisEintragen).
+void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste);
+
+// The results file of a run: `datei` when it is not empty, otherwise
+// "ergebnisse.txt" of the working directory when that exists. Reads it,
+// reports each faulty line on standard error and enters the rest into the
+// plan.
+struct SErgebnisDatei {
+  bool gelesen = false;    // a file was read
+  bool fehlt = false;      // the named file could not be opened (reported)
+  std::string name;        // as given, or "ergebnisse.txt"
+  std::size_t anzahl = 0;  // results entered
+};
+SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei);
+// Whether the results file named by `datei` can be opened; says so on
+// standard error when not. True for an empty name.
+bool ErgebnisDateiPruefen(const std::string& datei);
 
 #endif  // WM_ERGEBNISSE_H

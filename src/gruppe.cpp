@@ -83,6 +83,23 @@ void CGruppe::ErstelleSpielplan() {
   }
 }
 
+template <class Ziehe>
+void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
+  if (bekannt_.empty()) [[likely]] {
+    for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+    return;
+  }
+  std::size_t gesetzt = 0;
+  for (CSpiel& spiel : spiele_) {
+    if (spiel.Setzen(bekannt_)) {
+      ++gesetzt;
+    } else {
+      spiel.Spielen(ziehe);
+    }
+  }
+  if (gesetzt < bekannt_.size()) verfehlt_ = true;
+}
+
 void CGruppe::Simulieren(bool drucken) {
   if (!drucken && !Zufall().SkriptAktiv()) {
     Zufall().Generator() = SpieleStill(Zufall().Generator());
@@ -92,9 +109,7 @@ void CGruppe::Simulieren(bool drucken) {
   // object, and the general ranking. All fixtures in one batch of draws;
   // the lines are printed afterwards, in the same order and with the same
   // text as match by match.
-  Zufall().Ziehungen([this](auto ziehe) {
-    for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
-  });
+  Zufall().Ziehungen([this](auto ziehe) { SpieleBegegnungen(ziehe); });
   if (drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
@@ -103,7 +118,7 @@ void CGruppe::Simulieren(bool drucken) {
 
 pcg32 CGruppe::SpieleStill(pcg32 rng) {
   auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
-  for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
+  SpieleBegegnungen(ziehe);
   return RangiereStill(rng);
 }
 

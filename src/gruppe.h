@@ -64,6 +64,19 @@ class CGruppe {
   // the exact order of equal keys.
   void isort(int erster, int letzter);
 
+  // Known results of this entry's matches: a match between the two teams
+  // of one of them takes its score instead of being played, and takes no
+  // draw. Add them before the first play.
+  void AddBekannt(const SBekannt& bekannt) { bekannt_.push_back(bekannt); }
+  const std::vector<SBekannt>& Bekannt() const { return bekannt_; }
+  // Whether a play since the last call left one of them unused, because its
+  // two teams did not meet here; clears the mark.
+  bool Verfehlt() {
+    const bool verfehlt = verfehlt_;
+    verfehlt_ = false;
+    return verfehlt;
+  }
+
   bool markiert = false;
 
   // The silent ranking (RangiereStill) goes the short way for entries of up
@@ -72,6 +85,9 @@ class CGruppe {
 
  private:
   void DruckeZwischenstand(int kriterium) const;
+  // Plays every fixture, taking known results where they fit.
+  template <class Ziehe>
+  void SpieleBegegnungen(Ziehe& ziehe);
   // Ranks all slots after a silent play, with the same result as resolving
   // them and Sortiere(0, last, 0, false), drawing from `rng`, and returns
   // the generator. Goes the short way where it can.
@@ -89,6 +105,8 @@ class CGruppe {
   std::string name_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
+  std::vector<SBekannt> bekannt_;
+  bool verfehlt_ = false;
   // Set by ErstelleSpielplan when the fixtures are every pair of the current
   // slots, numbered, and few enough for RangStill; cleared by AddLink.
   bool stillBereit_ = false;

@@ -1,6 +1,7 @@
 #include <ctime>
 #include <iostream>
 
+#include "auswertung.h"
 #include "meldung.h"
 #include "optionen.h"
 #include "prognose.h"
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
   Zufall().Saeen(seed);
   if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
-  return Ablauf(std::cin);
+  if (optionen.spiele) return SpieleAusgeben(optionen);
+  if (optionen.bewerten) return BewertungAusgeben(optionen);
+  return Ablauf(std::cin, optionen.ergebnisse);
 }

@@ -6,12 +6,13 @@
 #include "token.h"
 
 const char* const kAufruf =
-    "wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]... "
-    "[--html DATEI [--titel TEXT]] [--threads N]] [--help]";
+    "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten] [--csv] "
+    "[--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N] [--help]";
 
 const char* const kHilfe =
-    "Aufruf: wm-prognose [--seed N] [--prognose N [--csv] [--faktor TEXT]...\n"
-    "                    [--html DATEI [--titel TEXT]] [--threads N]] [--help]\n"
+    "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten]\n"
+    "                    [--csv] [--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N]\n"
+    "                    [--help]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
@@ -24,9 +25,19 @@ const char* const kHilfe =
     "                eine Tabelle ausgeben, fuer jede Mannschaft der Anteil der Turniere\n"
     "                mit Gruppensieg, mit Teilnahme an jeder K.o.-Runde und mit Titel,\n"
     "                in Prozent mit einer Nachkommastelle. Auch: --prognose=N\n"
-    "  --csv         Nur mit --prognose: dieselbe Tabelle als CSV (Komma als Trenner,\n"
+    "  --spiele      Kein Dialog: fuer jedes Spiel, dessen Mannschaften feststehen und das\n"
+    "                kein eingetragenes Ergebnis hat, die genauen Chancen auf Sieg,\n"
+    "                Unentschieden und Niederlage nach 90 Minuten, die erwarteten Tore\n"
+    "                und im K.o.-Spiel die Chance weiterzukommen.\n"
+    "  --bewerten    Kein Dialog: wie gut die Prognosen der eingetragenen Ergebnisse\n"
+    "                waren (Brier, RPS, LogLoss je Runde, neben Raten), und die Skala von\n"
+    "                10 bis 150 Prozent mit dem geringsten LogLoss.\n"
+    "  --ergebnisse DATEI  Bekannte Ergebnisse aus DATEI statt aus 'ergebnisse.txt'\n"
+    "                (die gelesen wird, wenn es sie gibt). Auch: --ergebnisse=DATEI\n"
+    "  --csv         Mit --prognose, --spiele oder --bewerten: als CSV (Komma als Trenner,\n"
     "                Punkt als Dezimalzeichen), Anteile ungerundet als Bruch von 0 bis 1.\n"
-    "  --faktor TEXT Nur mit --prognose: Staerke-Faktor wie im Dialog, vor dem Einlesen\n"
+    "  --faktor TEXT Mit --prognose, --spiele oder --bewerten: Staerke-Faktor wie im Dialog, vor "
+    "dem Einlesen\n"
     "                des Spielplans angewendet, z.B. --faktor \"Brasilien 90\" (90 Prozent\n"
     "                der Punkte) oder --faktor 0 bis --faktor 9 (vorgefertigte Faktoren).\n"
     "                Mehrfach erlaubt, in der angegebenen Reihenfolge. Auch: --faktor=TEXT\n"
@@ -105,6 +116,14 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.hilfe = true;
     } else if (argument == "--csv") {
       optionen.csv = true;
+    } else if (argument == "--spiele") {
+      optionen.spiele = true;
+    } else if (argument == "--bewerten") {
+      optionen.bewerten = true;
+    } else if (const EWert ergebnisse = OptionMitWert("--ergebnisse", argc, argv, i, wert);
+               ergebnisse != EWert::kKeineOption) {
+      if (ergebnisse == EWert::kFehlt || wert.empty()) return "Bei --ergebnisse fehlt die Datei.";
+      optionen.ergebnisse = wert;
     } else if (const EWert seed = OptionMitWert("--seed", argc, argv, i, wert);
                seed != EWert::kKeineOption) {
       if (seed == EWert::kFehlt) return "Bei --seed fehlt die Zahl.";
@@ -147,13 +166,17 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       return "Unbekanntes Argument '" + argument + "'.";
     }
   }
-  if (!optionen.prognose && optionen.csv) return "--csv gilt nur zusammen mit --prognose.";
+  const int modi = optionen.prognose + optionen.spiele + optionen.bewerten;
+  if (modi > 1) return "Nur eines von --prognose, --spiele und --bewerten.";
+  if (modi == 0 && optionen.csv) {
+    return "--csv gilt nur zusammen mit --prognose, --spiele oder --bewerten.";
+  }
+  if (modi == 0 && !optionen.faktoren.empty()) {
+    return "--faktor gilt nur zusammen mit --prognose, --spiele oder --bewerten; im Dialog "
+           "werden Faktoren dort eingegeben.";
+  }
   if (!optionen.prognose && optionen.threads != 0) {
     return "--threads gilt nur zusammen mit --prognose.";
-  }
-  if (!optionen.prognose && !optionen.faktoren.empty()) {
-    return "--faktor gilt nur zusammen mit --prognose; im Dialog werden Faktoren dort "
-           "eingegeben.";
   }
   if (!optionen.prognose && !optionen.html.empty()) {
     return "--html gilt nur zusammen mit --prognose.";

@@ -33,6 +33,12 @@ struct SOptionen {
   std::string html;                      // file of the forecast page, empty for none
   bool mitTitel = false;
   std::string titel;  // the page's name of the tournament
+  // --ergebnisse DATEI; empty: "ergebnisse.txt" when it exists.
+  std::string ergebnisse;
+  // --spiele: the exact odds of the open matches; --bewerten: the scores of
+  // the forecasts of the known results. Like --prognose, without dialogue.
+  bool spiele = false;
+  bool bewerten = false;
 };
 
 // Fills `optionen` from the arguments. Returns an empty text on success,

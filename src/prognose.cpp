@@ -18,6 +18,7 @@
 
 #include "bericht.h"
 #include "einlesen.h"
+#include "ergebnisse.h"
 #include "faktoren.h"
 #include "fortschritt.h"
 #include "meldung.h"
@@ -299,6 +300,7 @@ void CPrognose::Laufen(std::uint32_t laeufe) {
   for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
     fortschritt.Schritt();
     for (CGruppe* gruppe : eintraege_) gruppe->Simulieren(false);
+    plan_.LaufEnde();
     ++gesamt_.laeufe;
     Zaehlen(eintraege_, plan_, gesamt_);
   }
@@ -337,12 +339,15 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
       const std::uint64_t laenge = std::min<std::uint64_t>(kBlock, laeufe - block * kBlock);
       for (std::uint64_t lauf = 0; lauf < laenge; ++lauf) {
         for (CGruppe* gruppe : eintraege) rng = gruppe->SpieleStill(rng);
+        plan.LaufEnde();
         ++z.laeufe;
         Zaehlen(eintraege, plan, z);
       }
       erledigt.fetch_add(laenge, std::memory_order_relaxed);
     }
+    const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
     std::lock_guard<std::mutex> lock(sperre);
+    plan_.VerfehlteAddieren(verfehlt);
     ++fertigeThreads;
     fertig.notify_one();
   };
@@ -414,6 +419,7 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
 SPrognoseTabelle CPrognose::Tabelle() const {
   SPrognoseTabelle tabelle;
   tabelle.laeufe = gesamt_.laeufe;
+  tabelle.ergebnisse = plan_.AnzahlErgebnisse();
   tabelle.spalten = spalten_;
   for (std::size_t team : teams_) {
     SPrognoseZeile zeile{plan_.Teams()[team].name, {}};
@@ -514,13 +520,19 @@ std::vector<SEndspiel> CPrognose::Endspiele(std::size_t hoechstens) const {
 // --- Output ----------------------------------------------------------------
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
-  TabellenKopfSchreiben(aus, tabelle.laeufe, seed);
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse);
   TabellenRumpfSchreiben(aus, tabelle);
 }
 
-void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed) {
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
+                           std::size_t ergebnisse) {
   aus << "Prognose aus " << laeufe << " simulierten " << (laeufe == 1 ? "Turnier" : "Turnieren")
-      << ", Startwert " << seed << " (Anteile in Prozent)\n\n";
+      << ", Startwert " << seed;
+  if (ergebnisse > 0) {
+    aus << ", " << ergebnisse
+        << (ergebnisse == 1 ? " Ergebnis eingetragen" : " Ergebnisse eingetragen");
+  }
+  aus << " (Anteile in Prozent)\n\n";
   aus.flush();
 }
 
@@ -578,8 +590,7 @@ void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
 
 // --- Batch mode --------------------------------------------------------------
 
-int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
-  CSpielplan plan;
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
   const SDateiInhalt rangliste = DateiLesen("rangliste.txt");
   if (!rangliste.geoeffnet) {
     Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
@@ -613,6 +624,23 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
     return 1;
   }
+  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  return 0;
+}
+
+void VerfehlteMelden(CSpielplan& plan, std::ostream& aus) {
+  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
+  if (verfehlt.verfehlt == 0) return;
+  aus << "Hinweis: In " << verfehlt.verfehlt << " von " << verfehlt.laeufe
+      << (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen")
+      << " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
+         "aufeinandertrafen; das Spiel wurde dann simuliert."
+      << std::endl;
+}
+
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  CSpielplan plan;
+  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
 
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -624,7 +652,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
-    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed);
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
   }
   if (!AusgabeGeschrieben()) return 1;
   // The page's matches are those before the runs.
@@ -635,6 +663,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   } else {
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
+  VerfehlteMelden(plan, std::cerr);
   if (seite.is_open() && !SeiteSchreiben(seite, optionen, seed, prognose, spiele)) return 1;
   return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -136,10 +136,25 @@ void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 // The two in parts: the first part depends only on the number of runs, the
 // seed and the columns, so it can be written before the runs; the second
 // part is the rest. Both parts together give the whole table.
-void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed);
+// The heading names the number of known results when there are any.
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
+                           std::size_t ergebnisse = 0);
 void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten);
 void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+
+// Loads the plan for a mode without dialogue: reads "rangliste.txt",
+// applies the factors of the options, reads "spielplan.txt" and the known
+// results (--ergebnisse, or "ergebnisse.txt" when it exists). Only messages
+// are written, on standard error. Returns 0, or the exit status: 1 when a
+// file is missing or holds no schedule, 2 when a factor names no team of
+// the ranking list.
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan);
+
+// After runs with known results: says on `aus`, when it happened, in how
+// many of the runs counted since the last call a known result could not be
+// used.
+void VerfehlteMelden(CSpielplan& plan, std::ostream& aus);
 
 // The batch mode as a whole: reads "rangliste.txt", applies the factors of
 // the options, reads "spielplan.txt", plays the tournaments from the seed in

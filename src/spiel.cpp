@@ -56,7 +56,31 @@ void CSpiel::Drucken() const {
   std::cout << t1->name << " - " << t2->name << " " << regulaer1_ << ":" << regulaer2_;
   if (verlaengerung_) std::cout << " -> " << verlaengert1_ << ":" << verlaengert2_ << " n.V.";
   if (elfmeter_) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
+  if (eingetragen_) std::cout << " (Ergebnis)";
   std::cout << std::endl;
+}
+
+bool CSpiel::Setzen(const std::vector<SBekannt>& bekannt) {
+  const STeam* t1 = link1.GetTeam();
+  const STeam* t2 = link2.GetTeam();
+  for (const SBekannt& b : bekannt) {
+    if (b.team1 == t1 && b.team2 == t2) return Setzen(b.stand);
+    if (b.team1 == t2 && b.team2 == t1) return Setzen(b.stand.Vertauscht());
+  }
+  return false;
+}
+
+bool CSpiel::Setzen(const SStand& stand) {
+  regulaer1_ = stand.regulaer1;
+  regulaer2_ = stand.regulaer2;
+  verlaengerung_ = stand.verlaengerung;
+  verlaengert1_ = stand.verlaengert1;
+  verlaengert2_ = stand.verlaengert2;
+  elfmeter_ = stand.elfmeter;
+  tore1 = stand.tore1;
+  tore2 = stand.tore2;
+  eingetragen_ = true;
+  return true;
 }
 
 // Resolves both sides afresh, then the given reference.

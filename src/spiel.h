@@ -2,9 +2,37 @@
 #define WM_SPIEL_H
 
 #include <cstdint>
+#include <vector>
 
 #include "link.h"
 #include "team.h"
+
+// The score of a match known beforehand, as the match prints it: after 90
+// minutes, after extra time (regular time included) and, when the match went
+// to penalties, after the shoot-out (everything before included).
+struct SStand {
+  std::int32_t regulaer1 = 0;
+  std::int32_t regulaer2 = 0;
+  bool verlaengerung = false;
+  std::int32_t verlaengert1 = 0;
+  std::int32_t verlaengert2 = 0;
+  bool elfmeter = false;
+  std::int32_t tore1 = 0;  // the final score
+  std::int32_t tore2 = 0;
+
+  // The same score seen from the other side.
+  SStand Vertauscht() const {
+    return {regulaer2,    regulaer1, verlaengerung, verlaengert2,
+            verlaengert1, elfmeter,  tore2,         tore1};
+  }
+};
+
+// A known result: the score of the match between two teams.
+struct SBekannt {
+  const STeam* team1 = nullptr;
+  const STeam* team2 = nullptr;
+  SStand stand;
+};
 
 // One match between the teams behind two slot references. A side's chance
 // is converted with a probability that depends only on the difference of the
@@ -39,9 +67,14 @@ class CSpiel {
   // one batch this way.
   template <class Ziehe>
   void Spielen(Ziehe& ziehe);
+  // Resolves both sides and, when one of `bekannt` names these two teams
+  // (in either order), takes its score without a draw and returns true.
+  // Returns false and changes no score otherwise.
+  bool Setzen(const std::vector<SBekannt>& bekannt);
   // Prints the line of the latest play: both names, the score after regular
   // time, and the scores after extra time and after penalties when they were
-  // played. Prints nothing when a side resolved to no team.
+  // played; " (Ergebnis)" after a score taken by Setzen. Prints nothing when
+  // a side resolved to no team.
   void Drucken() const;
 
   // Per-team results; the given reference is resolved, as are the sides.
@@ -86,6 +119,7 @@ class CSpiel {
 
  private:
   const STeam* SeitenUnd(CLink& link);
+  bool Setzen(const SStand& stand);
 
   static constexpr int kChancen = 5;                    // per side in regular time
   static constexpr int kChancenVerlaengerung = 2;       // per side in extra time
@@ -115,6 +149,7 @@ class CSpiel {
   std::int32_t verlaengert2_ = 0;
   bool verlaengerung_ = false;
   bool elfmeter_ = false;
+  bool eingetragen_ = false;  // the score came from Setzen
 };
 
 // The order of the draws decides every result: regular time side 1, side 2,
@@ -127,6 +162,7 @@ void CSpiel::Spielen(Ziehe& ziehe) {
   const STeam* t2 = link2.GetTeam();
   verlaengerung_ = false;
   elfmeter_ = false;
+  eingetragen_ = false;
   if (t1 == nullptr || t2 == nullptr) [[unlikely]] {  // the schedule reader fills every slot
     tore1 = 0;
     tore2 = 0;

@@ -36,6 +36,10 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       }
       gruppen[g].AddLink(kopie);
     }
+    for (const SBekannt& bekannt : alt.Bekannt()) {
+      ErgebnisEintragen(gruppen[g], {&teams[vorlage.TeamIndex(bekannt.team1)],
+                                     &teams[vorlage.TeamIndex(bekannt.team2)], bekannt.stand});
+    }
   }
 }
 
@@ -195,4 +199,24 @@ void CSpielplan::Simulieren() {
       gruppe.Simulieren(true);
     }
   }
+  LaufEnde();
+}
+
+void CSpielplan::ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt) {
+  if (gruppe.Bekannt().empty()) mitErgebnis_.push_back(&gruppe);
+  gruppe.AddBekannt(bekannt);
+  ++anzahlErgebnisse_;
+}
+
+void CSpielplan::LaufZaehlen() {
+  bool verfehlt = false;
+  for (CGruppe* gruppe : mitErgebnis_) verfehlt |= gruppe->Verfehlt();
+  ++verfehlt_.laeufe;
+  verfehlt_.verfehlt += verfehlt;
+}
+
+CSpielplan::SVerfehlt CSpielplan::VerfehlteLaeufe() {
+  const SVerfehlt gezaehlt = verfehlt_;
+  verfehlt_ = SVerfehlt{};
+  return gezaehlt;
 }

@@ -23,8 +23,9 @@ class CSpielplan {
   // Makes this plan, which must be empty, a copy of `vorlage` that shares
   // nothing with it: the same teams in the same order, the same groups and
   // ties with their slots in their current order, every reference pointing
-  // into this plan's own lists. Fixtures are not copied; ErstelleSpielplan
-  // builds them. Copies can be played at the same time as the original.
+  // into this plan's own lists, the known results with them. Fixtures are
+  // not copied; ErstelleSpielplan builds them. Copies can be played at the
+  // same time as the original.
   void KopieVon(const CSpielplan& vorlage);
 
   // Teams.
@@ -63,6 +64,30 @@ class CSpielplan {
   // refers to a group or tie, and every team's chance of taking part.
   void Simulieren(const std::string& name, std::uint32_t laeufe);
 
+  // Known results. Each is handed to its entry (CGruppe::AddBekannt).
+  void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);
+  std::size_t AnzahlErgebnisse() const { return anzahlErgebnisse_; }
+  // Called after every run of the tournament or of part of it: counts the
+  // run, and whether a known result could not be used in it because its
+  // teams did not meet there. Cheap without known results.
+  void LaufEnde() {
+    if (mitErgebnis_.empty()) [[likely]]
+      return;
+    LaufZaehlen();
+  }
+  // Runs counted since the last call, and how many of them could not use a
+  // known result; starts counting afresh.
+  struct SVerfehlt {
+    std::uint64_t laeufe = 0;
+    std::uint64_t verfehlt = 0;
+  };
+  SVerfehlt VerfehlteLaeufe();
+  // Adds the counts of a copy's runs.
+  void VerfehlteAddieren(const SVerfehlt& gezaehlt) {
+    verfehlt_.laeufe += gezaehlt.laeufe;
+    verfehlt_.verfehlt += gezaehlt.verfehlt;
+  }
+
   // Marks `gruppe` and every group and tie that feeds it.
   void markiereVorgaenger(CGruppe* gruppe);
 
@@ -74,6 +99,10 @@ class CSpielplan {
  private:
   std::vector<STeam> teams;
   std::deque<CGruppe> gruppen;
+  void LaufZaehlen();
+  std::vector<CGruppe*> mitErgebnis_;  // entries with known results
+  std::size_t anzahlErgebnisse_ = 0;
+  SVerfehlt verfehlt_;
 };
 
 #endif  // WM_SPIELPLAN_H

@@ -3,17 +3,23 @@
 #include <iostream>
 
 #include "einlesen.h"
+#include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
+#include "prognose.h"
 
 namespace {
 
-bool IstJa(const std::string& antwort) { return antwort == "J" || antwort == "j"; }
+bool IstJa(const std::string& antwort) {
+  return antwort == "J" || antwort == "j";
+}
 
 // The next answer, read after everything written so far has been flushed.
 // False when the input has ended, or when standard output cannot be written
 // (said on standard error): the dialogue ends then.
-bool Antwort(CTokenLeser& konsole) { return AusgabeGeschrieben() && konsole.Lies(); }
+bool Antwort(CTokenLeser& konsole) {
+  return AusgabeGeschrieben() && konsole.Lies();
+}
 bool Antwort(CTokenLeser& konsole, std::int32_t& zahl) {
   return AusgabeGeschrieben() && konsole.LiesGanzzahl(zahl);
 }
@@ -69,11 +75,13 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {
       plan.Simulieren();
+      VerfehlteMelden(plan, std::cout);
       continue;
     }
     if (name == "E" || name == "e") return true;
 
-    std::cout << std::endl << "Platz eingeben oder 0 fuer Auflistung der Teilnehmer" << std::endl
+    std::cout << std::endl
+              << "Platz eingeben oder 0 fuer Auflistung der Teilnehmer" << std::endl
               << ">>";
     std::int32_t platz = 0;
     if (!Antwort(konsole, platz)) return false;
@@ -90,10 +98,12 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     } else {
       plan.Simulieren(name, laeufe);
     }
+    VerfehlteMelden(plan, std::cout);
   }
 }
 
-int Ablauf(std::istream& eingabe) {
+int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei) {
+  if (!ErgebnisDateiPruefen(ergebnisDatei)) return 1;
   CSpielplan plan;
   CTokenLeser konsole(eingabe);
   // The input may end at any question; the course then ends at once, with
@@ -112,6 +122,11 @@ int Ablauf(std::istream& eingabe) {
   if (!FaktorenAuswaehlen(plan, konsole)) return ende();
 
   SpielplanAuslesen(plan);
+  const SErgebnisDatei ergebnisse = ErgebnisseAuslesen(plan, ergebnisDatei);
+  if (ergebnisse.gelesen) {
+    std::cout << ergebnisse.anzahl << (ergebnisse.anzahl == 1 ? " Ergebnis" : " Ergebnisse")
+              << " aus '" << ergebnisse.name << "' uebernommen." << std::endl;
+  }
   std::cout << "Spielplan anzeigen? (J/N) ";
   if (!Antwort(konsole)) return ende();
   if (IstJa(konsole.Token())) plan.Anzeigen();

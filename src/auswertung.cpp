@@ -1,0 +1,194 @@
+#include "auswertung.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <set>
+
+#include "prognose.h"
+#include "zufall.h"
+
+namespace {
+
+std::string CsvZahl(double wert) {
+  char text[32];
+  const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
+  return std::string(text, ergebnis.ptr);
+}
+
+std::string CsvFeld(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string feld = "\"";
+  for (char zeichen : text) {
+    if (zeichen == '"') feld += '"';
+    feld += zeichen;
+  }
+  return feld + "\"";
+}
+
+std::string Fest(double wert, int stellen) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", stellen, wert);
+  return text;
+}
+
+bool IstBekannt(const CGruppe& gruppe, const STeam* a, const STeam* b) {
+  for (const SBekannt& bekannt : gruppe.Bekannt()) {
+    if ((bekannt.team1 == a && bekannt.team2 == b) || (bekannt.team1 == b && bekannt.team2 == a)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
+  std::vector<SOffenesSpiel> spiele;
+  std::set<const CGruppe*> sicher;
+  auto istSicher = [&sicher](const CLink& link) {
+    return link.GetGruppe() == nullptr || sicher.count(link.GetGruppe()) != 0;
+  };
+  for (CGruppe& gruppe : plan.Gruppen()) {
+    gruppe.ErstelleSpielplan();
+    bool alleSicher = true;
+    for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      alleSicher = alleSicher && istSicher(gruppe.Slot(platz));
+    }
+    for (const CSpiel& spiel : gruppe.Spiele()) {
+      CLink seite1 = spiel.Link1();
+      CLink seite2 = spiel.Link2();
+      if (!istSicher(seite1) || !istSicher(seite2)) continue;
+      const STeam* team1 = seite1.GetTeam();
+      const STeam* team2 = seite2.GetTeam();
+      if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
+      spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
+                        QuoteZwischen(*team1, *team2, spiel.IstKo())});
+    }
+    // Played once, so that later entries read its standing; certain when
+    // nothing in it was left to chance.
+    const pcg32 vorher = Zufall().Generator();
+    gruppe.Simulieren(false);
+    if (alleSicher && Zufall().Generator() == vorher) sicher.insert(&gruppe);
+  }
+  plan.VerfehlteLaeufe();  // a single play is no run
+  return spiele;
+}
+
+void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele) {
+  if (spiele.empty()) {
+    aus << "Kein offenes Spiel, dessen Mannschaften feststehen.\n";
+    aus.flush();
+    return;
+  }
+  aus << "Chancen der offenen Spiele in Prozent: Sieg, Unentschieden und Niederlage nach\n"
+         "90 Minuten, die erwarteten Tore in 90 Minuten und im K.o.-Spiel die Chance\n"
+         "weiterzukommen (mit Verlaengerung und Elfmeterschiessen).\n\n";
+  std::size_t spielBreite = 5;
+  std::size_t paarBreite = 9;
+  for (const SOffenesSpiel& s : spiele) {
+    spielBreite = std::max(spielBreite, s.spiel.size());
+    paarBreite = std::max(paarBreite, s.mannschaft1.size() + 3 + s.mannschaft2.size());
+  }
+  bool ko = false;
+  for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
+  auto links = [&aus](const std::string& text, std::size_t breite) {
+    aus << text << std::string(breite - text.size(), ' ');
+  };
+  links("Spiel", spielBreite);
+  aus << "  ";
+  links("Begegnung", paarBreite);
+  aus << "  Sieg 1  Unent.  Sieg 2  Tore 1  Tore 2";
+  if (ko) aus << "  Weiter 1  Weiter 2";
+  aus << '\n';
+  for (const SOffenesSpiel& s : spiele) {
+    const SQuote& q = s.quote;
+    links(s.spiel, spielBreite);
+    aus << "  ";
+    links(s.mannschaft1 + " - " + s.mannschaft2, paarBreite);
+    aus << std::setw(8) << Fest(q.sieg1 * 100, 1) << std::setw(8) << Fest(q.unentschieden * 100, 1)
+        << std::setw(8) << Fest(q.sieg2 * 100, 1) << std::setw(8) << Fest(q.tore1, 2)
+        << std::setw(8) << Fest(q.tore2, 2);
+    if (s.ko) {
+      aus << std::setw(10) << Fest(q.weiter1 * 100, 1) << std::setw(10) << Fest(q.weiter2 * 100, 1);
+    }
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele) {
+  aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2\n";
+  for (const SOffenesSpiel& s : spiele) {
+    const SQuote& q = s.quote;
+    aus << CsvFeld(s.spiel) << ',' << CsvFeld(s.mannschaft1) << ',' << CsvFeld(s.mannschaft2) << ','
+        << CsvZahl(q.sieg1) << ',' << CsvZahl(q.unentschieden) << ',' << CsvZahl(q.sieg2) << ','
+        << CsvZahl(q.tore1) << ',' << CsvZahl(q.tore2) << ',';
+    if (s.ko)
+      aus << CsvZahl(q.weiter1) << ',' << CsvZahl(q.weiter2);
+    else
+      aus << ',';
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
+  std::set<std::int32_t> gruppenPhasen;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    if (gruppe.AnzahlTeams() > 2) gruppenPhasen.insert(gruppe.GetPhase());
+  }
+  std::vector<SBewertetesSpiel> spiele;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    std::string runde;
+    if (gruppe.AnzahlTeams() > 2) {
+      runde = "Gruppenphase";
+      if (gruppenPhasen.size() > 1) {
+        runde += ' ';
+        runde += std::to_string(gruppe.GetPhase());
+      }
+    } else {
+      runde = CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+    }
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      SBewertetesSpiel spiel;
+      spiel.runde = runde;
+      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false);
+      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte;
+      spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
+      spiele.push_back(spiel);
+    }
+  }
+  return spiele;
+}
+
+int SpieleAusgeben(const SOptionen& optionen) {
+  CSpielplan plan;
+  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
+  if (optionen.csv) {
+    SpieleCsvSchreiben(std::cout, spiele);
+  } else {
+    SpieleSchreiben(std::cout, spiele);
+  }
+  return 0;
+}
+
+int BewertungAusgeben(const SOptionen& optionen) {
+  CSpielplan plan;
+  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
+  if (spiele.empty()) {
+    std::cerr << "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht "
+                 "'ergebnisse.txt' oder --ergebnisse DATEI."
+              << std::endl;
+    return 1;
+  }
+  if (optionen.csv) {
+    BewertungCsvSchreiben(std::cout, Bewerten(spiele));
+  } else {
+    BewertungSchreiben(std::cout, Bewerten(spiele));
+  }
+  return 0;
+}

@@ -1,0 +1,51 @@
+#ifndef WM_AUSWERTUNG_H
+#define WM_AUSWERTUNG_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bewertung.h"
+#include "optionen.h"
+#include "quoten.h"
+#include "spielplan.h"
+
+// The two modes about single matches: the exact odds of the matches still
+// open (--spiele) and how good the forecasts of the known results were
+// (--bewerten).
+
+struct SOffenesSpiel {
+  std::string spiel;  // the group or tie
+  std::string mannschaft1;
+  std::string mannschaft2;
+  bool ko = false;
+  SQuote quote;
+};
+
+// Every match whose two teams are certain and that has no known result, in
+// the order of the schedule and, within a group, of its fixtures. A team is
+// certain when its slot names it, or names a place of an entry whose
+// standing is certain: one whose slots are all certain and whose play takes
+// no random draw (every match known, no tie-break by lot). Builds every
+// entry's fixtures and plays each entry once to find that out.
+std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan);
+
+// A table in percent (goals with two decimals), or a line that there is no
+// such match.
+void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele);
+// CSV "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,
+// Weiter1,Weiter2", fractions unrounded, Weiter empty for group matches.
+void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele);
+
+// Every known result with the model's forecast before it (the teams' points
+// as they stand, the loaded scale), in the order of the schedule. The round
+// is "Gruppenphase" (with its number when the schedule has several group
+// phases) or the name of the knockout stage.
+std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan);
+
+// The two modes as a whole, after PlanLaden. Return the exit status: that of
+// PlanLaden, 1 for --bewerten without any known result, otherwise 0.
+int SpieleAusgeben(const SOptionen& optionen);
+int BewertungAusgeben(const SOptionen& optionen);
+
+#endif  // WM_AUSWERTUNG_H
