@@ -55,36 +55,36 @@ TEST_F(ErgebnisseLesenTest, PrintedMatchLinesWithTheirNamesAreRead) {
 
   const SErgebnis& a = liste.ergebnisse[0];
   EXPECT_EQ(a.gruppe, plan_.GetGruppe("A"));
-  EXPECT_EQ(a.team1, plan_.GetTeam("Deutschland"));
-  EXPECT_EQ(a.team2, plan_.GetTeam("Costa Rica"));
-  EXPECT_EQ(a.regulaer1, 4);
-  EXPECT_EQ(a.regulaer2, 2);
-  EXPECT_EQ(a.tore1, 4);
-  EXPECT_FALSE(a.verlaengerung);
+  EXPECT_EQ(a.bekannt.team1, plan_.GetTeam("Deutschland"));
+  EXPECT_EQ(a.bekannt.team2, plan_.GetTeam("Costa Rica"));
+  EXPECT_EQ(a.bekannt.stand.regulaer1, 4);
+  EXPECT_EQ(a.bekannt.stand.regulaer2, 2);
+  EXPECT_EQ(a.bekannt.stand.tore1, 4);
+  EXPECT_FALSE(a.bekannt.stand.verlaengerung);
   EXPECT_EQ(a.zeile, 3);
 
-  EXPECT_EQ(liste.ergebnisse[1].team1, plan_.GetTeam("Bosnien - Herzegowina"));
-  EXPECT_EQ(liste.ergebnisse[1].team2, plan_.GetTeam("Saudi-Arabien"));
-  EXPECT_EQ(liste.ergebnisse[2].team1, plan_.GetTeam("Trinidad und Tobago"));
-  EXPECT_EQ(liste.ergebnisse[2].tore2, 3);
+  EXPECT_EQ(liste.ergebnisse[1].bekannt.team1, plan_.GetTeam("Bosnien - Herzegowina"));
+  EXPECT_EQ(liste.ergebnisse[1].bekannt.team2, plan_.GetTeam("Saudi-Arabien"));
+  EXPECT_EQ(liste.ergebnisse[2].bekannt.team1, plan_.GetTeam("Trinidad und Tobago"));
+  EXPECT_EQ(liste.ergebnisse[2].bekannt.stand.tore2, 3);
 
   const SErgebnis& elfmeter = liste.ergebnisse[3];
   EXPECT_EQ(elfmeter.gruppe, plan_.GetGruppe("13"));
-  EXPECT_EQ(elfmeter.regulaer1, 1);
-  EXPECT_EQ(elfmeter.regulaer2, 1);
-  EXPECT_TRUE(elfmeter.verlaengerung);
-  EXPECT_EQ(elfmeter.verlaengert1, 1);
-  EXPECT_EQ(elfmeter.verlaengert2, 1);
-  EXPECT_TRUE(elfmeter.elfmeter);
-  EXPECT_EQ(elfmeter.tore1, 4);
-  EXPECT_EQ(elfmeter.tore2, 5);
+  EXPECT_EQ(elfmeter.bekannt.stand.regulaer1, 1);
+  EXPECT_EQ(elfmeter.bekannt.stand.regulaer2, 1);
+  EXPECT_TRUE(elfmeter.bekannt.stand.verlaengerung);
+  EXPECT_EQ(elfmeter.bekannt.stand.verlaengert1, 1);
+  EXPECT_EQ(elfmeter.bekannt.stand.verlaengert2, 1);
+  EXPECT_TRUE(elfmeter.bekannt.stand.elfmeter);
+  EXPECT_EQ(elfmeter.bekannt.stand.tore1, 4);
+  EXPECT_EQ(elfmeter.bekannt.stand.tore2, 5);
 
   const SErgebnis& verlaengert = liste.ergebnisse[4];
-  EXPECT_TRUE(verlaengert.verlaengerung);
-  EXPECT_FALSE(verlaengert.elfmeter);
-  EXPECT_EQ(verlaengert.regulaer1, 0);
-  EXPECT_EQ(verlaengert.tore1, 1);
-  EXPECT_EQ(verlaengert.tore2, 0);
+  EXPECT_TRUE(verlaengert.bekannt.stand.verlaengerung);
+  EXPECT_FALSE(verlaengert.bekannt.stand.elfmeter);
+  EXPECT_EQ(verlaengert.bekannt.stand.regulaer1, 0);
+  EXPECT_EQ(verlaengert.bekannt.stand.tore1, 1);
+  EXPECT_EQ(verlaengert.bekannt.stand.tore2, 0);
   EXPECT_EQ(liste.ergebnisse[5].zeile, 9);
 }
 
@@ -158,7 +158,7 @@ TEST_F(ErgebnisseLesenTest, EachFaultyLineIsReportedAndSkipped) {
     const SErgebnisListe liste = Lies(std::string(fall.zeilen) + "\nB: Niederlande - Ghana 1:1\n");
     EXPECT_EQ(liste.meldungen, std::vector<std::string>{fall.meldung});
     ASSERT_EQ(liste.ergebnisse.size(), fall.behalten + 1);
-    EXPECT_EQ(liste.ergebnisse.back().team1, plan_.GetTeam("Niederlande"));
+    EXPECT_EQ(liste.ergebnisse.back().bekannt.team1, plan_.GetTeam("Niederlande"));
   }
 }
 
