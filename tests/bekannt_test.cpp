@@ -1,0 +1,288 @@
+// Known results in play: a known match keeps its score and takes no draw, a
+// known tie is used only where its teams meet, and the printed and the
+// silent play still agree.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "auswertung.h"
+#include "einlesen.h"
+#include "ergebnisse.h"
+#include "spielplan.h"
+#include "testhilfe.h"
+#include "zufall.h"
+
+namespace {
+
+const std::string kBeispiel = std::string(WM_TESTDATEN) + "/beispiel";
+
+// The example tournament: groups A (Deutschland, Costa Rica, Schweden,
+// Angola) and B (Brasilien, Niederlande, Ghana, Trinidad und Tobago); 13 is
+// A1 - B2, 14 B1 - A2, 15 the match for third place, 16 the final.
+struct SBeispiel {
+  CSpielplan plan;
+  SErgebnisListe ergebnisse;
+
+  explicit SBeispiel(const std::string& ergebnisText) {
+    CAusgabeFang fang;
+    std::istringstream rangliste(LiesDatei(kBeispiel + "/rangliste.txt"));
+    std::istringstream spielplan(LiesDatei(kBeispiel + "/spielplan.txt"));
+    RanglisteLesen(plan, rangliste);
+    SpielplanLesen(plan, spielplan);
+    std::istringstream text(ergebnisText);
+    ergebnisse = ErgebnisseLesen(plan, text, "ergebnisse.txt");
+    ErgebnisseEintragen(plan, ergebnisse);
+  }
+
+  CGruppe& Gruppe(const std::string& name) { return *plan.GetGruppe(name); }
+
+  std::vector<std::string> Stand(const std::string& name) {
+    std::vector<std::string> stand;
+    CGruppe& gruppe = Gruppe(name);
+    for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      stand.push_back(gruppe.GetLink(platz).GetTeam()->name);
+    }
+    return stand;
+  }
+};
+
+// Angola, the weakest team, wins every match; then Costa Rica with 4
+// points, Deutschland with 3 and Schweden with 1.
+const char* const kGruppeA =
+    "A: Angola - Deutschland 1:0\n"
+    "A: Costa Rica - Angola 0:2\n"
+    "A: Schweden - Angola 0:3\n"
+    "A: Costa Rica - Deutschland 2:1\n"
+    "A: Deutschland - Schweden 2:0\n"
+    "A: Schweden - Costa Rica 1:1\n";
+
+TEST(BekannteErgebnisse, AFullyKnownGroupTakesNoDrawAndRanksByTheResults) {
+  SBeispiel beispiel(kGruppeA);
+  ASSERT_TRUE(beispiel.ergebnisse.meldungen.empty());
+  CGruppe& a = beispiel.Gruppe("A");
+  for (bool drucken : {false, true}) {
+    Zufall().Saeen(7);
+    const pcg32 vorher = Zufall().Generator();
+    CAusgabeFang fang;
+    a.ErstelleSpielplan();
+    a.Simulieren(drucken);
+    EXPECT_EQ(Zufall().Generator(), vorher);
+    EXPECT_EQ(beispiel.Stand("A"),
+              (std::vector<std::string>{"Angola", "Costa Rica", "Deutschland", "Schweden"}));
+    if (drucken) {
+      // Each match line as the fixture has it (built from the standing of
+      // the first play), whatever order was entered.
+      const std::string aus = fang.Aus();
+      EXPECT_NE(aus.find("Costa Rica - Deutschland 2:1 (Ergebnis)\n"), std::string::npos) << aus;
+      EXPECT_NE(aus.find("Angola - Costa Rica 2:0 (Ergebnis)\n"), std::string::npos) << aus;
+    }
+  }
+}
+
+// Two of six matches known: the other four take ten draws each, exactly as
+// many as four matches played. With every open chance missed they end 0:0,
+// which puts Trinidad und Tobago (beat Brasilien 2:0, two draws) ahead of
+// Ghana (beat Niederlande 1:0, two draws) on goal difference after the
+// level direct match, and Niederlande ahead of Brasilien likewise.
+TEST(BekannteErgebnisse, APartlyKnownGroupDrawsOnlyForItsOpenMatches) {
+  SBeispiel beispiel("B: Trinidad und Tobago - Brasilien 2:0\nB: Ghana - Niederlande 1:0\n");
+  CGruppe& b = beispiel.Gruppe("B");
+  b.ErstelleSpielplan();
+  std::vector<int> ziehungen(40, kFehl);
+  ziehungen.insert(ziehungen.end(), {1, 2, 3});
+  Zufall().Skript(ziehungen);
+  b.Simulieren(false);
+  EXPECT_EQ(Zufall().SkriptRest(), 3u);
+  EXPECT_EQ(beispiel.Stand("B"),
+            (std::vector<std::string>{"Trinidad und Tobago", "Ghana", "Niederlande", "Brasilien"}));
+  int bekannt = 0;
+  for (const CSpiel& spiel : b.Spiele()) {
+    const std::string eins = spiel.Link1().Aufgeloest()->name;
+    const std::string zwei = spiel.Link2().Aufgeloest()->name;
+    if (eins == "Brasilien" && zwei == "Trinidad und Tobago") {
+      EXPECT_EQ(spiel.tore1, 0);
+      EXPECT_EQ(spiel.tore2, 2);
+      ++bekannt;
+    } else if (eins == "Niederlande" && zwei == "Ghana") {
+      EXPECT_EQ(spiel.tore1, 0);
+      EXPECT_EQ(spiel.tore2, 1);
+      ++bekannt;
+    } else {
+      EXPECT_EQ(spiel.tore1 + spiel.tore2, 0) << eins << " - " << zwei;
+    }
+  }
+  EXPECT_EQ(bekannt, 2);
+  Zufall().Saeen(1);
+}
+
+// 13 is A1 - B2. Angola is certain to win A; Ghana is second of B only in
+// some runs. In those the entered result is used and Ghana loses 13; in all
+// others it is played, and the run is counted as one that could not use it.
+TEST(BekannteErgebnisse, AKnownTieIsUsedExactlyWhereItsTeamsMeet) {
+  SBeispiel beispiel(std::string(kGruppeA) + "13: Ghana - Angola 0:3\n");
+  ASSERT_TRUE(beispiel.ergebnisse.meldungen.empty());
+  constexpr std::uint32_t kLaeufe = 4000;
+  Zufall().Saeen(13);
+  beispiel.plan.VerfehlteLaeufe();
+  const std::vector<STeam> verlierer = beispiel.plan.Simulieren("13", 2, kLaeufe, false);
+  const CSpielplan::SVerfehlt verfehlt = beispiel.plan.VerfehlteLaeufe();
+  std::int64_t ghana = 0;
+  for (const STeam& team : verlierer) {
+    if (team.name == "Ghana") ghana = team.zaehler;
+  }
+  EXPECT_EQ(verfehlt.laeufe, kLaeufe);
+  EXPECT_GT(ghana, 0);
+  EXPECT_GT(verfehlt.verfehlt, 0u);
+  EXPECT_EQ(static_cast<std::uint64_t>(ghana) + verfehlt.verfehlt, kLaeufe);
+}
+
+// Every result of the tournament known: every run ends the same way, takes
+// no draw and uses every result.
+TEST(BekannteErgebnisse, AllResultsKnownDecideTheTitleInEveryRun) {
+  SBeispiel beispiel(
+      std::string(kGruppeA) +
+      "B: Brasilien - Niederlande 1:0\nB: Brasilien - Ghana 2:0\n"
+      "B: Brasilien - Trinidad und Tobago 3:0\nB: Niederlande - Ghana 1:0\n"
+      "B: Niederlande - Trinidad und Tobago 1:0\nB: Ghana - Trinidad und Tobago 0:0\n"
+      "13: Angola - Niederlande 1:1 -> 1:1 n.V. -> 5:4 n.E.\n"
+      "14: Brasilien - Costa Rica 0:0 -> 0:1 n.V.\n"
+      "15: Niederlande - Brasilien 2:2 -> 3:2 n.V.\n"
+      "16: Costa Rica - Angola 0:1\n");
+  ASSERT_EQ(beispiel.ergebnisse.ergebnisse.size(), 16u);
+  Zufall().Saeen(3);
+  const pcg32 vorher = Zufall().Generator();
+  const std::vector<STeam> titel = beispiel.plan.Simulieren("16", 1, 500, false);
+  ASSERT_EQ(titel.size(), 1u);
+  EXPECT_EQ(titel[0].name, "Angola");
+  EXPECT_EQ(titel[0].zaehler, 500);
+  EXPECT_EQ(beispiel.plan.VerfehlteLaeufe().verfehlt, 0u);
+  EXPECT_EQ(Zufall().Generator(), vorher);
+}
+
+// The printed play and the silent play of the analyses give the same
+// standings and leave the generator at the same place, with known results
+// in a group, partly known groups and a tie that is known in some runs.
+TEST(BekannteErgebnisse, PrintedAndSilentPlayAgree) {
+  const std::string ergebnisse =
+      "A: Angola - Deutschland 1:0\nA: Schweden - Costa Rica 1:1\n"
+      "B: Ghana - Brasilien 2:2\n"
+      "13: Deutschland - Niederlande 1:2\n14: Brasilien - Costa Rica 1:1 -> 1:1 n.V. -> 3:4 n.E.\n";
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    SBeispiel gedruckt(ergebnisse);
+    SBeispiel still(ergebnisse);
+    ASSERT_EQ(gedruckt.ergebnisse.ergebnisse.size(), 5u);
+    Zufall().Saeen(seed);
+    {
+      CAusgabeFang fang;
+      for (CGruppe& gruppe : gedruckt.plan.Gruppen()) {
+        gruppe.ErstelleSpielplan();
+        gruppe.Simulieren(true);
+      }
+    }
+    const int naechsteGedruckt = Zufall().Ziehe();
+    Zufall().Saeen(seed);
+    pcg32 rng = Zufall().Generator();
+    for (CGruppe& gruppe : still.plan.Gruppen()) {
+      gruppe.ErstelleSpielplan();
+      rng = gruppe.SpieleStill(rng);
+    }
+    Zufall().Generator() = rng;
+    EXPECT_EQ(Zufall().Ziehe(), naechsteGedruckt) << "seed " << seed;
+    for (const std::string name : {"A", "B", "13", "14", "15", "16"}) {
+      EXPECT_EQ(gedruckt.Stand(name), still.Stand(name)) << "seed " << seed << ", " << name;
+    }
+  }
+}
+
+std::vector<std::string> Paarungen(const std::vector<SOffenesSpiel>& spiele) {
+  std::vector<std::string> paare;
+  for (const SOffenesSpiel& s : spiele) {
+    paare.push_back(s.spiel + ": " + s.mannschaft1 + " - " + s.mannschaft2);
+  }
+  return paare;
+}
+
+// Open matches are those whose teams are certain and that have no result:
+// at the start the twelve group matches; once both groups are known, the
+// ties 13 and 14.
+TEST(QuotenOffenerSpiele, OnlyMatchesWhoseTeamsAreCertain) {
+  {
+    SBeispiel beispiel("");
+    Zufall().Saeen(1);
+    const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(beispiel.plan);
+    ASSERT_EQ(spiele.size(), 12u);
+    EXPECT_EQ(Paarungen(spiele)[0], "A: Deutschland - Costa Rica");
+    EXPECT_EQ(Paarungen(spiele)[11], "B: Ghana - Trinidad und Tobago");
+    EXPECT_FALSE(spiele[0].ko);
+  }
+  const std::string gruppeB =
+      "B: Brasilien - Niederlande 1:0\nB: Brasilien - Ghana 2:0\n"
+      "B: Brasilien - Trinidad und Tobago 3:0\nB: Niederlande - Ghana 1:0\n"
+      "B: Niederlande - Trinidad und Tobago 1:0\n";
+  {
+    SBeispiel beispiel(kGruppeA + gruppeB + "B: Ghana - Trinidad und Tobago 0:0\n");
+    Zufall().Saeen(1);
+    const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(beispiel.plan);
+    EXPECT_EQ(Paarungen(spiele),
+              (std::vector<std::string>{"13: Angola - Niederlande", "14: Brasilien - Costa Rica"}));
+    EXPECT_TRUE(spiele[0].ko);
+    EXPECT_NEAR(spiele[0].quote.weiter1 + spiele[0].quote.weiter2, 1.0, 1e-12);
+  }
+  {
+    // One match of B open: B is still played, so its places do not count as
+    // certain, even though this match cannot change them.
+    SBeispiel beispiel(kGruppeA + gruppeB);
+    Zufall().Saeen(1);
+    EXPECT_EQ(Paarungen(QuotenOffenerSpiele(beispiel.plan)),
+              (std::vector<std::string>{"B: Ghana - Trinidad und Tobago"}));
+  }
+  {
+    // All of B level: the places go by lot, so no tie's teams are certain.
+    SBeispiel beispiel(
+        std::string(kGruppeA) +
+        "B: Brasilien - Niederlande 0:0\nB: Brasilien - Ghana 0:0\n"
+        "B: Brasilien - Trinidad und Tobago 0:0\nB: Niederlande - Ghana 0:0\n"
+        "B: Niederlande - Trinidad und Tobago 0:0\nB: Ghana - Trinidad und Tobago 0:0\n");
+    Zufall().Saeen(1);
+    EXPECT_TRUE(QuotenOffenerSpiele(beispiel.plan).empty());
+  }
+}
+
+TEST(QuotenOffenerSpiele, CsvWithEmptyGoingOnForGroupMatches) {
+  std::vector<SOffenesSpiel> spiele(2);
+  spiele[0] = {"A", "Deutschland", "Costa Rica", false, {}};
+  spiele[0].quote.sieg1 = 0.5;
+  spiele[0].quote.unentschieden = 0.25;
+  spiele[0].quote.sieg2 = 0.25;
+  spiele[0].quote.tore1 = 1.5;
+  spiele[0].quote.tore2 = 0.75;
+  spiele[1] = {"13", "A, B", "C", true, spiele[0].quote};
+  spiele[1].quote.weiter1 = 0.625;
+  spiele[1].quote.weiter2 = 0.375;
+  std::ostringstream aus;
+  SpieleCsvSchreiben(aus, spiele);
+  EXPECT_EQ(aus.str(),
+            "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2\n"
+            "A,Deutschland,Costa Rica,0.5,0.25,0.25,1.5,0.75,,\n"
+            "13,\"A, B\",C,0.5,0.25,0.25,1.5,0.75,0.625,0.375\n");
+}
+
+// The scores of the forecasts of the known results, by round.
+TEST(BewerteteSpiele, RoundsInScheduleOrderAndTheOutcomeAfter90Minutes) {
+  SBeispiel beispiel("16: Costa Rica - Angola 0:0 -> 0:1 n.V.\n" + std::string(kGruppeA));
+  const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(beispiel.plan);
+  ASSERT_EQ(spiele.size(), 7u);
+  EXPECT_EQ(spiele[0].runde, "Gruppenphase");
+  EXPECT_EQ(spiele[0].ausgang, EAusgang::kSieg1);  // Angola - Deutschland 1:0
+  EXPECT_EQ(spiele[0].differenz, 380 - 735);
+  EXPECT_EQ(spiele[6].runde, "Finale");
+  EXPECT_EQ(spiele[6].ausgang, EAusgang::kUnentschieden);  // level after 90 minutes
+  EXPECT_EQ(spiele[6].differenz, 590 - 380);
+  EXPECT_NEAR(spiele[6].quote.sieg1 + spiele[6].quote.unentschieden + spiele[6].quote.sieg2, 1.0,
+              1e-12);
+}
+
+}  // namespace
