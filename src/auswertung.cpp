@@ -6,6 +6,7 @@
 #include <iostream>
 #include <set>
 
+#include "meldung.h"
 #include "prognose.h"
 #include "zufall.h"
 
@@ -180,9 +181,9 @@ int BewertungAusgeben(const SOptionen& optionen) {
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
   const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
   if (spiele.empty()) {
-    std::cerr << "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht "
-                 "'ergebnisse.txt' oder --ergebnisse DATEI."
-              << std::endl;
+    Melden(
+        "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht 'ergebnisse.txt' oder "
+        "--ergebnisse DATEI.");
     return 1;
   }
   if (optionen.csv) {

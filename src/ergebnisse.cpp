@@ -1,12 +1,13 @@
 #include "ergebnisse.h"
 
 #include <cstddef>
-#include <fstream>
-#include <iostream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <utility>
 
+#include "einlesen.h"
+#include "meldung.h"
 #include "token.h"
 
 namespace {
@@ -326,22 +327,38 @@ SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::s
   return liste;
 }
 
+namespace {
+
+// Why a results file gives nothing, or "" when it was read in full.
+std::string Lesefehler(const std::string& datei, const SDateiInhalt& inhalt) {
+  if (!inhalt.geoeffnet) return "Die Ergebnisse '" + datei + "' konnten nicht geoeffnet werden.";
+  if (inhalt.grund.empty()) return std::string();
+  return "Die Ergebnisse '" + datei + "' konnten nicht" + (inhalt.Lesbar() ? " ganz" : "") +
+         " gelesen werden (" + inhalt.grund + ").";
+}
+
+}  // namespace
+
 bool ErgebnisDateiPruefen(const std::string& datei) {
-  if (datei.empty() || std::ifstream(datei, std::ios::binary)) return true;
-  std::cerr << "Die Ergebnisse '" << datei << "' konnten nicht geoeffnet werden." << std::endl;
-  return false;
+  if (datei.empty()) return true;
+  const std::string fehler = Lesefehler(datei, DateiLesen(datei));
+  if (!fehler.empty()) Melden(fehler);
+  return fehler.empty();
 }
 
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei) {
   SErgebnisDatei ergebnis;
   ergebnis.name = datei.empty() ? "ergebnisse.txt" : datei;
-  std::ifstream ein(ergebnis.name, std::ios::binary);
-  if (!ein) {
-    ergebnis.fehlt = !ErgebnisDateiPruefen(datei);
+  const SDateiInhalt inhalt = DateiLesen(ergebnis.name);
+  if (!inhalt.geoeffnet && datei.empty()) return ergebnis;  // no results: nothing to say
+  if (const std::string fehler = Lesefehler(ergebnis.name, inhalt); !fehler.empty()) {
+    Melden(fehler);
+    ergebnis.fehlt = true;
     return ergebnis;
   }
+  std::istringstream ein(inhalt.text);
   const SErgebnisListe liste = ErgebnisseLesen(plan, ein, ergebnis.name);
-  for (const std::string& meldung : liste.meldungen) std::cerr << meldung << std::endl;
+  for (const std::string& meldung : liste.meldungen) Melden(meldung);
   ErgebnisseEintragen(plan, liste);
   ergebnis.gelesen = true;
   ergebnis.anzahl = liste.ergebnisse.size();

@@ -47,15 +47,17 @@ void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste);
 // The results file of a run: `datei` when it is not empty, otherwise
 // "ergebnisse.txt" of the working directory when that exists. Reads it,
 // reports each faulty line on standard error and enters the rest into the
-// plan.
+// plan. A file that cannot be read, or only in part, is reported and gives
+// no results at all (`fehlt`): a forecast from some of them would look
+// right and be wrong.
 struct SErgebnisDatei {
   bool gelesen = false;    // a file was read
-  bool fehlt = false;      // the named file could not be opened (reported)
+  bool fehlt = false;      // the file could not be read in full (reported)
   std::string name;        // as given, or "ergebnisse.txt"
   std::size_t anzahl = 0;  // results entered
 };
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei);
-// Whether the results file named by `datei` can be opened; says so on
+// Whether the results file named by `datei` can be read; says so on
 // standard error when not. True for an empty name.
 bool ErgebnisDateiPruefen(const std::string& datei);
 

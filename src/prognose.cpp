@@ -628,14 +628,13 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
   return 0;
 }
 
-void VerfehlteMelden(CSpielplan& plan, std::ostream& aus) {
+std::string VerfehltText(CSpielplan& plan) {
   const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
-  if (verfehlt.verfehlt == 0) return;
-  aus << "Hinweis: In " << verfehlt.verfehlt << " von " << verfehlt.laeufe
-      << (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen")
-      << " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
-         "aufeinandertrafen; das Spiel wurde dann simuliert."
-      << std::endl;
+  if (verfehlt.verfehlt == 0) return std::string();
+  return "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
+         std::to_string(verfehlt.laeufe) + (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
+         " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
+         "aufeinandertrafen; das Spiel wurde dann simuliert.";
 }
 
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
@@ -663,7 +662,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   } else {
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
-  VerfehlteMelden(plan, std::cerr);
+  if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
   if (seite.is_open() && !SeiteSchreiben(seite, optionen, seed, prognose, spiele)) return 1;
   return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -151,10 +151,10 @@ void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 // the ranking list.
 int PlanLaden(const SOptionen& optionen, CSpielplan& plan);
 
-// After runs with known results: says on `aus`, when it happened, in how
-// many of the runs counted since the last call a known result could not be
-// used.
-void VerfehlteMelden(CSpielplan& plan, std::ostream& aus);
+// After runs with known results: the line that says in how many of the runs
+// counted since the last call a known result could not be used; empty when
+// it never happened.
+std::string VerfehltText(CSpielplan& plan);
 
 // The batch mode as a whole: reads "rangliste.txt", applies the factors of
 // the options, reads "spielplan.txt", plays the tournaments from the seed in

@@ -10,6 +10,11 @@
 
 namespace {
 
+void VerfehltZeigen(CSpielplan& plan) {
+  const std::string hinweis = VerfehltText(plan);
+  if (!hinweis.empty()) std::cout << hinweis << std::endl;
+}
+
 bool IstJa(const std::string& antwort) {
   return antwort == "J" || antwort == "j";
 }
@@ -75,7 +80,7 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {
       plan.Simulieren();
-      VerfehlteMelden(plan, std::cout);
+      VerfehltZeigen(plan);
       continue;
     }
     if (name == "E" || name == "e") return true;
@@ -98,7 +103,7 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     } else {
       plan.Simulieren(name, laeufe);
     }
-    VerfehlteMelden(plan, std::cout);
+    VerfehltZeigen(plan);
   }
 }
 
