@@ -340,8 +340,10 @@ std::string Lesefehler(const std::string& datei, const SDateiInhalt& inhalt) {
 }  // namespace
 
 bool ErgebnisDateiPruefen(const std::string& datei) {
-  if (datei.empty()) return true;
-  const std::string fehler = Lesefehler(datei, DateiLesen(datei));
+  const std::string name = datei.empty() ? "ergebnisse.txt" : datei;
+  const SDateiInhalt inhalt = DateiLesen(name);
+  if (!inhalt.geoeffnet && datei.empty()) return true;
+  const std::string fehler = Lesefehler(name, inhalt);
   if (!fehler.empty()) Melden(fehler);
   return fehler.empty();
 }

@@ -57,8 +57,9 @@ struct SErgebnisDatei {
   std::size_t anzahl = 0;  // results entered
 };
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei);
-// Whether the results file named by `datei` can be read; says so on
-// standard error when not. True for an empty name.
+// Whether the results file of a run (as for ErgebnisseAuslesen) can be read
+// in full; says so on standard error when not. True when `datei` is empty
+// and there is no "ergebnisse.txt".
 bool ErgebnisDateiPruefen(const std::string& datei);
 
 #endif  // WM_ERGEBNISSE_H
