@@ -10,10 +10,18 @@
 //                  each compared with a scoring threshold and summed up;
 //                  items = title-forecast runs' worth of draws.
 //
+// The same two for the 2026 example, when examples/wm2026 is there:
+//
+//   Titelprognose2026, Ziehungen2026  the title forecast of that schedule
+//                  (its final is the last tie that is not the match for
+//                  third place) and the bare cost of its draws.
+//
 // After the table the benchmark prints the ratio Titelprognose / Ziehungen:
 // the CPU time of one tournament run divided by the CPU time of its draws
-// alone. A ratio of 1 would mean the simulation costs nothing beyond its
-// draws.
+// alone, for each example measured. A ratio of 1 would mean the simulation
+// costs nothing beyond its draws. For the forecast table (prognose_bench.cpp)
+// it prints the tournaments per second on one and on two threads and how
+// many times faster two are.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -21,6 +29,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -61,25 +70,38 @@ class CStumm {
   std::streambuf* alt_;
 };
 
-void Laden(CSpielplan& plan) {
+const std::string k2006 = WM_BEISPIELE "/wm2006";
+const std::string k2026 = WM_BEISPIELE "/wm2026";
+
+void Laden(CSpielplan& plan, const std::string& ordner) {
   CStumm stumm;
-  std::ifstream rangliste(WM_BEISPIELE "/wm2006/rangliste.txt", std::ios::binary);
-  std::ifstream spielplan(WM_BEISPIELE "/wm2006/spielplan.txt", std::ios::binary);
+  std::ifstream rangliste(ordner + "/rangliste.txt", std::ios::binary);
+  std::ifstream spielplan(ordner + "/spielplan.txt", std::ios::binary);
   RanglisteLesen(plan, rangliste);
   SpielplanLesen(plan, spielplan);
 }
 
-// The example tournament, read once for the timed analyses.
-CSpielplan& Beispielplan() {
-  static CSpielplan plan;
-  static const bool geladen = (Laden(plan), true);
-  (void)geladen;
-  return plan;
+// An example tournament, read once for the timed analyses.
+CSpielplan& Beispielplan(const std::string& ordner) {
+  static std::map<std::string, CSpielplan> plaene;
+  auto [eintrag, neu] = plaene.try_emplace(ordner);
+  if (neu) Laden(eintrag->second, ordner);
+  return eintrag->second;
+}
+
+// The final: the last tie of the schedule that is not the match for third
+// place; empty when there is none.
+std::string Finale(const CSpielplan& plan) {
+  std::string name;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    if (gruppe.AnzahlTeams() == 2 && gruppe.GetPhase() != 3) name = gruppe.Name();
+  }
+  return name;
 }
 
 bool PlanBereit(benchmark::State& state, CSpielplan& plan) {
-  if (plan.GetGruppe("64") != nullptr && plan.GetGruppe("A") != nullptr) return true;
-  state.SkipWithError("Beispielturnier " WM_BEISPIELE "/wm2006 nicht lesbar");
+  if (!Finale(plan).empty() && plan.GetGruppe("A") != nullptr) return true;
+  state.SkipWithError("Beispielturnier nicht lesbar");
   return false;
 }
 
@@ -88,31 +110,32 @@ bool PlanBereit(benchmark::State& state, CSpielplan& plan) {
 // like its own, so the tournaments are typical ones), and after a batch of
 // runs the part of the script left over tells how many were taken. The
 // count uses a freshly read plan, so it does not depend on what ran before.
-double ZiehungenProTitellauf() {
-  static const double proLauf = [] {
-    CSpielplan plan;
-    Laden(plan);
-    constexpr std::uint32_t kZaehllaeufe = 5000;
-    constexpr std::size_t kVorrat =
-        std::size_t{1000} * kZaehllaeufe;  // half as much again as needed
-    pcg32 rng(kSeed);
-    std::vector<int> skript(kVorrat);
-    for (int& ziehung : skript) ziehung = static_cast<int>(rng() >> 17);
-    Zufall().Skript(std::move(skript));
-    {
-      CStumm stumm;
-      plan.Simulieren("64", 1, kZaehllaeufe, false);
-    }
-    const std::size_t rest = Zufall().SkriptRest();
-    Zufall().Saeen(kSeed);
-    if (rest == 0) return std::nan("");  // the script ran out: no count
-    return static_cast<double>(kVorrat - rest) / kZaehllaeufe;
-  }();
+double ZiehungenProTitellauf(const std::string& ordner) {
+  static std::map<std::string, double> gezaehlt;
+  if (const auto it = gezaehlt.find(ordner); it != gezaehlt.end()) return it->second;
+  CSpielplan plan;
+  Laden(plan, ordner);
+  constexpr std::uint32_t kZaehllaeufe = 5000;
+  constexpr std::size_t kVorrat = std::size_t{2000} * kZaehllaeufe;  // plenty for 2026 too
+  pcg32 rng(kSeed);
+  std::vector<int> skript(kVorrat);
+  for (int& ziehung : skript) ziehung = static_cast<int>(rng() >> 17);
+  Zufall().Skript(std::move(skript));
+  {
+    CStumm stumm;
+    plan.Simulieren(Finale(plan), 1, kZaehllaeufe, false);
+  }
+  const std::size_t rest = Zufall().SkriptRest();
+  Zufall().Saeen(kSeed);
+  // No count when the script ran out.
+  const double proLauf =
+      rest == 0 ? std::nan("") : static_cast<double>(kVorrat - rest) / kZaehllaeufe;
+  gezaehlt[ordner] = proLauf;
   return proLauf;
 }
 
-void Platzierung(benchmark::State& state, const std::string& ziel) {
-  CSpielplan& plan = Beispielplan();
+void Platzierung(benchmark::State& state, const std::string& ordner, const std::string& ziel) {
+  CSpielplan& plan = Beispielplan(ordner);
   if (!PlanBereit(state, plan)) return;
   Zufall().Saeen(kSeed);
   CStumm stumm;
@@ -123,16 +146,9 @@ void Platzierung(benchmark::State& state, const std::string& ziel) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
 }
 
-void Titelprognose(benchmark::State& state) {
-  Platzierung(state, "64");
-}
-void Gruppenziel(benchmark::State& state) {
-  Platzierung(state, "A");
-}
-
-void Ziehungen(benchmark::State& state) {
-  if (!PlanBereit(state, Beispielplan())) return;
-  const double proLauf = ZiehungenProTitellauf();
+void Ziehungen(benchmark::State& state, const std::string& ordner) {
+  if (!PlanBereit(state, Beispielplan(ordner))) return;
+  const double proLauf = ZiehungenProTitellauf(ordner);
   if (!(proLauf > 0)) {
     state.SkipWithError("Ziehungen je Turnierlauf nicht gezaehlt");
     return;
@@ -151,9 +167,21 @@ void Ziehungen(benchmark::State& state) {
   state.counters["Ziehungen/Lauf"] = proLauf;
 }
 
-BENCHMARK(Titelprognose)->Unit(benchmark::kMillisecond);
-BENCHMARK(Gruppenziel)->Unit(benchmark::kMillisecond);
-BENCHMARK(Ziehungen)->Unit(benchmark::kMillisecond);
+// The analyses of both examples, 2026 only when its folder is there.
+const bool kAngemeldet = [] {
+  auto anmelden = [](const std::string& name, auto funktion) {
+    benchmark::RegisterBenchmark(name.c_str(), funktion)->Unit(benchmark::kMillisecond);
+  };
+  anmelden("Titelprognose", [](benchmark::State& s) { Platzierung(s, k2006, "64"); });
+  anmelden("Gruppenziel", [](benchmark::State& s) { Platzierung(s, k2006, "A"); });
+  anmelden("Ziehungen", [](benchmark::State& s) { Ziehungen(s, k2006); });
+  if (std::filesystem::exists(k2026 + "/spielplan.txt")) {
+    anmelden("Titelprognose2026",
+             [](benchmark::State& s) { Platzierung(s, k2026, Finale(Beispielplan(k2026))); });
+    anmelden("Ziehungen2026", [](benchmark::State& s) { Ziehungen(s, k2026); });
+  }
+  return true;
+}();
 
 // The usual console table, followed by the ratio of the title forecast to
 // its draws, from CPU times. With repetitions the median of each benchmark
@@ -167,10 +195,14 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(berichte);
     for (const Run& bericht : berichte) {
       if (bericht.error_occurred || bericht.iterations <= 0) continue;
-      // Seconds per call of the benchmarked operation.
-      const double sekunden =
-          bericht.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(bericht.time_unit);
-      SZeit& zeit = zeiten_[bericht.run_name.function_name];
+      // Seconds per call of the benchmarked operation: CPU time, or
+      // wall-clock time for those measured so (the threads).
+      const double sekunden = (!bericht.run_name.time_type.empty() ? bericht.GetAdjustedRealTime()
+                                                                   : bericht.GetAdjustedCPUTime()) /
+                              benchmark::GetTimeUnitMultiplier(bericht.time_unit);
+      std::string name = bericht.run_name.function_name;
+      if (!bericht.run_name.args.empty()) name += "/" + bericht.run_name.args;
+      SZeit& zeit = zeiten_[name];
       if (bericht.run_type == Run::RT_Iteration) {
         zeit.summe += sekunden;
         zeit.anzahl += 1;
@@ -182,17 +214,9 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    const double titel = Zeit("Titelprognose");
-    const double ziehungen = Zeit("Ziehungen");
-    if (!(titel > 0) || !(ziehungen > 0)) return;
-    // Both take kLaeufe runs' worth per call, so the ratio of the calls is
-    // the ratio per run.
-    char zeile[160];
-    std::snprintf(zeile, sizeof zeile,
-                  "Verhaeltnis Titelprognose/Ziehungen: %.2f (%.3f us je Turnierlauf, %.3f us fuer "
-                  "seine Ziehungen)",
-                  titel / ziehungen, titel / kLaeufe * 1e6, ziehungen / kLaeufe * 1e6);
-    GetOutputStream() << zeile << std::endl;
+    Verhaeltnis("");
+    Verhaeltnis("2026");
+    for (const char* beispiel : {"wm2006", "wm2026"}) Beschleunigung(beispiel);
   }
 
  private:
@@ -201,6 +225,36 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     int anzahl = 0;
     double median = -1;
   };
+
+  // Both take kLaeufe runs' worth per call, so the ratio of the calls is
+  // the ratio per run.
+  void Verhaeltnis(const std::string& jahr) {
+    const double titel = Zeit("Titelprognose" + jahr);
+    const double ziehungen = Zeit("Ziehungen" + jahr);
+    if (!(titel > 0) || !(ziehungen > 0)) return;
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile,
+                  "Verhaeltnis Titelprognose%s/Ziehungen%s: %.2f (%.3f us je Turnierlauf, %.3f us "
+                  "fuer seine Ziehungen)",
+                  jahr.c_str(), jahr.c_str(), titel / ziehungen, titel / kLaeufe * 1e6,
+                  ziehungen / kLaeufe * 1e6);
+    GetOutputStream() << zeile << std::endl;
+  }
+
+  // Tournaments per second of the forecast table on one and on two threads.
+  void Beschleunigung(const std::string& beispiel) {
+    const std::string name = "Prognosetabelle/" + beispiel + "/threads:";
+    const double eins = Zeit(name + "1");
+    const double zwei = Zeit(name + "2");
+    if (!(eins > 0) || !(zwei > 0)) return;
+    const double turniere = 400000;  // per call, as in prognose_bench.cpp
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile,
+                  "Prognosetabelle %s: %.0f Turniere/s mit 1 Thread, %.0f mit 2 Threads, "
+                  "%.2f-mal so schnell",
+                  beispiel.c_str(), turniere / eins, turniere / zwei, eins / zwei);
+    GetOutputStream() << zeile << std::endl;
+  }
 
   double Zeit(const std::string& name) const {
     const auto it = zeiten_.find(name);

@@ -1,54 +1,75 @@
-// How fast the forecast table plays whole tournaments.
+// How fast the forecast table plays whole tournaments, on one thread and on
+// two.
 //
-//   Prognosetabelle  the batch mode's runs on the example tournament: every
-//                    group and tie of the schedule (the match for third
-//                    place included) played silently, then the group
-//                    winners, the teams of every stage and the champion
-//                    counted; items = tournaments.
+//   Prognosetabelle/<Beispiel>/threads:N  the batch mode's runs on an
+//          example tournament (wm2006, and wm2026 when the folder is
+//          there): 400,000 tournaments in blocks on N threads, every group
+//          and tie of the schedule (the match for third place included)
+//          played silently, then the group winners, the teams of every
+//          stage, the champion and the counts of the forecast page counted;
+//          items = tournaments, measured in wall-clock time, since the
+//          point of the threads is to finish sooner.
 //
-// A run plays one tie more than a run of the title forecast (the match for
-// third place), so its items per second should come close to that one's.
+// The reporter in analyse_bench.cpp prints, per example, how many times
+// faster two threads finish than one.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 #include "einlesen.h"
 #include "prognose.h"
 #include "spielplan.h"
-#include "zufall.h"
 
 namespace {
 
-constexpr std::uint32_t kTurniere = 10000;
+constexpr std::uint64_t kTurniere = 400000;
+constexpr std::uint32_t kSeed = 2006;
 
-void Prognosetabelle(benchmark::State& state) {
+void Prognosetabelle(benchmark::State& state, const std::string& beispiel) {
   CSpielplan plan;
   {
     std::ostringstream ansage;  // the schedule reader announces itself
     std::streambuf* alt = std::cout.rdbuf(ansage.rdbuf());
-    std::ifstream rangliste(WM_BEISPIELE "/wm2006/rangliste.txt", std::ios::binary);
-    std::ifstream spielplan(WM_BEISPIELE "/wm2006/spielplan.txt", std::ios::binary);
+    std::ifstream rangliste(beispiel + "/rangliste.txt", std::ios::binary);
+    std::ifstream spielplan(beispiel + "/spielplan.txt", std::ios::binary);
     RanglisteLesen(plan, rangliste);
     SpielplanLesen(plan, spielplan);
     std::cout.rdbuf(alt);
   }
-  if (plan.GetGruppe("64") == nullptr) {
-    state.SkipWithError("Beispielturnier " WM_BEISPIELE "/wm2006 nicht lesbar");
+  if (plan.Gruppen().empty()) {
+    state.SkipWithError(("Beispielturnier " + beispiel + " nicht lesbar").c_str());
     return;
   }
-  Zufall().Saeen(2006);
-  CPrognose prognose(plan);
+  const auto threads = static_cast<unsigned>(state.range(0));
   for (auto _ : state) {
-    prognose.Laufen(kTurniere);
-    benchmark::ClobberMemory();
+    CPrognose prognose(plan);
+    prognose.LaufenInBloecken(kTurniere, kSeed, threads);
+    benchmark::DoNotOptimize(prognose.Tabelle().laeufe);
   }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kTurniere);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kTurniere));
 }
 
-BENCHMARK(Prognosetabelle)->Unit(benchmark::kMillisecond);
+// Registered for every example folder that is there.
+const bool kAngemeldet = [] {
+  for (const char* name : {"wm2006", "wm2026"}) {
+    const std::string ordner = std::string(WM_BEISPIELE) + "/" + name;
+    if (!std::filesystem::exists(ordner + "/spielplan.txt")) continue;
+    benchmark::RegisterBenchmark(
+        (std::string("Prognosetabelle/") + name).c_str(),
+        [ordner](benchmark::State& state) { Prognosetabelle(state, ordner); })
+        ->ArgName("threads")
+        ->Arg(1)
+        ->Arg(2)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
