@@ -55,7 +55,9 @@ class CGruppe {
   // The same silent play (Simulieren(false)) drawing from `rng`, a copy of
   // the generator that the caller holds (see CZufall::Generator); returns
   // the generator after the play. The analyses' runs use it, so that the
-  // generator stays in registers from one entry to the next.
+  // generator stays in registers from one entry to the next. Where the
+  // ranking goes the general way it lends the generator to the calling
+  // thread's Zufall() object, so plays on different threads never meet.
   pcg32 SpieleStill(pcg32 rng);
   // Ranks positions erster..letzter (0-based, inclusive) by criterion
   // `kriterium`, and every run still level by the criteria after it.

@@ -322,7 +322,7 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
 
   // One thread: a copy of the plan with its fixtures, the standing every
   // block starts from, and counts of its own.
-  auto arbeiten = [&](SZaehlung& z) {
+  auto arbeiten = [&](SZaehlung& ergebnis) {
     CSpielplan plan;
     plan.KopieVon(plan_);
     std::vector<CGruppe*> eintraege;
@@ -331,7 +331,9 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
       eintraege.push_back(&gruppe);
     }
     const std::vector<CGruppe> anfang(plan.Gruppen().begin(), plan.Gruppen().end());
-    z = LeereZaehlung();
+    // Counted here, on this thread's own stack and heap, and handed over at
+    // the end: no cache line is shared with another thread while it runs.
+    SZaehlung z = LeereZaehlung();
     for (std::uint64_t block; (block = naechster.fetch_add(1)) < bloecke;) {
       // Same size as before: the copies reuse the entries' memory.
       for (std::size_t e = 0; e < eintraege.size(); ++e) *eintraege[e] = anfang[e];
@@ -345,6 +347,7 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
       }
       erledigt.fetch_add(laenge, std::memory_order_relaxed);
     }
+    ergebnis = std::move(z);
     const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
     std::lock_guard<std::mutex> lock(sperre);
     plan_.VerfehlteAddieren(verfehlt);

@@ -64,9 +64,12 @@ class CZufall {
   std::size_t skriptPos_ = 0;
 };
 
-// The generator of the run. Seeded once by the driver.
+// The generator of the run. Seeded once by the driver. Each thread has one
+// of its own: the dialogue's is the main thread's; a thread that plays
+// runs of the forecast table from a generator it holds itself lends that
+// generator to its own object whenever a ranking draws through it.
 inline CZufall& Zufall() {
-  static CZufall zufall;
+  thread_local CZufall zufall;
   return zufall;
 }
 

@@ -498,13 +498,22 @@ TEST(PrognoseBloecke, EachBlockPlaysItsOwnStreamFromTheLoadedStanding) {
   const std::string wm2006[] = {LiesDatei(kWm2006 / "rangliste.txt"),
                                 LiesDatei(kWm2006 / "spielplan.txt")};
   const std::string klein[] = {kGleichStark, kKleinerPlan};
+  // Nine teams of one group are more than the silent ranking's table
+  // takes: every run ranks them the general way, which draws through the
+  // generator object; a thread must draw there from its block's generator
+  // and from no other thread's.
+  const std::string neun[] = {
+      std::string(kGleichStark) + "8 Theta 500\n9 Iota 500\n",
+      "<spielplan\n<gruppen 1\n<gruppe A\nAlpha Beta Gamma Delta Epsilon Zeta Eta Theta Iota\n"
+      "<ko 1\n<spiel 1 <gp A 1 <gp A 2\n"};
   for (const auto& [dateien, seed] : {std::pair{&wm2006, 17u},
                                       {&klein, 1u},
                                       {&klein, 2u},
                                       {&klein, 3u},
                                       {&klein, 4u},
                                       {&klein, 5u},
-                                      {&klein, 6u}}) {
+                                      {&klein, 6u},
+                                      {&neun, 7u}}) {
     std::map<std::string, std::vector<std::uint64_t>> summe;
     for (std::uint64_t block : {0u, 1u}) {
       CSpielplan plan;
@@ -520,13 +529,15 @@ TEST(PrognoseBloecke, EachBlockPlaysItsOwnStreamFromTheLoadedStanding) {
       }
     }
 
-    CSpielplan plan;
-    Laden(plan, (*dateien)[0], (*dateien)[1]);
-    CPrognose prognose(plan);
-    prognose.LaufenInBloecken(CPrognose::kBlock + 5, seed, 1);
-    const SPrognoseTabelle tabelle = prognose.Tabelle();
-    EXPECT_EQ(tabelle.laeufe, CPrognose::kBlock + 5u);
-    EXPECT_EQ(NachTeam(tabelle), summe) << "seed " << seed;
+    for (unsigned threads : {1u, 2u}) {
+      CSpielplan plan;
+      Laden(plan, (*dateien)[0], (*dateien)[1]);
+      CPrognose prognose(plan);
+      prognose.LaufenInBloecken(CPrognose::kBlock + 5, seed, threads);
+      const SPrognoseTabelle tabelle = prognose.Tabelle();
+      EXPECT_EQ(tabelle.laeufe, CPrognose::kBlock + 5u);
+      EXPECT_EQ(NachTeam(tabelle), summe) << "seed " << seed << ", threads " << threads;
+    }
   }
 }
 
