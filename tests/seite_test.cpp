@@ -97,14 +97,16 @@ TEST(SeiteProgramm, SeiteNebenDerUnveraendertenTabelle) {
 }
 
 TEST(SeiteProgramm, TitelUndGleicheSeiteBeiGleichemStartwert) {
+  // The same seed gives the same page, whatever the number of threads (the
+  // runs span several blocks).
   CUmgebung datum("SOURCE_DATE_EPOCH", kMittag);
   CBeispielOrdner ordner;
-  const std::vector<std::string> argumente = {"--prognose",    "200",     "--seed=77",  "--csv",
-                                              "--html=a.html", "--titel", "WM \"2006\""};
-  ASSERT_EQ(StarteProgramm(ordner.Pfad(), argumente, "").status, 0);
-  std::vector<std::string> zweite = argumente;
-  zweite[4] = "--html=b.html";
-  ASSERT_EQ(StarteProgramm(ordner.Pfad(), zweite, "").status, 0);
+  const auto argumente = [](const char* html, const char* threads) {
+    return std::vector<std::string>{"--prognose", "3000",        "--seed=77", "--csv", html,
+                                    "--titel",    "WM \"2006\"", "--threads", threads};
+  };
+  ASSERT_EQ(StarteProgramm(ordner.Pfad(), argumente("--html=a.html", "1"), "").status, 0);
+  ASSERT_EQ(StarteProgramm(ordner.Pfad(), argumente("--html=b.html", "2"), "").status, 0);
   const std::string a = LiesDatei(ordner.Pfad() / "a.html");
   EXPECT_NE(a.find("<h1>Prognose: WM &quot;2006&quot;</h1>"), std::string::npos);
   EXPECT_EQ(a, LiesDatei(ordner.Pfad() / "b.html"));
