@@ -14,22 +14,6 @@
 // open (--spiele) and how good the forecasts of the known results were
 // (--bewerten).
 
-struct SOffenesSpiel {
-  std::string spiel;  // the group or tie
-  std::string mannschaft1;
-  std::string mannschaft2;
-  bool ko = false;
-  SQuote quote;
-};
-
-// Every match whose two teams are certain and that has no known result, in
-// the order of the schedule and, within a group, of its fixtures. A team is
-// certain when its slot names it, or names a place of an entry whose
-// standing is certain: one whose slots are all certain and whose play takes
-// no random draw (every match known, no tie-break by lot). Builds every
-// entry's fixtures and plays each entry once to find that out.
-std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan);
-
 // A table in percent (goals with two decimals), or a line that there is no
 // such match.
 void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele);

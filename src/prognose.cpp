@@ -162,34 +162,42 @@ std::string OrdnerName() {
   return name.empty() ? "Turnier" : name;
 }
 
-// Every match whose two teams are named directly, with its exact odds, in
-// the order of the schedule and of the fixtures.
-std::vector<SSpielQuote> OffeneSpiele(CSpielplan& plan) {
-  std::vector<SSpielQuote> spiele;
-  for (const CGruppe& gruppe : plan.Gruppen()) {
-    for (const CSpiel& spiel : gruppe.Spiele()) {
-      const CLink& eins = spiel.Link1();
-      const CLink& zwei = spiel.Link2();
-      if (eins.GetGruppe() != nullptr || zwei.GetGruppe() != nullptr) continue;
-      if (eins.Aufgeloest() == nullptr || zwei.Aufgeloest() == nullptr) continue;
-      const SQuote quote = QuoteZwischen(*eins.Aufgeloest(), *zwei.Aufgeloest(), spiel.IstKo());
-      spiele.push_back({gruppe.Name(), eins.Aufgeloest()->name, zwei.Aufgeloest()->name,
-                        quote.sieg1, quote.unentschieden, quote.sieg2, spiel.IstKo(), quote.weiter1,
-                        quote.weiter2});
-    }
+// A known score as the printed tournament shows it: "2:0",
+// "0:0 -> 1:0 n.V.", "1:1 -> 1:1 n.V. -> 4:5 n.E.".
+std::string StandText(const SStand& stand) {
+  std::string text = std::to_string(stand.regulaer1) + ":" + std::to_string(stand.regulaer2);
+  if (stand.verlaengerung) {
+    text += " -> " + std::to_string(stand.verlaengert1) + ":" + std::to_string(stand.verlaengert2) +
+            " n.V.";
   }
-  return spiele;
+  if (stand.elfmeter) {
+    text += " -> " + std::to_string(stand.tore1) + ":" + std::to_string(stand.tore2) + " n.E.";
+  }
+  return text;
 }
 
+// Writes the page after the runs. Works out the open matches then, which
+// plays the entries once more on the plan itself.
 bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32_t seed,
-                    const CPrognose& prognose, const std::vector<SSpielQuote>& spiele) {
+                    const CPrognose& prognose, CSpielplan& plan) {
   SBericht bericht;
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
   bericht.datum = Datum();
   bericht.tabelle = prognose.Tabelle();
   bericht.gruppen = prognose.Gruppen();
-  bericht.spiele = spiele;
+  bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      bericht.ergebnisse.push_back(
+          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand)});
+    }
+  }
+  for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+    const SQuote& q = spiel.quote;
+    bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
+                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2});
+  }
   bericht.endspiele = prognose.Endspiele(kEndspiele);
   BerichtSchreiben(seite, bericht);
   seite.close();
@@ -657,8 +665,6 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
   }
   if (!AusgabeGeschrieben()) return 1;
-  // The page's matches are those before the runs.
-  const std::vector<SSpielQuote> spiele = OffeneSpiele(plan);
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads);
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
@@ -666,6 +672,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
   if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
-  if (seite.is_open() && !SeiteSchreiben(seite, optionen, seed, prognose, spiele)) return 1;
+  // The runs in blocks have left the plan as loaded; the page may now play
+  // on it.
+  if (seite.is_open() && !SeiteSchreiben(seite, optionen, seed, prognose, plan)) return 1;
   return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include "quoten.h"
 
 #include <array>
+#include <set>
 
 #include "spiel.h"
+#include "zufall.h"
 
 namespace {
 
@@ -47,6 +49,15 @@ SVergleich Vergleiche(double p1, double p2) {
   return v;
 }
 
+bool IstBekannt(const CGruppe& gruppe, const STeam* a, const STeam* b) {
+  for (const SBekannt& bekannt : gruppe.Bekannt()) {
+    if ((bekannt.team1 == a && bekannt.team2 == b) || (bekannt.team1 == b && bekannt.team2 == a)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
@@ -82,4 +93,36 @@ SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
 SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko) {
   const std::int64_t differenz = std::int64_t{team1.punkte} - team2.punkte;
   return QuoteAusGrenzen(CSpiel::Grenze(differenz), CSpiel::Grenze(-differenz), ko);
+}
+
+std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
+  std::vector<SOffenesSpiel> spiele;
+  std::set<const CGruppe*> sicher;
+  auto istSicher = [&sicher](const CLink& link) {
+    return link.GetGruppe() == nullptr || sicher.count(link.GetGruppe()) != 0;
+  };
+  for (CGruppe& gruppe : plan.Gruppen()) {
+    gruppe.ErstelleSpielplan();
+    bool alleSicher = true;
+    for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      alleSicher = alleSicher && istSicher(gruppe.Slot(platz));
+    }
+    for (const CSpiel& spiel : gruppe.Spiele()) {
+      CLink seite1 = spiel.Link1();
+      CLink seite2 = spiel.Link2();
+      if (!istSicher(seite1) || !istSicher(seite2)) continue;
+      const STeam* team1 = seite1.GetTeam();
+      const STeam* team2 = seite2.GetTeam();
+      if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
+      spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
+                        QuoteZwischen(*team1, *team2, spiel.IstKo())});
+    }
+    // Played once, so that later entries read its standing; certain when
+    // nothing in it was left to chance.
+    const pcg32 vorher = Zufall().Generator();
+    gruppe.Simulieren(false);
+    if (alleSicher && Zufall().Generator() == vorher) sicher.insert(&gruppe);
+  }
+  plan.VerfehlteLaeufe();  // a single play is no run
+  return spiele;
 }

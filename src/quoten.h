@@ -2,6 +2,8 @@
 #define WM_QUOTEN_H
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "spielplan.h"
 
@@ -32,5 +34,24 @@ SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko);
 // The odds of a match between two teams of the plan, with the thresholds
 // the match model plays them with (their points as they stand now).
 SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko);
+
+// A match still to be played whose two teams are certain, with its odds.
+struct SOffenesSpiel {
+  std::string spiel;  // the group or tie
+  std::string mannschaft1;
+  std::string mannschaft2;
+  bool ko = false;
+  SQuote quote;
+};
+
+// Every match whose two teams are certain and that has no known result, in
+// the order of the schedule and, within a group, of its fixtures. A team is
+// certain when its slot names it, or names a place of an entry whose
+// standing is certain: one whose slots are all certain and whose play takes
+// no random draw (every match known, no tie-break by lot). Builds every
+// entry's fixtures and plays each entry once to find that out, drawing from
+// the run's generator (Zufall()); every entry keeps the standing of that
+// play.
+std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan);
 
 #endif  // WM_QUOTEN_H

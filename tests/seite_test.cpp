@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,62 @@ TEST(SeiteProgramm, SeiteNebenDerUnveraendertenTabelle) {
   EXPECT_EQ(
       Vorkommen(seite.substr(endspiele, seite.find("</table>", endspiele) - endspiele), "<tr>"),
       1u + 10u);
+}
+
+TEST(SeiteProgramm, BekannteErgebnisseUndDieSpieleDanach) {
+  // Groups A and B of 2006 as they were played: Deutschland 9 points,
+  // Ecuador 6, Polen 3, Costa Rica 0; England 7, Schweden 5, Paraguay 3,
+  // Trinidad und Tobago 1. So match 49 (first of A against second of B) is
+  // Deutschland - Schweden and match 51 (first of B against second of A)
+  // England - Ecuador in every run: ties whose odds the page now shows.
+  CBeispielOrdner ordner;
+  std::ofstream(ordner.Pfad() / "ergebnisse.txt")
+      << "# Gruppen A und B\n"
+         "A: Deutschland - Costa Rica 4:2\nA: Polen - Ecuador 0:2\nA: Deutschland - Polen 1:0\n"
+         "A: Ecuador - Costa Rica 3:0\nA: Ecuador - Deutschland 0:3\nA: Costa Rica - Polen 1:2\n"
+         "B: England - Paraguay 1:0\nB: Trinidad und Tobago - Schweden 0:0\n"
+         "B: England - Trinidad und Tobago 2:0\nB: Schweden - Paraguay 1:0\n"
+         "B: Schweden - England 2:2\nB: Paraguay - Trinidad und Tobago 2:0\n";
+  const SLauf lauf = StarteProgramm(
+      ordner.Pfad(), {"--prognose", "300", "--seed", "1", "--html", "seite.html"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string seite = LiesDatei(ordner.Pfad() / "seite.html");
+  EXPECT_NE(seite.find("Bekannte Ergebnisse: 12<"), std::string::npos);
+
+  const auto tabelle = [&seite](const std::string& id) {
+    const std::size_t von = seite.find("<table id=\"" + id + "\">");
+    return von == std::string::npos ? std::string()
+                                    : seite.substr(von, seite.find("</table>", von) - von);
+  };
+  const std::string ergebnisse = tabelle("ergebnisse");
+  EXPECT_EQ(Vorkommen(ergebnisse, "<tr>"), 1u + 12u);
+  EXPECT_NE(ergebnisse.find("<tr><td class=\"text\">B</td><th scope=\"row\">Schweden</th><th "
+                            "scope=\"row\">England</th><td class=\"text\">2:2</td></tr>"),
+            std::string::npos);
+  // The 36 group matches of C to H, then the two ties; no known match is
+  // open.
+  const std::string spiele = tabelle("spiele");
+  EXPECT_EQ(Vorkommen(spiele, "<tr>"), 1u + 36u + 2u);
+  EXPECT_EQ(Vorkommen(spiele, ">Weiter 1</th>"), 1u);
+  EXPECT_NE(spiele.find("<td class=\"text\">49</td><th scope=\"row\">Deutschland</th><th "
+                        "scope=\"row\">Schweden</th>"),
+            std::string::npos);
+  EXPECT_NE(spiele.find("<td class=\"text\">51</td><th scope=\"row\">England</th><th "
+                        "scope=\"row\">Ecuador</th>"),
+            std::string::npos);
+  EXPECT_EQ(spiele.find("Costa Rica"), std::string::npos);
+  EXPECT_EQ(spiele.find("Paraguay"), std::string::npos);
+
+  // In group A every place is certain: 100 where the team stood, 0
+  // elsewhere; Deutschland and Ecuador go on in every run.
+  const std::size_t a = seite.find("<caption>Gruppe A</caption>");
+  const std::string gruppeA = seite.substr(a, seite.find("</table>", a) - a);
+  const std::size_t deutschland = gruppeA.find(">Deutschland</th>");
+  ASSERT_NE(deutschland, std::string::npos);
+  const std::string zeile =
+      gruppeA.substr(deutschland, gruppeA.find("</tr>", deutschland) - deutschland);
+  EXPECT_EQ(Vorkommen(zeile, "\">100</td>"), 2u) << zeile;  // place 1, going on
+  EXPECT_EQ(Vorkommen(zeile, "\">0</td>"), 3u) << zeile;
 }
 
 TEST(SeiteProgramm, TitelUndGleicheSeiteBeiGleichemStartwert) {
