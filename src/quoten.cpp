@@ -123,6 +123,8 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
     gruppe.Simulieren(false);
     if (alleSicher && Zufall().Generator() == vorher) sicher.insert(&gruppe);
   }
-  plan.VerfehlteLaeufe();  // a single play is no run
+  // A single play is no run: its marks are cleared and not counted.
+  plan.LaufEnde();
+  plan.VerfehlteLaeufe();
   return spiele;
 }
