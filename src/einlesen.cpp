@@ -4,11 +4,14 @@
 #include <fstream>
 #include <ios>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "meldung.h"
+#include "spiel.h"
 #include "token.h"
 
 // --- Files ---------------------------------------------------------------
@@ -71,9 +74,38 @@ void RanglisteAuslesen(CSpielplan& plan) {
   RanglisteLesen(plan, ein);
 }
 
+namespace {
+
+// A whole percentage of the scale's range, in digits only.
+bool IstSkala(const std::string& token) {
+  if (token.empty() || token.size() > 4) return false;
+  for (char zeichen : token) {
+    if (zeichen < '0' || zeichen > '9') return false;
+  }
+  const std::int32_t wert = Zahl(token);
+  return wert >= CSpiel::kSkalaMin && wert <= CSpiel::kSkalaMax;
+}
+
+}  // namespace
+
 void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
   CTokenLeser leser(ein);
   bool fuehrend = leser.Lies();  // the first entry's leading token
+  // An optional first line "<skala P": the scale of the point differences.
+  std::int32_t skala = CSpiel::kSkalaNormal;
+  if (fuehrend && leser.Token() == "<skala") {
+    if (!leser.Lies()) {
+      Melden("Rangliste: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
+    } else if (!IstSkala(leser.Token())) {
+      Melden("Rangliste: '<skala " + leser.Token() + "': die Skala muss eine ganze Zahl von " +
+             std::to_string(CSpiel::kSkalaMin) + " bis " + std::to_string(CSpiel::kSkalaMax) +
+             " sein; die Punkte gelten unskaliert.");
+    } else {
+      skala = Zahl(leser.Token());
+    }
+    fuehrend = leser.Lies();
+  }
+  CSpiel::SetSkala(skala);
   while (!leser.Ende()) {
     if (!leser.Lies()) break;
     fuehrend = false;
@@ -99,15 +131,35 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
 namespace {
 
 bool IstKopf(const std::string& token) {
-  return token == "<gruppen" || token == "<gruppe" || token == "<ko" || token == "<finale";
+  return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
+         token == "<finale";
 }
 
-bool IstVerweis(const std::string& token) { return token == "<gp" || token == "<se"; }
+bool IstVerweis(const std::string& token) {
+  return token == "<gp" || token == "<se";
+}
 
 // Missing ties at the end of the file reported one line each, at most.
 constexpr std::int32_t kMeldeGrenze = 200;
 
-void Meldung(const std::string& text) { Melden("Spielplan: " + text); }
+void Meldung(const std::string& text) {
+  Melden("Spielplan: " + text);
+}
+
+// The number of sets of k out of n, held at the largest 64-bit number.
+std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
+  if (k > n) return 0;
+  std::uint64_t ergebnis = 1;
+  for (std::uint64_t i = 0; i < k; ++i) {
+    // ergebnis * (n - i) / (i + 1) is whole at every step.
+    const std::uint64_t faktor = n - i;
+    if (ergebnis > std::numeric_limits<std::uint64_t>::max() / faktor) {
+      return std::numeric_limits<std::uint64_t>::max();
+    }
+    ergebnis = ergebnis * faktor / (i + 1);
+  }
+  return ergebnis;
+}
 
 // Reads the schedule's tags and builds the plan's groups and ties. Faulty
 // items are reported and left out, so that every slot added holds a team or
@@ -125,12 +177,15 @@ class CSpielplanLeser {
   const std::string& Token() const { return leser_.Token(); }
 
   void LiesGruppe();
+  void LiesDritte();
+  SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
+                      const std::vector<std::vector<std::string>>& zeilen, const std::string& wo);
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
   bool LiesSpiel();
   Verweis LiesVerweis(CLink& link, const std::string& wo);
   bool KannBeginnen(const std::string& worte) const;
-  void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was);
+  void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);
 
   CSpielplan& plan_;
   CTokenLeser leser_;
@@ -150,6 +205,8 @@ void CSpielplanLeser::Lesen() {
       Lies();
     } else if (Token() == "<gruppe") {
       LiesGruppe();
+    } else if (Token() == "<dritte") {
+      LiesDritte();
     } else if (Token() == "<ko" || Token() == "<finale") {
       LiesStufe(Token() == "<finale");
     } else {
@@ -180,7 +237,7 @@ void CSpielplanLeser::LiesGruppe() {
       weiter = LiesTeam(gruppe);
     } else if (IstVerweis(Token())) {
       CLink link;
-      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung());
+      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung(), wo);
     }
     if (weiter) Lies();
   }
@@ -214,7 +271,7 @@ bool CSpielplanLeser::LiesTeam(CGruppe& gruppe) {
     }
     name = laenger;
   }
-  Aufnehmen(gruppe, CLink(plan_.GetTeam(name)), name);
+  Aufnehmen(gruppe, CLink(plan_.GetTeam(name)), name, wo);
   return true;
 }
 
@@ -226,20 +283,154 @@ bool CSpielplanLeser::KannBeginnen(const std::string& worte) const {
   return false;
 }
 
-// Adds a slot to a group unless the group has it already: one team twice in
-// a group could never be ranked apart.
-void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was) {
+// Adds a slot to a group (or ranking across groups; `wo` names it in
+// messages) unless it has it already: one team twice in a group could never
+// be ranked apart.
+void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was,
+                                const std::string& wo) {
   for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
     const CLink vorhanden = gruppe.GetLink(i);
     if (vorhanden.GetGruppe() == link.GetGruppe() &&
         (link.GetGruppe() != nullptr ? vorhanden.GetPlatz() == link.GetPlatz()
                                      : vorhanden.Aufgeloest() == link.Aufgeloest())) {
-      Meldung("'" + was + "' steht doppelt in Gruppe " + gruppe.GetName() +
-              "; der zweite Eintrag wird uebersprungen.");
+      Meldung("'" + was + "' steht doppelt in " + wo + "; der zweite Eintrag wird uebersprungen.");
       return;
     }
   }
   gruppe.AddLink(link);
+}
+
+// "<dritte NAME N", its references and its "<zeile" rows. The current token
+// is "<dritte"; at the end it is the token that ended the entry.
+void CSpielplanLeser::LiesDritte() {
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<dritte' ohne den Namen der Wertung.");
+    return;
+  }
+  CGruppe wertung;
+  wertung.SetName(Token(), gruppenPhase_);
+  const std::string wo = "Wertung " + Token();
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<dritte " + wertung.GetName() +
+            "' ohne die Zahl der Weiterkommenden.");
+    return;
+  }
+  const std::int32_t weiter = Zahl(Token());
+
+  // The slots: references only, up to the first row or the next item.
+  Lies();
+  while (!IstKopf(Token()) && Token() != "<zeile" && !leser_.Ende()) {
+    if (IstVerweis(Token())) {
+      CLink link;
+      const Verweis verweis = LiesVerweis(link, wo);
+      if (verweis == Verweis::kDateiende) return;
+      if (verweis == Verweis::kGut) Aufnehmen(wertung, link, link.Beschreibung(), wo);
+    } else {
+      Meldung(wo + ": '" + Token() +
+              "' ist kein Verweis ('<gp' oder '<se'); es wird uebersprungen.");
+    }
+    Lies();
+  }
+
+  // The rows, each the names up to the next row or item. A name that ends
+  // the file is still part of its row.
+  std::vector<std::vector<std::string>> zeilen;
+  while (Token() == "<zeile") {
+    zeilen.emplace_back();
+    bool weiterLesen = !leser_.Ende();
+    while (weiterLesen && Lies() && !IstKopf(Token()) && Token() != "<zeile") {
+      zeilen.back().push_back(Token());
+      weiterLesen = !leser_.Ende();
+    }
+    if (!weiterLesen || !gefunden_) break;
+  }
+
+  if (wertung.AnzahlTeams() < 2) {
+    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    return;
+  }
+  if (weiter < 1 || weiter > wertung.AnzahlTeams()) {
+    Meldung(wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
+            std::to_string(wertung.AnzahlTeams()) +
+            " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
+    return;
+  }
+  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
+  plan_.AddGruppe(wertung);
+}
+
+// The entries the slots refer to, and the allocation table from the rows;
+// faulty rows are reported and left out.
+SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter,
+                                     const std::vector<std::vector<std::string>>& zeilen,
+                                     const std::string& wo) {
+  SDritte w;
+  w.weiter = weiter;
+  for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
+    const CGruppe* quelle = wertung.Slot(platz).GetGruppe();
+    const auto it = std::find(w.herkunft.begin(), w.herkunft.end(), quelle);
+    w.herkunftVon.push_back(static_cast<int>(it - w.herkunft.begin()));
+    if (it == w.herkunft.end()) w.herkunft.push_back(quelle);
+  }
+  if (zeilen.empty()) return w;
+  if (w.herkunft.size() > 64) {
+    Meldung(wo +
+            ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
+            "uebergangen.");
+    return w;
+  }
+  w.tabelle = true;
+  std::vector<std::int32_t> mengeVon;  // row number per set, for repeats
+  for (std::size_t r = 0; r < zeilen.size(); ++r) {
+    const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
+    const std::vector<std::string>& namen = zeilen[r];
+    if (namen.size() != static_cast<std::size_t>(weiter)) {
+      Meldung(zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
+              " Namen; die Zeile wird uebersprungen.");
+      continue;
+    }
+    std::vector<int> zeile;
+    std::uint64_t menge = 0;
+    std::string fehler;
+    for (const std::string& name : namen) {
+      int index = -1;
+      for (std::size_t h = 0; h < w.herkunft.size() && index < 0; ++h) {
+        if (w.herkunft[h]->Name() == name) index = static_cast<int>(h);
+      }
+      if (index < 0) {
+        fehler = "'" + name + "' ist keine Gruppe der Wertung";
+        break;
+      }
+      if (menge & (std::uint64_t{1} << index)) {
+        fehler = "'" + name + "' steht zweimal";
+        break;
+      }
+      menge |= std::uint64_t{1} << index;
+      zeile.push_back(index);
+    }
+    if (fehler.empty()) {
+      for (std::size_t m = 0; m < w.mengen.size(); ++m) {
+        if (w.mengen[m].first == menge) {
+          fehler = "dieselbe Menge wie Zeile " + std::to_string(w.zeilenNummer[m]);
+        }
+      }
+    }
+    if (!fehler.empty()) {
+      Meldung(zeileWo + fehler + "; die Zeile wird uebersprungen.");
+      continue;
+    }
+    w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
+    w.zeilen.push_back(std::move(zeile));
+    w.zeilenNummer.push_back(static_cast<std::int32_t>(r + 1));
+  }
+  std::sort(w.mengen.begin(), w.mengen.end());
+  const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
+  if (w.zeilen.size() < moeglich) {
+    Meldung(wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
+            std::to_string(moeglich) +
+            " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
+  }
+  return w;
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {
@@ -360,4 +551,6 @@ void SpielplanAuslesen(CSpielplan& plan) {
   SpielplanLesen(plan, ein);
 }
 
-void SpielplanLesen(CSpielplan& plan, std::istream& ein) { CSpielplanLeser(plan, ein).Lesen(); }
+void SpielplanLesen(CSpielplan& plan, std::istream& ein) {
+  CSpielplanLeser(plan, ein).Lesen();
+}

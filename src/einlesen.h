@@ -31,9 +31,11 @@ void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt);
 
 // Reads "rangliste.txt" of the working directory into the plan's teams.
 void RanglisteAuslesen(CSpielplan& plan);
-// The same from a stream: entries of a leading token (ignored), a name of
-// one or more words and the points (the first token after the name's first
-// word whose number is not 0).
+// The same from a stream: an optional first line "<skala P" that sets the
+// point scale of the match model (CSpiel::SetSkala; 100 without it, and
+// with a faulty one, which is reported), then entries of a leading token
+// (ignored), a name of one or more words and the points (the first token
+// after the name's first word whose number is not 0).
 void RanglisteLesen(CSpielplan& plan, std::istream& ein);
 
 // Reads "spielplan.txt" of the working directory into the plan's groups and

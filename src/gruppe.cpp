@@ -65,6 +65,7 @@ void CGruppe::SetName(std::string name, std::int32_t phase) {
 
 void CGruppe::ErstelleSpielplan() {
   spiele_.clear();
+  if (IstDritte()) return;  // plays no match
   const int n = AnzahlTeams();
   const bool ko = n == 2;
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
@@ -101,6 +102,10 @@ void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
 }
 
 void CGruppe::Simulieren(bool drucken) {
+  if (IstDritte()) {
+    DritteSpielen(drucken);
+    return;
+  }
   if (!drucken && !Zufall().SkriptAktiv()) {
     Zufall().Generator() = SpieleStill(Zufall().Generator());
     return;
@@ -117,6 +122,8 @@ void CGruppe::Simulieren(bool drucken) {
 }
 
 pcg32 CGruppe::SpieleStill(pcg32 rng) {
+  if (IstDritte()) [[unlikely]]
+    return DritteStill(rng);
   auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
   SpieleBegegnungen(ziehe);
   return RangiereStill(rng);

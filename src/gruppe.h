@@ -2,9 +2,11 @@
 #define WM_GRUPPE_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "dritte.h"
 #include "link.h"
 #include "spiel.h"
 #include "team.h"
@@ -16,10 +18,14 @@
 // entry with two slots is a tie; its single match must produce a winner,
 // who then stands first.
 //
-// The members are defined in three files: the fixtures and the play in
-// gruppe.cpp, the documented ranking (Sortiere, isort) in rangliste.cpp, and
-// the silent ranking of the analyses' runs (RangiereStill and its short
-// ways) in rangstill.cpp.
+// An entry may instead be a ranking of places across groups ("<dritte",
+// see SDritte): it has no fixtures, and playing it ranks the teams of its
+// slots by their records in the entries they come from.
+//
+// The members are defined in four files: the fixtures and the play in
+// gruppe.cpp, the documented ranking (Sortiere, isort) in rangliste.cpp, the
+// silent ranking of the analyses' runs (RangiereStill and its short ways) in
+// rangstill.cpp, and the ranking across groups in dritte.cpp.
 class CGruppe {
  public:
   CGruppe();
@@ -78,6 +84,27 @@ class CGruppe {
     verfehlt_ = false;
     return verfehlt;
   }
+  // Makes this entry a ranking across groups. Call after the last AddLink:
+  // the slots keep the order they have then as SDritte::slots, and the
+  // entry gets no fixtures.
+  void SetDritte(SDritte wertung);
+  bool IstDritte() const { return dritte_.has_value(); }
+  // The ranking's data; null for a group or tie.
+  const SDritte* Dritte() const { return dritte_ ? &*dritte_ : nullptr; }
+  // Of the latest play of a ranking across groups: the slots (indices into
+  // SDritte::slots) in ranking order, before the allocation table placed
+  // the qualifiers; and the number of the table's row that placed them, 0
+  // without a table, -1 when the table has no row for their set (they then
+  // stand in ranking order).
+  const std::vector<int>& Rangfolge() const { return rangfolge_; }
+  std::int32_t ZeileZuletzt() const { return zeileZuletzt_; }
+  // For a slot of a ranking across groups: the entry whose fixtures give the
+  // record of its team (for a place of another such ranking, the entry the
+  // team came from there); null for a slot that names a team.
+  static const CGruppe* Herkunft(const CLink& slot);
+  // A team's points, goal difference and goals over the fixtures of
+  // `quelle` as last played.
+  static SBilanz BilanzIn(const CGruppe& quelle, const STeam* team);
 
   bool markiert = false;
 
@@ -102,6 +129,15 @@ class CGruppe {
   bool RangStillZwei();
   pcg32 RangStillVier(pcg32 rng);
   bool RangStillTafel(pcg32& rng);
+  // Plays a ranking across groups: printed or with scripted draws through
+  // the generator object, like a group; or silently drawing from `rng`.
+  void DritteSpielen(bool drucken);
+  pcg32 DritteStill(pcg32 rng);
+  template <class Ziehe>
+  void DritteWerten(Ziehe& ziehe);
+  template <class Ziehe>
+  void Losen(int anfang, int ende, Ziehe& ziehe);
+  void DruckeDritte() const;
 
   std::int32_t phase_ = 0;
   std::string name_;
@@ -114,6 +150,15 @@ class CGruppe {
   bool stillBereit_ = false;
   // Also set when every slot names a team directly, each a different one.
   bool stillDirekt_ = false;
+  // Of a ranking across groups: its data, and the working memory of its
+  // play (the ranking order, each slot's record and lot, the placed
+  // qualifiers), sized once by SetDritte.
+  std::optional<SDritte> dritte_;
+  std::vector<int> rangfolge_;
+  std::vector<SBilanz> bilanzen_;
+  std::vector<std::int64_t> lose_;
+  std::vector<int> plaetze_;
+  std::int32_t zeileZuletzt_ = 0;
   // Working memory of the ranking, kept so that a run allocates nothing.
   std::vector<CLink> arbeit_;
   std::vector<std::int64_t> schluessel_;

@@ -23,16 +23,19 @@
 #include "fortschritt.h"
 #include "meldung.h"
 #include "quoten.h"
+#include "spiel.h"
 
 namespace {
 
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
+// A ranking across groups (the best third-placed teams) is neither: it gets
+// no column and its first place is no group win.
 bool IstGruppe(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() > 2;
+  return gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte();
 }
 bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() == 2;
+  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte();
 }
 
 // Width of a text on the screen: UTF-8 continuation bytes take no column.
@@ -543,6 +546,9 @@ void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_
     aus << ", " << ergebnisse
         << (ergebnisse == 1 ? " Ergebnis eingetragen" : " Ergebnisse eingetragen");
   }
+  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
+    aus << ", Punkteskala " << CSpiel::Skala() << " Prozent";
+  }
   aus << " (Anteile in Prozent)\n\n";
   aus.flush();
 }
@@ -610,6 +616,7 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
   if (!DateiGanzGelesen("Die Rangliste 'rangliste.txt'", rangliste)) return 1;
   std::istringstream ranglisteText(rangliste.text);
   RanglisteLesen(plan, ranglisteText);
+  const SVorgaben vorgaben = VorgabenAuslesen(plan, false);
 
   for (std::size_t i = 0; i < optionen.faktoren.size(); ++i) {
     const SFaktorEintrag& faktor = optionen.faktoren[i];
@@ -620,7 +627,7 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
     }
     // The line with the old and new points is for the user, not the table.
     CUmleitung umleitung(std::cerr.rdbuf());
-    FaktorAnwenden(plan, faktor);
+    FaktorAnwenden(plan, faktor, vorgaben);
   }
 
   const SDateiInhalt spielplan = DateiLesen("spielplan.txt");

@@ -134,9 +134,10 @@ void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::u
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 // The two in parts: the first part depends only on the number of runs, the
-// seed and the columns, so it can be written before the runs; the second
-// part is the rest. Both parts together give the whole table.
-// The heading names the number of known results when there are any.
+// seed, the columns and the point scale in force (named when it is not
+// 100), so it can be written before the runs; the second part is the rest.
+// Both parts together give the whole table. The heading names the number of
+// known results when there are any.
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
                            std::size_t ergebnisse = 0);
 void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);

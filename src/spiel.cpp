@@ -20,18 +20,37 @@ int GrenzeBerechnen(std::int32_t differenz) {
   return static_cast<int>(std::ceil(schwelle));
 }
 
-std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> GrenzenBerechnen() {
+std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kGrenzen = [] {
   std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> t{};
   for (int d = CSpiel::kTabelleMin; d <= CSpiel::kTabelleMax; ++d)
-    t[d - CSpiel::kTabelleMin] = GrenzeBerechnen(d);
+    t[d - CSpiel::kTabelleMin] = CSpiel::GrenzeBei(d, CSpiel::kSkalaNormal);
   return t;
-}
-
-const std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kGrenzen = GrenzenBerechnen();
+}();
 
 }  // namespace
 
-const int* const CSpiel::sGrenzen = kGrenzen.data();
+int* const CSpiel::sGrenzen = kGrenzen.data();
+std::int32_t CSpiel::sSkala = CSpiel::kSkalaNormal;
+
+std::int64_t CSpiel::Skaliert(std::int64_t differenz, std::int32_t prozent) {
+  const std::int64_t betrag = differenz < 0 ? -differenz : differenz;
+  const std::int64_t skaliert = (betrag * prozent + 50) / 100;
+  return differenz < 0 ? -skaliert : skaliert;
+}
+
+int CSpiel::GrenzeBei(std::int64_t differenz, std::int32_t prozent) {
+  // Beyond the table's range the threshold stays as at its ends.
+  std::int64_t d = Skaliert(differenz, prozent);
+  d = d < kTabelleMin ? kTabelleMin : d > kTabelleMax ? kTabelleMax : d;
+  return GrenzeBerechnen(static_cast<std::int32_t>(d));
+}
+
+void CSpiel::SetSkala(std::int32_t prozent) {
+  if (prozent == sSkala) return;
+  sSkala = prozent;
+  for (int d = kTabelleMin; d <= kTabelleMax; ++d)
+    sGrenzen[d - kTabelleMin] = GrenzeBei(d, prozent);
+}
 
 void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k) {
   link1 = seite1;

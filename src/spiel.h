@@ -47,17 +47,38 @@ class CSpiel {
   // Probability that one chance is converted by a side that is `differenz`
   // ranking points stronger than its opponent (negative for the weaker one).
   static float GetP(std::int32_t differenz);
-  // Beyond these differences the threshold no longer changes: at -27692 and
-  // below the probability is 0, from +409 on it exceeds 1.
+
+  // The point scale of the loaded ranking list ("<skala P"), in percent:
+  // every difference of ranking points enters the model multiplied by
+  // P / 100 and rounded to a whole number, halves away from zero. 100 (the
+  // default) leaves every difference as it is. The ranking-list reader sets
+  // it; it holds for every match played afterwards.
+  static constexpr std::int32_t kSkalaNormal = 100;
+  static constexpr std::int32_t kSkalaMin = 1;
+  static constexpr std::int32_t kSkalaMax = 1000;
+  // REQUIRES: kSkalaMin <= prozent <= kSkalaMax. Works the thresholds of the
+  // new scale out once (a few milliseconds) when it differs from the one in
+  // force; a match then costs no more than without a scale.
+  static void SetSkala(std::int32_t prozent);
+  static std::int32_t Skala() { return sSkala; }
+  // `differenz` at `prozent` percent, rounded to the nearest whole number,
+  // halves away from zero: 3 at 50 percent gives 2, -3 gives -2.
+  static std::int64_t Skaliert(std::int64_t differenz, std::int32_t prozent);
+
+  // Beyond these (scaled) differences the threshold no longer changes: at
+  // -27692 and below the probability is 0, from +409 on it exceeds 1.
   static constexpr int kTabelleMin = -30000;
   static constexpr int kTabelleMax = 30000;
-  // The number of draws (0 ... 32767) below which a chance with that
-  // difference is converted: a draw scores exactly when it is below this.
+  // The number of draws (0 ... 32767) below which a chance is converted by a
+  // side `differenz` ranking points stronger than its opponent, under the
+  // scale in force: a draw scores exactly when it is below this.
   static int Grenze(std::int64_t differenz) {
-    if (differenz < kTabelleMin) differenz = kTabelleMin;
-    if (differenz > kTabelleMax) differenz = kTabelleMax;
+    if (differenz < kTabelleMin || differenz > kTabelleMax) [[unlikely]]
+      return GrenzeBei(differenz, sSkala);
     return sGrenzen[differenz - kTabelleMin];
   }
+  // The same under any scale, worked out afresh (no table).
+  static int GrenzeBei(std::int64_t differenz, std::int32_t prozent);
 
   // Plays the match from 0:0 and, with `drucken`, prints its line.
   void Simulieren(bool drucken);
@@ -132,9 +153,11 @@ class CSpiel {
       (kElfmeterSchwelle > static_cast<unsigned>(kElfmeterSchwelle) ? 1 : 0);
   static_assert(kElfmeterGrenze == 26214);
 
-  // The thresholds of every difference from kTabelleMin to kTabelleMax,
-  // worked out once: ranking points never change while matches are played.
-  static const int* const sGrenzen;
+  // The thresholds of every raw difference from kTabelleMin to kTabelleMax
+  // under the scale in force, worked out when the scale is set: ranking
+  // points never change while matches are played.
+  static int* const sGrenzen;
+  static std::int32_t sSkala;
 
   const STeam* team1() const { return link1.Aufgeloest(); }
   const STeam* team2() const { return link2.Aufgeloest(); }
@@ -168,14 +191,11 @@ void CSpiel::Spielen(Ziehe& ziehe) {
     tore2 = 0;
     return;
   }
-  // The table is symmetric about 0, so one clamp serves both sides.
-  std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
-  differenz = differenz < kTabelleMin ? kTabelleMin : differenz;
-  differenz = differenz > kTabelleMax ? kTabelleMax : differenz;
+  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
+  const unsigned grenze1 = static_cast<unsigned>(Grenze(differenz));
+  const unsigned grenze2 = static_cast<unsigned>(Grenze(-differenz));
   // Draws and thresholds are never negative; compared as unsigned numbers a
   // goal costs a compare and an add with carry.
-  const unsigned grenze1 = static_cast<unsigned>(sGrenzen[differenz - kTabelleMin]);
-  const unsigned grenze2 = static_cast<unsigned>(sGrenzen[-differenz - kTabelleMin]);
   auto tor = [&ziehe](unsigned grenze) { return static_cast<unsigned>(ziehe()) < grenze; };
 
   unsigned a = 0;

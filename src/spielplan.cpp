@@ -6,7 +6,9 @@
 #include "meldung.h"
 #include "spiel.h"
 
-CSpielplan::CSpielplan() { teams.reserve(200); }
+CSpielplan::CSpielplan() {
+  teams.reserve(200);
+}
 
 void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
@@ -77,12 +79,18 @@ void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent) {
 }
 
 void CSpielplan::WRListeAnzeigen() const {
-  for (const STeam& team : teams) std::cout << team.name << ": " << team.punkte << " Pkt." << std::endl;
+  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
+    std::cout << "Punkteskala: " << CSpiel::Skala() << " Prozent" << std::endl;
+  }
+  for (const STeam& team : teams)
+    std::cout << team.name << ": " << team.punkte << " Pkt." << std::endl;
 }
 
 // --- Groups and ties -------------------------------------------------------
 
-void CSpielplan::AddGruppe(CGruppe gruppe) { gruppen.push_back(std::move(gruppe)); }
+void CSpielplan::AddGruppe(CGruppe gruppe) {
+  gruppen.push_back(std::move(gruppe));
+}
 
 CGruppe* CSpielplan::GetGruppe(const std::string& name) {
   for (CGruppe& gruppe : gruppen) {
@@ -144,7 +152,21 @@ void CSpielplan::Anzeigen() const {
   std::cout << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
   std::int32_t phase = 0;
   for (const CGruppe& gruppe : gruppen) {
-    if (gruppe.AnzahlTeams() >= 3) {
+    if (gruppe.IstDritte()) {
+      // Stands outside the stages: it neither prints nor changes a heading.
+      const SDritte& wertung = *gruppe.Dritte();
+      std::cout << std::endl
+                << "Wertung " << gruppe.GetName() << ": die besten " << wertung.weiter
+                << " kommen weiter" << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      for (const CLink& slot : wertung.slots) std::cout << slot.Beschreibung() << std::endl;
+      if (wertung.zeilen.empty()) {
+        std::cout << "Ohne Zuordnung: die Plaetze folgen der Rangfolge." << std::endl;
+      } else {
+        std::cout << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
+                  << " der Zuordnung" << std::endl;
+      }
+    } else if (gruppe.AnzahlTeams() >= 3) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         std::cout << "Gruppenphase " << phase << ":" << std::endl;
@@ -163,8 +185,7 @@ void CSpielplan::Anzeigen() const {
       // exist all the same, its missing slots are shown empty.
       std::cout << gruppe.GetName() << ": "
                 << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
-                << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "")
-                << std::endl;
+                << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "") << std::endl;
     }
   }
 }
@@ -176,7 +197,12 @@ void CSpielplan::Simulieren() {
   std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
   std::int32_t phase = 0;
   for (CGruppe& gruppe : gruppen) {
-    if (gruppe.AnzahlTeams() > 2) {
+    if (gruppe.IstDritte()) {
+      // Prints its ranking and the row of the allocation table it used;
+      // no stage heading.
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+    } else if (gruppe.AnzahlTeams() > 2) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         std::cout << "Gruppenphase " << phase << ":" << std::endl;

@@ -29,7 +29,7 @@ bool Antwort(CTokenLeser& konsole, std::int32_t& zahl) {
   return AusgabeGeschrieben() && konsole.LiesGanzzahl(zahl);
 }
 
-void FaktorenErklaeren() {
+void FaktorenErklaeren(const SVorgaben& vorgaben) {
   std::cout << std::endl
             << "F L E X I B I L I T A E T" << std::endl
             << "~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl
@@ -41,7 +41,7 @@ void FaktorenErklaeren() {
             << std::endl
             << "Durch Eingabe der Ziffern von 0-9 koennen vorgefertigte Faktoren" << std::endl
             << "verwendet werden:" << std::endl;
-  for (const SFaktor& faktor : kFaktoren) std::cout << faktor.menue << std::endl;
+  for (const SVorgabe& vorgabe : vorgaben.eintrag) std::cout << vorgabe.menue << std::endl;
   std::cout << std::endl << ">>";
 }
 
@@ -60,13 +60,13 @@ void MenueZeigen() {
 
 }  // namespace
 
-bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole) {
-  FaktorenErklaeren();
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, const SVorgaben& vorgaben) {
+  FaktorenErklaeren(vorgaben);
   if (!Antwort(konsole)) return false;
   while (konsole.Token() != "e" && konsole.Token() != "E") {
     SFaktorEintrag eintrag;
     if (!FaktorLesen(konsole, eintrag)) return false;
-    FaktorAnwenden(plan, eintrag);
+    FaktorAnwenden(plan, eintrag, vorgaben);
     std::cout << ">>";
     if (!Antwort(konsole)) return false;
   }
@@ -120,11 +120,12 @@ int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei) {
   };
 
   RanglisteAuslesen(plan);
+  const SVorgaben vorgaben = VorgabenAuslesen(plan, true);
   std::cout << "Rangliste anzeigen? (J/N) ";
   if (!Antwort(konsole)) return ende();
   if (IstJa(konsole.Token())) plan.WRListeAnzeigen();
 
-  if (!FaktorenAuswaehlen(plan, konsole)) return ende();
+  if (!FaktorenAuswaehlen(plan, konsole, vorgaben)) return ende();
 
   SpielplanAuslesen(plan);
   const SErgebnisDatei ergebnisse = ErgebnisseAuslesen(plan, ergebnisDatei);

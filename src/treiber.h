@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "faktoren.h"
 #include "spielplan.h"
 #include "token.h"
 
@@ -16,8 +17,10 @@
 // when the named results file cannot be opened.
 int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei = std::string());
 
-// The strength-factor dialogue. Returns false when the input has ended.
-bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole);
+// The strength-factor dialogue; a digit picks one of `vorgaben`. Returns
+// false when the input has ended.
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole,
+                        const SVorgaben& vorgaben = EingebauteVorgaben());
 
 // The query loop. Returns true when the user typed "E" or "e", false when
 // the input ended.
