@@ -381,6 +381,7 @@ class DritteTurnier : public testing::TestWithParam<STurnier> {};
 // tie sets a group winner against the third of its own group.
 TEST_P(DritteTurnier, LoadsAndNoWinnerMeetsTheThirdOfItsOwnGroup) {
   const STurnier& t = GetParam();
+  CSkalaZurueck skala;
   CSpielplan plan;
   const SGelesen gelesen =
       Laden(plan, LiesDatei(t.ordner + "/rangliste.txt"), LiesDatei(t.ordner + "/spielplan.txt"));
@@ -433,3 +434,88 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<STurnier>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// --- The 2026 example in every mode --------------------------------------
+
+namespace {
+
+std::vector<std::string> Felder(const std::string& zeile) {
+  std::vector<std::string> felder;
+  std::istringstream ein(zeile);
+  std::string feld;
+  while (std::getline(ein, feld, ',')) felder.push_back(feld);
+  return felder;
+}
+
+}  // namespace
+
+// The ranking of the thirds has no column and is no group win: the twelve
+// groups give 12 group wins a tournament, the round of 32 has 32 places,
+// and so on down to one title.
+TEST(Beispiel2026, ForecastTableHasItsStagesAndAllFortyEightTeams) {
+  const std::string ordner = std::string(WM_BEISPIELE) + "/wm2026";
+  const SLauf lauf = StarteProgramm(ordner, {"--prognose", "2000", "--seed", "5", "--csv"}, "");
+  ASSERT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.fehler, "");
+  std::istringstream zeilen(lauf.aus);
+  std::string zeile;
+  ASSERT_TRUE(std::getline(zeilen, zeile));
+  EXPECT_EQ(zeile,
+            "Mannschaft,Gruppensieg,Sechzehntelfinale,Achtelfinale,Viertelfinale,Halbfinale,"
+            "Finale,Titel");
+  const std::vector<double> summen = {12, 32, 16, 8, 4, 2, 1};
+  std::vector<double> gezaehlt(summen.size(), 0.0);
+  std::set<std::string> teams;
+  while (std::getline(zeilen, zeile)) {
+    const std::vector<std::string> felder = Felder(zeile);
+    ASSERT_EQ(felder.size(), summen.size() + 1) << zeile;
+    teams.insert(felder[0]);
+    for (std::size_t i = 0; i < summen.size(); ++i) gezaehlt[i] += std::stod(felder[i + 1]);
+  }
+  EXPECT_EQ(teams.size(), 48u);
+  for (std::size_t i = 0; i < summen.size(); ++i) EXPECT_NEAR(gezaehlt[i], summen[i], 1e-9) << i;
+
+  const SLauf text = StarteProgramm(ordner, {"--prognose", "10", "--seed", "5"}, "");
+  EXPECT_EQ(text.aus.substr(0, text.aus.find('\n')),
+            "Prognose aus 10 simulierten Turnieren, Startwert 5, Punkteskala 50 Prozent (Anteile "
+            "in Prozent)");
+}
+
+TEST(Beispiel2026, DialogueAnswersTheTitleThePlacesOfTheThirdsAndPrintsATournament) {
+  const std::string ordner = std::string(WM_BEISPIELE) + "/wm2026";
+  const SLauf lauf =
+      StarteProgramm(ordner, {"--seed", "11"}, "N\nE\nN\n104 1 20000\nD3 0 1000\nS\nE\n");
+  ASSERT_EQ(lauf.status, 0);
+  EXPECT_EQ(lauf.fehler, "");
+  const std::string& aus = lauf.aus;
+  EXPECT_EQ(
+      aus.rfind("Rangliste 'rangliste.txt' auslesen...\nFaktoren 'faktoren.txt' auslesen...\n", 0),
+      0u);
+  // The title chances add up to 100 percent.
+  const std::size_t titel = aus.find("Bitte Warten...\n");
+  ASSERT_NE(titel, std::string::npos);
+  std::istringstream zeilen(aus.substr(titel + 16));
+  std::string zeile;
+  double summe = 0;
+  int anzahl = 0;
+  while (std::getline(zeilen, zeile) && zeile.rfind("    ", 0) == 0) {
+    const std::size_t doppelpunkt = zeile.rfind(": ");
+    summe += std::stod(zeile.substr(doppelpunkt + 2));
+    ++anzahl;
+  }
+  EXPECT_GT(anzahl, 10);
+  EXPECT_NEAR(summe, 100, 0.01);
+  // The most likely third of every group, one line each.
+  for (const char* gruppe : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}) {
+    EXPECT_NE(aus.find(std::string("\nDritter ") + gruppe + ":"), std::string::npos) << gruppe;
+  }
+  // The printed tournament ranks the thirds after the groups and names the
+  // row; the round of 32 follows.
+  const std::size_t wertung = aus.find("\nWertung D3\n~~~~~~~~\n  1. ");
+  ASSERT_NE(wertung, std::string::npos);
+  const std::size_t zeileDerZuordnung = aus.find(" der Zuordnung: ", wertung);
+  ASSERT_NE(zeileDerZuordnung, std::string::npos);
+  EXPECT_EQ(aus.find("\n  9. ", wertung) < zeileDerZuordnung, true);
+  EXPECT_NE(aus.find("\nSechzehntelfinale:\n", zeileDerZuordnung), std::string::npos);
+  EXPECT_LT(aus.rfind("\nGruppe L\n"), wertung);
+}

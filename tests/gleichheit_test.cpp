@@ -168,4 +168,48 @@ TEST(StillWieGedrucktTurnier, ExampleTournament) {
   }
 }
 
+// The same with rankings across groups: the 2026 world championship (eight
+// of twelve thirds, 495 rows, scale 50) and the Euro 2024 (four of six, 15
+// rows). The ranking's standing is compared with every other, and the row
+// it used.
+TEST(StillWieGedrucktTurnier, TournamentsWithBestThirdPlacedTeams) {
+  CSkalaZurueck skala;
+  for (const std::string& ordner :
+       {std::string(WM_BEISPIELE) + "/wm2026", std::string(WM_TESTDATEN) + "/em2024"}) {
+    CSpielplan plaene[2];
+    for (CSpielplan& plan : plaene) {
+      CAusgabeFang fang;
+      std::ifstream rangliste(ordner + "/rangliste.txt");
+      std::ifstream spielplan(ordner + "/spielplan.txt");
+      RanglisteLesen(plan, rangliste);
+      SpielplanLesen(plan, spielplan);
+      ASSERT_EQ(fang.Fehler(), "") << ordner;
+    }
+    ASSERT_NE(plaene[0].GetGruppe("D3"), nullptr) << ordner;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+      SZustand zustand[2];
+      std::vector<std::int32_t> zeilen[2];
+      Zufall().Saeen(seed);
+      {
+        CAusgabeFang fang;
+        plaene[0].Simulieren();
+      }
+      zustand[0].naechsteZiehung = Zufall().Ziehe();
+      Zufall().Saeen(seed);
+      for (CGruppe& gruppe : plaene[1].Gruppen()) {
+        gruppe.ErstelleSpielplan();
+        gruppe.Simulieren(false);
+      }
+      zustand[1].naechsteZiehung = Zufall().Ziehe();
+      for (int i = 0; i < 2; ++i) {
+        for (const CGruppe& gruppe : plaene[i].Gruppen()) Erfasse(gruppe, zustand[i]);
+        zeilen[i].push_back(plaene[i].GetGruppe("D3")->ZeileZuletzt());
+      }
+      ASSERT_EQ(zustand[0], zustand[1]) << ordner << ", seed " << seed;
+      ASSERT_EQ(zeilen[0], zeilen[1]) << ordner << ", seed " << seed;
+      ASSERT_GT(zeilen[0][0], 0);
+    }
+  }
+}
+
 }  // namespace

@@ -22,8 +22,8 @@ namespace {
 
 // Every test leaves the scale as it found it: 100.
 class Skala : public testing::Test {
- protected:
-  void TearDown() override { CSpiel::SetSkala(CSpiel::kSkalaNormal); }
+ private:
+  CSkalaZurueck zurueck_;
 };
 
 struct SRundung {
@@ -115,8 +115,8 @@ void PrintTo(const SKopf& fall, std::ostream* aus) {
 }
 
 class SkalaZeile : public testing::TestWithParam<SKopf> {
- protected:
-  void TearDown() override { CSpiel::SetSkala(CSpiel::kSkalaNormal); }
+ private:
+  CSkalaZurueck zurueck_;
 };
 
 // The teams are read as usual after the line, whatever became of it.

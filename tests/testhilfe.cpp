@@ -8,6 +8,7 @@
 #include <random>
 
 #include "meldung.h"
+#include "spiel.h"
 
 std::vector<int> Regulaer(int a, int b) {
   std::vector<int> z;
@@ -16,6 +17,10 @@ std::vector<int> Regulaer(int a, int b) {
     z.push_back(i < b ? kTor : kFehl);
   }
   return z;
+}
+
+CSkalaZurueck::~CSkalaZurueck() {
+  CSpiel::SetSkala(CSpiel::kSkalaNormal);
 }
 
 CAusgabeFang::CAusgabeFang()

@@ -57,6 +57,17 @@ class CArbeitsverzeichnis {
   std::filesystem::path alt_;
 };
 
+// Sets the point scale of the match model back to 100 when it goes, for a
+// test that reads a ranking list with "<skala": the scale is the program's
+// one setting for all matches, and the next test expects none.
+class CSkalaZurueck {
+ public:
+  CSkalaZurueck() = default;
+  CSkalaZurueck(const CSkalaZurueck&) = delete;
+  CSkalaZurueck& operator=(const CSkalaZurueck&) = delete;
+  ~CSkalaZurueck();
+};
+
 // What one run of the real program gave.
 struct SLauf {
   std::string aus;
