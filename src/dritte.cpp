@@ -19,8 +19,18 @@ void CGruppe::SetDritte(SDritte wertung) {
   dritte_ = std::move(wertung);
   rangfolge_.assign(n, 0);
   bilanzen_.assign(n, SBilanz{});
+  schluesselDritte_.assign(n, 0);
+  rangpunkte_.assign(n, 0);
   lose_.assign(n, 0);
-  plaetze_.assign(n, 0);
+  // The placed qualifiers, then the qualifier of each entry.
+  plaetze_.assign(n + dritte_->herkunft.size(), 0);
+  // A set of at most 16 entries finds its row in a table by the set.
+  SDritte& d = *dritte_;
+  d.tafel.clear();
+  if (d.tabelle && d.herkunft.size() <= 16) {
+    d.tafel.assign(std::size_t{1} << d.herkunft.size(), -1);
+    for (const auto& [menge, index] : d.mengen) d.tafel[menge] = static_cast<std::int16_t>(index);
+  }
   for (std::size_t i = 0; i < n; ++i) rangfolge_[i] = static_cast<int>(i);
   zeileZuletzt_ = 0;
   spiele_.clear();
@@ -28,11 +38,11 @@ void CGruppe::SetDritte(SDritte wertung) {
   stillDirekt_ = false;
 }
 
-const CGruppe* CGruppe::Herkunft(const CLink& slot) {
+const CGruppe* CGruppe::Herkunft(const CLink& slot, std::int32_t& platz) {
   // A place of another ranking across groups stands for the place of the
   // entry the team came from there.
   const CGruppe* quelle = slot.GetGruppe();
-  std::int32_t platz = slot.GetPlatz();
+  platz = slot.GetPlatz();
   while (quelle != nullptr && quelle->IstDritte()) {
     const CLink& weiter = quelle->Slot(platz);
     quelle = weiter.GetGruppe();
@@ -42,98 +52,186 @@ const CGruppe* CGruppe::Herkunft(const CLink& slot) {
 }
 
 SBilanz CGruppe::BilanzIn(const CGruppe& quelle, const STeam* team) {
+  // What CSpiel::PunkteVon, ToreVon and GGToreVon give, summed, written as
+  // selections the compiler turns into conditional moves: results are
+  // random, and branches on them would be mispredicted half the time.
   SBilanz bilanz;
   for (const CSpiel& spiel : quelle.Spiele()) {
-    bilanz.punkte += spiel.PunkteVon(team);
-    const std::int64_t tore = spiel.ToreVon(team);
+    const bool eins = team == spiel.Link1().Aufgeloest();
+    const bool zwei = team == spiel.Link2().Aufgeloest();
+    const std::int64_t a = spiel.tore1;
+    const std::int64_t b = spiel.tore2;
+    const std::int64_t punkteEins = a > b ? 3 : static_cast<std::int64_t>(a == b);
+    const std::int64_t punkteZwei = b > a ? 3 : static_cast<std::int64_t>(a == b);
+    const std::int64_t ausZwei = zwei ? punkteZwei : 0;
+    bilanz.punkte += (eins && punkteEins != 0) ? punkteEins : ausZwei;
+    const std::int64_t tore = eins ? a : (zwei ? b : 0);
+    const std::int64_t gegentore = eins ? b : (zwei ? a : 0);
     bilanz.tore += tore;
-    bilanz.differenz += tore - spiel.GGToreVon(team);
+    bilanz.differenz += tore - gegentore;
   }
   return bilanz;
 }
 
 namespace {
 
-// Whether slot a ranks before slot b by record and ranking points.
-bool Vor(const SBilanz& a, const SBilanz& b, std::int32_t punkteA, std::int32_t punkteB) {
+// A record as one number that orders like it, if each figure lies in its
+// field (points below 256, goal difference within ±511, goals below 512);
+// `passt` tells whether they do.
+std::int32_t Schluessel(const SBilanz& b, bool& passt) {
+  passt = b.punkte >= 0 && b.punkte < 256 && b.differenz > -512 && b.differenz < 512 &&
+          b.tore >= 0 && b.tore < 512;
+  return static_cast<std::int32_t>((b.punkte * 1024 + (b.differenz + 512)) * 512 + b.tore);
+}
+
+// Slots the fast ranking takes: their number fits in four bits.
+constexpr int kKurzSlots = 16;
+
+// Whether record a with ranking points ra ranks before b with rb.
+bool Vor(const SBilanz& a, std::int64_t ra, const SBilanz& b, std::int64_t rb) {
   if (a.punkte != b.punkte) return a.punkte > b.punkte;
   if (a.differenz != b.differenz) return a.differenz > b.differenz;
   if (a.tore != b.tore) return a.tore > b.tore;
-  return punkteA > punkteB;
-}
-
-bool Gleich(const SBilanz& a, const SBilanz& b, std::int32_t punkteA, std::int32_t punkteB) {
-  return a.punkte == b.punkte && a.differenz == b.differenz && a.tore == b.tore &&
-         punkteA == punkteB;
+  return ra > rb;
 }
 
 }  // namespace
+
+inline SBilanz CGruppe::BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz) {
+  // The fixtures are every pair of the entry's slots, numbered when they
+  // were built; the slot now at `platz` took part in those with its number.
+  const CLink& slot = quelle.Slot(platz);
+  const int n = quelle.AnzahlTeams();
+  const int s = slot.nummer_;
+  if (s < 0 || s >= n || quelle.spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
+    return BilanzIn(quelle, slot.Aufgeloest());
+  }
+  SBilanz bilanz;
+  for (int o = 0; o < n; ++o) {
+    if (o == s) continue;
+    const int i = s < o ? s : o;
+    const int k = s < o ? o : s;
+    const CSpiel& spiel =
+        quelle.spiele_[static_cast<std::size_t>(i * (2 * n - i - 1) / 2 + (k - i - 1))];
+    const std::int64_t tore = s < o ? spiel.tore1 : spiel.tore2;
+    const std::int64_t gegentore = s < o ? spiel.tore2 : spiel.tore1;
+    bilanz.punkte += tore > gegentore ? 3 : static_cast<std::int64_t>(tore == gegentore);
+    bilanz.tore += tore;
+    bilanz.differenz += tore - gegentore;
+  }
+  return bilanz;
+}
 
 template <class Ziehe>
 void CGruppe::DritteWerten(Ziehe& ziehe) {
   SDritte& w = *dritte_;
   const int n = static_cast<int>(w.slots.size());
   int* reihe = rangfolge_.data();
+  std::int32_t* schluessel = schluesselDritte_.data();
+  std::int64_t* rang = rangpunkte_.data();
+  bool allePassen = true;
   for (int i = 0; i < n; ++i) {
-    reihe[i] = i;
     const STeam* team = w.slots[i].GetTeam();
-    const CGruppe* quelle = Herkunft(w.slots[i]);
+    std::int32_t platz = 0;
+    const CGruppe* quelle = Herkunft(w.slots[i], platz);
     if (team == nullptr || quelle == nullptr) return;  // the reader fills every slot
-    bilanzen_[i] = BilanzIn(*quelle, team);
+    bilanzen_[i] = BilanzAufPlatz(*quelle, platz);
+    bool passt = true;
+    schluessel[i] = Schluessel(bilanzen_[i], passt);
+    allePassen &= passt;
+    rang[i] = team->punkte;
   }
-  auto punkte = [&w](int i) { return w.slots[i].Aufgeloest()->punkte; };
 
-  // By record and ranking points, in the order of the file among equals
-  // (insertion sort: stable, and a dozen slots are few).
-  for (int k = 1; k < n; ++k) {
-    const int slot = reihe[k];
-    int p = k;
-    while (p > 0 &&
-           Vor(bilanzen_[slot], bilanzen_[reihe[p - 1]], punkte(slot), punkte(reihe[p - 1]))) {
-      reihe[p] = reihe[p - 1];
-      --p;
+  // By record and ranking points, in the order of the file among equals.
+  // Each slot's position is the number of slots before it, counted without
+  // a branch on the (random) records.
+  bool gleichauf = false;
+  if (allePassen && n <= kKurzSlots) [[likely]] {
+    // Each slot's key with its number in the last four bits, a lower number
+    // greater: the keys differ, and a slot's position is the number of
+    // greater keys, counted without a branch on the (random) records.
+    std::int32_t kurz[kKurzSlots];
+    for (int i = 0; i < n; ++i) kurz[i] = schluessel[i] * 16 + (kKurzSlots - 1 - i);
+    for (int i = 0; i < n; ++i) {
+      int position = 0;
+      for (int j = 0; j < n; ++j) position += kurz[j] > kurz[i];
+      reihe[position] = i;
     }
-    reihe[p] = slot;
+    // Level records go by ranking points, the file's order among equal ones.
+    for (int anfang = 0; anfang < n;) {
+      int ende = anfang + 1;
+      while (ende < n && schluessel[reihe[ende]] == schluessel[reihe[anfang]]) ++ende;
+      for (int k = anfang + 1; k < ende; ++k) {
+        const int slot = reihe[k];
+        int p = k;
+        while (p > anfang && rang[slot] > rang[reihe[p - 1]]) {
+          reihe[p] = reihe[p - 1];
+          --p;
+        }
+        reihe[p] = slot;
+        gleichauf |= p > anfang && rang[slot] == rang[reihe[p - 1]];
+      }
+      anfang = ende;
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      int position = 0;
+      for (int j = 0; j < n; ++j) {
+        const bool besser = Vor(bilanzen_[j], rang[j], bilanzen_[i], rang[i]);
+        const bool gleich = !besser && !Vor(bilanzen_[i], rang[i], bilanzen_[j], rang[j]);
+        position += besser | (gleich & (j < i));
+        gleichauf |= gleich & (j != i);
+      }
+      reihe[position] = i;
+    }
   }
 
   // Slots level on everything go by lot: each draws 0 ... 3 as the group
   // ranking's last criterion does; those still level draw again.
-  auto gleich = [&](int a, int b) {
-    return Gleich(bilanzen_[a], bilanzen_[b], punkte(a), punkte(b));
-  };
-  for (int anfang = 0; anfang < n;) {
-    int ende = anfang + 1;
-    while (ende < n && gleich(reihe[anfang], reihe[ende])) ++ende;
-    if (ende - anfang > 1) Losen(anfang, ende, ziehe);
-    anfang = ende;
+  if (gleichauf) [[unlikely]] {
+    for (int anfang = 0; anfang < n;) {
+      int ende = anfang + 1;
+      while (ende < n && !Vor(bilanzen_[reihe[anfang]], rang[reihe[anfang]], bilanzen_[reihe[ende]],
+                              rang[reihe[ende]])) {
+        ++ende;
+      }
+      if (ende - anfang > 1) Losen(anfang, ende, ziehe);
+      anfang = ende;
+    }
   }
 
   // The first N go through; a row of the allocation table puts them on
   // their places.
   const int weiter = w.weiter;
   zeileZuletzt_ = 0;
-  int* platz = plaetze_.data();
   const int* vorn = reihe;
   if (w.tabelle) {
     std::uint64_t menge = 0;
     for (int k = 0; k < weiter; ++k) menge |= std::uint64_t{1} << w.herkunftVon[reihe[k]];
-    const auto treffer = std::lower_bound(w.mengen.begin(), w.mengen.end(),
-                                          std::pair<std::uint64_t, int>{menge, -1});
-    if (treffer != w.mengen.end() && treffer->first == menge) {
-      const std::vector<int>& zeile = w.zeilen[static_cast<std::size_t>(treffer->second)];
-      zeileZuletzt_ = w.zeilenNummer[static_cast<std::size_t>(treffer->second)];
-      for (int k = 0; k < weiter; ++k) {
-        for (int j = 0; j < weiter; ++j) {
-          if (w.herkunftVon[reihe[j]] == zeile[static_cast<std::size_t>(k)]) platz[k] = reihe[j];
-        }
-      }
+    int index = -1;
+    if (!w.tafel.empty()) {
+      index = w.tafel[menge];
+    } else {
+      const auto treffer = std::lower_bound(w.mengen.begin(), w.mengen.end(),
+                                            std::pair<std::uint64_t, int>{menge, -1});
+      if (treffer != w.mengen.end() && treffer->first == menge) index = treffer->second;
+    }
+    if (index >= 0) {
+      // The qualifier of each entry, then the row's order of entries.
+      int* vonHerkunft = plaetze_.data() + n;
+      for (int k = 0; k < weiter; ++k) vonHerkunft[w.herkunftVon[reihe[k]]] = reihe[k];
+      const std::vector<int>& zeile = w.zeilen[static_cast<std::size_t>(index)];
+      int* platz = plaetze_.data();
+      for (int k = 0; k < weiter; ++k) platz[k] = vonHerkunft[zeile[static_cast<std::size_t>(k)]];
+      zeileZuletzt_ = w.zeilenNummer[static_cast<std::size_t>(index)];
       vorn = platz;
     } else {
       zeileZuletzt_ = -1;
     }
   }
-  for (int k = 0; k < n; ++k)
+  for (int k = 0; k < n; ++k) {
     links_[static_cast<std::size_t>(k)] = w.slots[k < weiter ? vorn[k] : reihe[k]];
+  }
 }
 
 template <class Ziehe>
@@ -189,11 +287,12 @@ void CGruppe::DruckeDritte() const {
   const SDritte& w = *dritte_;
   std::cout << std::endl << "Wertung " << name_ << std::endl << "~~~~~~~~" << std::endl;
   for (std::size_t k = 0; k < rangfolge_.size(); ++k) {
-    const CLink& slot = w.slots[static_cast<std::size_t>(rangfolge_[k])];
-    const STeam* team = slot.Aufgeloest();
-    const CGruppe* quelle = Herkunft(slot);
+    const std::size_t i = static_cast<std::size_t>(rangfolge_[k]);
+    const STeam* team = w.slots[i].Aufgeloest();
+    std::int32_t platz = 0;
+    const CGruppe* quelle = Herkunft(w.slots[i], platz);
     if (team == nullptr || quelle == nullptr) return;
-    const SBilanz bilanz = BilanzIn(*quelle, team);
+    const SBilanz& bilanz = bilanzen_[i];
     std::cout << "  " << k + 1 << ". " << team->name << " ("
               << (quelle->AnzahlTeams() > 2 ? "Gruppe " : "Spiel ") << quelle->Name()
               << "): " << Wort(bilanz.punkte, "Punkt", "Punkte") << ", Tordifferenz "

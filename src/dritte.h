@@ -37,6 +37,9 @@ struct SDritte {
   // Each valid row's set of entries, as bits of `herkunft`, with the row's
   // index in `zeilen`; sorted by the set.
   std::vector<std::pair<std::uint64_t, int>> mengen;
+  // For at most 16 entries: each set's row index, -1 for none, by the set
+  // (made by CGruppe::SetDritte).
+  std::vector<std::int16_t> tafel;
 };
 
 // One team's record in the fixtures of the entry it comes from.

@@ -101,10 +101,13 @@ class CGruppe {
   // For a slot of a ranking across groups: the entry whose fixtures give the
   // record of its team (for a place of another such ranking, the entry the
   // team came from there); null for a slot that names a team.
-  static const CGruppe* Herkunft(const CLink& slot);
+  // `platz` is set to the place in that entry.
+  static const CGruppe* Herkunft(const CLink& slot, std::int32_t& platz);
   // A team's points, goal difference and goals over the fixtures of
   // `quelle` as last played.
   static SBilanz BilanzIn(const CGruppe& quelle, const STeam* team);
+  // The same for the team now at `platz` of `quelle`.
+  static SBilanz BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz);
 
   bool markiert = false;
 
@@ -156,6 +159,8 @@ class CGruppe {
   std::optional<SDritte> dritte_;
   std::vector<int> rangfolge_;
   std::vector<SBilanz> bilanzen_;
+  std::vector<std::int32_t> schluesselDritte_;
+  std::vector<std::int64_t> rangpunkte_;
   std::vector<std::int64_t> lose_;
   std::vector<int> plaetze_;
   std::int32_t zeileZuletzt_ = 0;
