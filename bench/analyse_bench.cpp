@@ -81,11 +81,19 @@ void Laden(CSpielplan& plan, const std::string& ordner) {
   SpielplanLesen(plan, spielplan);
 }
 
-// An example tournament, read once for the timed analyses.
+// An example tournament, read once for the timed analyses. The point scale
+// of its ranking list ("<skala", 50 for 2026) is the program's one setting
+// for all matches: it is set to the tournament's own each time the plan is
+// handed out.
 CSpielplan& Beispielplan(const std::string& ordner) {
   static std::map<std::string, CSpielplan> plaene;
+  static std::map<std::string, std::int32_t> skalen;
   auto [eintrag, neu] = plaene.try_emplace(ordner);
-  if (neu) Laden(eintrag->second, ordner);
+  if (neu) {
+    Laden(eintrag->second, ordner);
+    skalen[ordner] = CSpiel::Skala();
+  }
+  CSpiel::SetSkala(skalen[ordner]);
   return eintrag->second;
 }
 
