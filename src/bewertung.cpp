@@ -96,16 +96,7 @@ SWertung Raten(EAusgang ausgang) {
 }
 
 int GrenzeBeiSkala(std::int64_t differenz, int prozent) {
-  const std::int64_t produkt = differenz * prozent;
-  const std::int64_t betrag = ((produkt < 0 ? -produkt : produkt) + 50) / 100;
-  std::int64_t skaliert = produkt < 0 ? -betrag : betrag;
-  // Beyond these the threshold no longer changes (0, and every draw).
-  if (skaliert < CSpiel::kTabelleMin) skaliert = CSpiel::kTabelleMin;
-  if (skaliert > CSpiel::kTabelleMax) skaliert = CSpiel::kTabelleMax;
-  const double schwelle =
-      static_cast<double>(CSpiel::GetP(static_cast<std::int32_t>(skaliert))) * 32767.0;
-  if (!(schwelle < 32768.0)) return 32768;
-  return static_cast<int>(std::ceil(schwelle));
+  return CSpiel::GrenzeBei(differenz, prozent);
 }
 
 SBewertung Bewerten(const std::vector<SBewertetesSpiel>& spiele) {
