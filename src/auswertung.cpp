@@ -96,7 +96,7 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
 std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
   std::set<std::int32_t> gruppenPhasen;
   for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.AnzahlTeams() > 2) gruppenPhasen.insert(gruppe.GetPhase());
+    if (gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte()) gruppenPhasen.insert(gruppe.GetPhase());
   }
   std::vector<SBewertetesSpiel> spiele;
   for (const CGruppe& gruppe : plan.Gruppen()) {

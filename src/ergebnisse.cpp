@@ -132,6 +132,9 @@ class CLeser {
 
     CGruppe* gruppe = plan_.GetGruppe(name);
     if (gruppe == nullptr) return "Eine Gruppe oder ein Spiel '" + name + "' gibt es nicht.";
+    if (gruppe->IstDritte()) {
+      return "'" + name + "' ist eine Wertung ueber Gruppen und hat keine Spiele.";
+    }
     if (gruppe->AnzahlTeams() < 2) return Bezeichnung(*gruppe) + " hat keine Spiele.";
     ergebnis.gruppe = gruppe;
 

@@ -32,7 +32,8 @@ struct SErgebnisListe {
 };
 
 // Reads results for the loaded plan (ranking list and schedule). A line is
-// accepted when its group or tie exists and has matches, both teams are in
+// accepted when its group or tie exists and has matches (a ranking across
+// groups has none), both teams are in
 // the ranking list and can meet in a fixture of that entry (for a tie: one
 // can fill each of its slots, following the slots back through the entries
 // that feed them), the score is well formed, a group match has neither
