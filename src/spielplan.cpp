@@ -27,8 +27,12 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   };
   for (std::size_t g = 0; g < vorlage.gruppen.size(); ++g) {
     const CGruppe& alt = vorlage.gruppen[g];
+    // A ranking across groups starts every play from its slots in the order
+    // of the file, and keeps its data beside them.
+    const SDritte* dritte = alt.Dritte();
     for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
-      const CLink& slot = alt.Slot(platz);
+      const CLink& slot =
+          dritte != nullptr ? dritte->slots[static_cast<std::size_t>(platz - 1)] : alt.Slot(platz);
       CLink kopie;
       if (slot.GetGruppe() != nullptr) {
         const std::size_t i = index(slot.GetGruppe());
@@ -37,6 +41,11 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
         kopie.Init(&teams[vorlage.TeamIndex(slot.Aufgeloest())]);
       }
       gruppen[g].AddLink(kopie);
+    }
+    if (dritte != nullptr) {
+      SDritte wertung = *dritte;
+      for (const CGruppe*& herkunft : wertung.herkunft) herkunft = &gruppen[index(herkunft)];
+      gruppen[g].SetDritte(std::move(wertung));
     }
     for (const SBekannt& bekannt : alt.Bekannt()) {
       ErgebnisEintragen(gruppen[g], {&teams[vorlage.TeamIndex(bekannt.team1)],

@@ -102,6 +102,36 @@ TEST(Wm2026Ergebnisse, AfterTheGroupStageTheRoundOf32IsTheRealOne) {
   EXPECT_EQ(gruppen, (std::set<std::string>{"B", "D", "E", "F", "I", "J", "K", "L"}));
 }
 
+// The forecast table's runs play copies of the plan on their threads; the
+// copies rank the thirds as the plan does, so after the group stage every
+// team's place in the round of 32 is as certain there as in the dialogue.
+TEST(Wm2026Ergebnisse, ForecastTableAfterTheGroupStageHasACertainRoundOf32) {
+  const SLauf lauf = StarteProgramm(kWm2026,
+                                    {"--prognose", "300", "--threads", "2", "--seed", "5", "--csv",
+                                     "--ergebnisse", "ergebnisse/gruppenphase.txt"},
+                                    "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  std::istringstream zeilen(lauf.aus);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  ASSERT_EQ(zeile.rfind("Mannschaft,Gruppensieg,Sechzehntelfinale,", 0), 0u) << zeile;
+  int sieger = 0;
+  int dabei = 0;
+  while (std::getline(zeilen, zeile)) {
+    std::istringstream felder(zeile);
+    std::string name, gruppensieg, sechzehntel;
+    std::getline(felder, name, ',');
+    std::getline(felder, gruppensieg, ',');
+    std::getline(felder, sechzehntel, ',');
+    EXPECT_TRUE(gruppensieg == "0" || gruppensieg == "1") << zeile;
+    EXPECT_TRUE(sechzehntel == "0" || sechzehntel == "1") << zeile;
+    sieger += gruppensieg == "1";
+    dabei += sechzehntel == "1";
+  }
+  EXPECT_EQ(sieger, 12);
+  EXPECT_EQ(dabei, 32);
+}
+
 TEST(Wm2026Ergebnisse, WithAll104ResultsSpanienWinsEveryRun) {
   SWm2026 wm("komplett.txt");
   EXPECT_EQ(wm.ergebnisse.meldungen, std::vector<std::string>{});
