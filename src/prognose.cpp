@@ -189,6 +189,7 @@ bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32
   bericht.datum = Datum();
   bericht.tabelle = prognose.Tabelle();
   bericht.gruppen = prognose.Gruppen();
+  bericht.skala = CSpiel::Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
@@ -281,6 +282,9 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
       bool weiter = false;
       for (std::size_t spaeter = i + 1; spaeter < eintraege_.size() && !weiter; ++spaeter) {
         const CGruppe* eintrag = eintraege_[spaeter];
+        // A ranking of thirds takes only some of those it names; its own
+        // places are counted below.
+        if (eintrag->IstDritte()) continue;
         for (std::int32_t slot = 1; slot <= eintrag->AnzahlTeams(); ++slot) {
           const CLink& verweis = eintrag->Slot(slot);
           if (verweis.GetGruppe() == gruppe && verweis.GetPlatz() == platz) weiter = true;
@@ -289,6 +293,21 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
       gruppenPlaetze_.push_back({i, gruppen_.size(), platz, weiter});
     }
     gruppen_.push_back(gruppe);
+  }
+  // Every ranking of third-placed teams, with the group places it names.
+  for (std::size_t i = 0; i < eintraege_.size(); ++i) {
+    const SDritte* dritte = eintraege_[i]->Dritte();
+    if (dritte == nullptr) continue;
+    SDrittenWertung wertung{i, dritte->weiter, {}};
+    for (const CLink& slot : dritte->slots) {
+      const auto gruppe = std::find(gruppen_.begin(), gruppen_.end(), slot.GetGruppe());
+      if (gruppe == gruppen_.end()) continue;  // a place of a tie or of another ranking
+      const auto position = std::find(eintraege_.begin(), eintraege_.end(), *gruppe);
+      wertung.herkunft.push_back({static_cast<std::size_t>(position - eintraege_.begin()),
+                                  static_cast<std::size_t>(gruppe - gruppen_.begin()),
+                                  slot.GetPlatz()});
+    }
+    dritten_.push_back(std::move(wertung));
   }
   gesamt_ = LeereZaehlung();
   for (CGruppe* gruppe : eintraege_) gruppe->ErstelleSpielplan();
@@ -419,6 +438,21 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
     ++z.platz[i * zeilen + zeile];
     if (stelle.weiter) ++z.weiter[stelle.nummer * zeilen + zeile];
   }
+  // The qualifiers of a ranking of thirds go on from the group where they
+  // stood at the place the ranking names.
+  for (const SDrittenWertung& wertung : dritten_) {
+    for (std::int32_t platz = 1; platz <= wertung.weiter; ++platz) {
+      const STeam* team = eintraege[wertung.eintrag]->GetLink(platz).GetTeam();
+      if (team == nullptr) continue;
+      for (const SDrittenHerkunft& herkunft : wertung.herkunft) {
+        if (eintraege[herkunft.eintrag]->GetLink(herkunft.platz).GetTeam() != team) continue;
+        const std::size_t i = herkunft.nummer * zeilen + zeileVon(team);
+        ++z.weiter[i];
+        ++z.dritter[i];
+        break;
+      }
+    }
+  }
   if (mitFinale_) {
     const STeam* eins = eintraege[finale_]->GetLink(1).GetTeam();
     const STeam* zwei = eintraege[finale_]->GetLink(2).GetTeam();
@@ -468,6 +502,12 @@ std::vector<SGruppenPrognose> CPrognose::Gruppen() const {
     while (ende < gruppenPlaetze_.size() && gruppenPlaetze_[ende].nummer == nummer) ++ende;
     SGruppenPrognose& gruppe = gruppen[nummer];
     for (std::size_t i = erster; i < ende; ++i) gruppe.mitWeiter |= gruppenPlaetze_[i].weiter;
+    for (const SDrittenWertung& wertung : dritten_) {
+      for (const SDrittenHerkunft& herkunft : wertung.herkunft) {
+        gruppe.mitDritten |= herkunft.nummer == nummer;
+      }
+    }
+    gruppe.mitWeiter |= gruppe.mitDritten;
     for (std::size_t zeile = 0; zeile < zeilen; ++zeile) {
       SGruppenZeile eintrag;
       eintrag.team = plan_.Teams()[teams_[zeile]].name;

@@ -118,6 +118,19 @@ class CPrognose {
   // a group's places one after the other; the groups; the row of every team
   // of the ranking list; the final's position in the schedule, if any.
   std::vector<SGruppenPlatz> gruppenPlaetze_;
+  // A ranking of third-placed teams across groups: its position in the
+  // schedule, how many of it go on, and the group places its slots name.
+  struct SDrittenHerkunft {
+    std::size_t eintrag;  // of the group, in the schedule
+    std::size_t nummer;   // of the group in gruppen_
+    std::int32_t platz;
+  };
+  struct SDrittenWertung {
+    std::size_t eintrag;
+    std::int32_t weiter;
+    std::vector<SDrittenHerkunft> herkunft;
+  };
+  std::vector<SDrittenWertung> dritten_;
   std::vector<const CGruppe*> gruppen_;
   std::vector<std::size_t> zeileVonTeam_;
   bool mitFinale_ = false;

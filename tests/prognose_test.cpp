@@ -428,6 +428,41 @@ TEST(Prognose, BeispielGruppenUndEndspieleGehenAuf) {
   }
 }
 
+TEST(Prognose, Beispiel2026DieBestenDrittenKommenAusIhrerGruppeWeiter) {
+  // Twelve groups: the first two of each and eight of the twelve thirds go
+  // on. A team goes on as a third only from place 3, and its going on is its
+  // places 1 and 2 and its going on as a third.
+  CSkalaZurueck skala;
+  CSpielplan plan;
+  const std::filesystem::path wm2026 = std::filesystem::path(WM_BEISPIELE) / "wm2026";
+  Laden(plan, LiesDatei(wm2026 / "rangliste.txt"), LiesDatei(wm2026 / "spielplan.txt"));
+  Zufall().Saeen(26);
+  CPrognose prognose(plan);
+  const std::uint64_t laeufe = 1000;
+  prognose.Laufen(laeufe);
+  const std::vector<SGruppenPrognose> gruppen = prognose.Gruppen();
+  ASSERT_EQ(gruppen.size(), 12u) << "the ranking of the thirds is no group";
+  std::uint64_t weiter = 0;
+  std::uint64_t alsDritter = 0;
+  for (const SGruppenPrognose& gruppe : gruppen) {
+    SCOPED_TRACE("Gruppe " + gruppe.name);
+    EXPECT_TRUE(gruppe.mitWeiter);
+    EXPECT_TRUE(gruppe.mitDritten);
+    ASSERT_EQ(gruppe.zeilen.size(), 4u);
+    std::vector<std::uint64_t> plaetze(4, 0);
+    for (const SGruppenZeile& zeile : gruppe.zeilen) {
+      for (std::size_t p = 0; p < 4; ++p) plaetze[p] += zeile.platz[p];
+      EXPECT_EQ(zeile.weiter, zeile.platz[0] + zeile.platz[1] + zeile.alsDritter) << zeile.team;
+      EXPECT_LE(zeile.alsDritter, zeile.platz[2]) << zeile.team;
+      weiter += zeile.weiter;
+      alsDritter += zeile.alsDritter;
+    }
+    EXPECT_EQ(plaetze, std::vector<std::uint64_t>(4, laeufe));
+  }
+  EXPECT_EQ(alsDritter, 8 * laeufe);
+  EXPECT_EQ(weiter, 32 * laeufe);
+}
+
 // Who holds place `platz` of `name` in the plan as it stands.
 std::string Inhaber(CSpielplan& plan, const std::string& name, std::int32_t platz) {
   return plan.GetGruppe(name)->GetLink(platz).GetTeam()->name;

@@ -153,6 +153,23 @@ TEST(SeiteProgramm, BekannteErgebnisseUndDieSpieleDanach) {
   EXPECT_EQ(Vorkommen(zeile, "\">0</td>"), 3u) << zeile;
 }
 
+TEST(SeiteProgramm, Beispiel2026MitSkalaUndBestenDritten) {
+  CTempVerzeichnis ablage;
+  const fs::path seite = ablage.Pfad() / "wm2026.html";
+  const SLauf lauf =
+      StarteProgramm(fs::path(WM_BEISPIELE) / "wm2026",
+                     {"--prognose", "500", "--seed", "9", "--html", seite.string()}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string html = LiesDatei(seite);
+  EXPECT_NE(html.find("<title>Prognose: wm2026</title>"), std::string::npos);
+  EXPECT_NE(html.find("Punkteskala 50 %"), std::string::npos);
+  // Twelve groups, each with the column of its thirds; the ranking of the
+  // thirds has no table of its own.
+  EXPECT_EQ(Vorkommen(html, "<caption>Gruppe "), 12u);
+  EXPECT_EQ(Vorkommen(html, ">als Dritter</th>"), 12u);
+  EXPECT_EQ(Vorkommen(html, "D3"), 0u);
+}
+
 TEST(SeiteProgramm, TitelUndGleicheSeiteBeiGleichemStartwert) {
   // The same seed gives the same page, whatever the number of threads (the
   // runs span several blocks).
