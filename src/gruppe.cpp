@@ -86,17 +86,16 @@ void CGruppe::ErstelleSpielplan() {
 
 template <class Ziehe>
 void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
-  if (bekannt_.empty()) [[likely]] {
-    for (CSpiel& spiel : spiele_) spiel.Spielen(ziehe);
-    return;
-  }
+  // One call of Spielen only, so that the compiler builds it in here and
+  // the generator stays in registers across the whole group.
+  const bool mitBekannten = !bekannt_.empty();
   std::size_t gesetzt = 0;
   for (CSpiel& spiel : spiele_) {
-    if (spiel.Setzen(bekannt_)) {
+    if (mitBekannten && spiel.Setzen(bekannt_)) [[unlikely]] {
       ++gesetzt;
-    } else {
-      spiel.Spielen(ziehe);
+      continue;
     }
+    spiel.Spielen(ziehe);
   }
   if (gesetzt < bekannt_.size()) verfehlt_ = true;
 }
