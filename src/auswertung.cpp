@@ -1,31 +1,15 @@
 #include "auswertung.h"
 
-#include <charconv>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <set>
 
+#include "csv.h"
 #include "meldung.h"
 #include "prognose.h"
 
 namespace {
-
-std::string CsvZahl(double wert) {
-  char text[32];
-  const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
-  return std::string(text, ergebnis.ptr);
-}
-
-std::string CsvFeld(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string feld = "\"";
-  for (char zeichen : text) {
-    if (zeichen == '"') feld += '"';
-    feld += zeichen;
-  }
-  return feld + "\"";
-}
 
 std::string Fest(double wert, int stellen) {
   char text[32];

@@ -1,10 +1,10 @@
 #include "bewertung.h"
 
-#include <charconv>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
 
+#include "csv.h"
 #include "spiel.h"
 
 namespace {
@@ -37,22 +37,6 @@ struct SSumme {
     return zeile;
   }
 };
-
-std::string CsvZahl(double wert) {
-  char text[32];
-  const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
-  return std::string(text, ergebnis.ptr);
-}
-
-std::string CsvFeld(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string feld = "\"";
-  for (char zeichen : text) {
-    if (zeichen == '"') feld += '"';
-    feld += zeichen;
-  }
-  return feld + "\"";
-}
 
 std::string Zahl3(double wert) {
   if (std::isinf(wert)) return "unendl.";

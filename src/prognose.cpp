@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "fortschritt.h"
+#include "csv.h"
 #include "meldung.h"
 #include "quoten.h"
 #include "spiel.h"
@@ -63,23 +63,6 @@ std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", Anteil(anzahl, laeufe) * 100);
   return text;
-}
-
-std::string CsvZahl(double wert) {
-  char text[32];
-  const auto ergebnis = std::to_chars(text, text + sizeof text, wert);
-  return std::string(text, ergebnis.ptr);
-}
-
-// A field is quoted when it holds a separator, a quote or a line break.
-std::string CsvFeld(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string feld = "\"";
-  for (char zeichen : text) {
-    if (zeichen == '"') feld += '"';
-    feld += zeichen;
-  }
-  return feld + "\"";
 }
 
 void Melde(const std::string& text) {
