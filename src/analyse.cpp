@@ -65,11 +65,10 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
   // reach, since every lookup by name gives the first team of that name.
   std::vector<std::uint64_t> anzahl(teams.size(), 0);
   std::vector<std::size_t> ersteAuftritte;
-  // The runs hold the generator themselves, so that it stays in registers
-  // from one entry to the next; with scripted draws (tests) each entry
-  // draws through the generator object.
+  // The runs draw from the generator's supply directly; with scripted draws
+  // (tests) each entry draws through the generator object.
   const bool skript = Zufall().SkriptAktiv();
-  pcg32 rng = Zufall().Generator();
+  CVorrat& vorrat = Zufall().Vorrat();
   CFortschritt fortschritt(laeufe);
   for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
     fortschritt.Schritt();
@@ -77,7 +76,7 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
       if (skript) {
         gruppe->Simulieren(false);
       } else {
-        rng = gruppe->SpieleStill(rng);
+        gruppe->SpieleStill(vorrat);
       }
     }
     LaufEnde();
@@ -86,7 +85,6 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
     const std::size_t index = TeamIndex(team);
     if (anzahl[index]++ == 0) ersteAuftritte.push_back(index);
   }
-  if (!skript) Zufall().Generator() = rng;
   fortschritt.Ende();
 
   std::vector<STeam> liste;

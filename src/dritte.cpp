@@ -260,10 +260,9 @@ void CGruppe::DritteSpielen(bool drucken) {
   if (drucken) DruckeDritte();
 }
 
-pcg32 CGruppe::DritteStill(pcg32 rng) {
-  auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
+void CGruppe::DritteStill(CVorrat& vorrat) {
+  auto ziehe = [&vorrat] { return vorrat.Ziehe(); };
   DritteWerten(ziehe);
-  return rng;
 }
 
 namespace {

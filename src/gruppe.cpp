@@ -106,7 +106,7 @@ void CGruppe::Simulieren(bool drucken) {
     return;
   }
   if (!drucken && !Zufall().SkriptAktiv()) {
-    Zufall().Generator() = SpieleStill(Zufall().Generator());
+    SpieleStill(Zufall().Vorrat());
     return;
   }
   // Printed, or with scripted draws: every draw through the generator
@@ -120,12 +120,15 @@ void CGruppe::Simulieren(bool drucken) {
   if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, drucken);
 }
 
-pcg32 CGruppe::SpieleStill(pcg32 rng) {
-  if (IstDritte()) [[unlikely]]
-    return DritteStill(rng);
-  auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
+void CGruppe::SpieleStill(CVorrat& vorrat) {
+  if (IstDritte()) [[unlikely]] {
+    DritteStill(vorrat);
+    return;
+  }
+  CZieher ziehe = vorrat.Zieher();
   SpieleBegegnungen(ziehe);
-  return RangiereStill(rng);
+  vorrat.Zurueck(ziehe);
+  RangiereStill(vorrat);
 }
 
 bool CGruppe::SlotsAufloesen() {

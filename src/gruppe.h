@@ -58,13 +58,12 @@ class CGruppe {
   // intermediate rankings when `drucken` is set; the draws and the result do
   // not depend on it.
   void Simulieren(bool drucken);
-  // The same silent play (Simulieren(false)) drawing from `rng`, a copy of
-  // the generator that the caller holds (see CZufall::Generator); returns
-  // the generator after the play. The analyses' runs use it, so that the
-  // generator stays in registers from one entry to the next. Where the
-  // ranking goes the general way it lends the generator to the calling
-  // thread's Zufall() object, so plays on different threads never meet.
-  pcg32 SpieleStill(pcg32 rng);
+  // The same silent play (Simulieren(false)) drawing from `vorrat`, for the
+  // analyses' runs. REQUIRES: `vorrat` is the calling thread's
+  // Zufall().Vorrat() and no script is pending: where the ranking goes the
+  // general way, it draws through Zufall(). So plays on different threads
+  // never meet.
+  void SpieleStill(CVorrat& vorrat);
   // Ranks positions erster..letzter (0-based, inclusive) by criterion
   // `kriterium`, and every run still level by the criteria after it.
   void Sortiere(int erster, int letzter, int kriterium, bool drucken);
@@ -121,21 +120,21 @@ class CGruppe {
   template <class Ziehe>
   void SpieleBegegnungen(Ziehe& ziehe);
   // Ranks all slots after a silent play, with the same result as resolving
-  // them and Sortiere(0, last, 0, false), drawing from `rng`, and returns
-  // the generator. Goes the short way where it can.
-  pcg32 RangiereStill(pcg32 rng);
+  // them and Sortiere(0, last, 0, false), drawing from `vorrat` (as for
+  // SpieleStill). Goes the short way where it can.
+  void RangiereStill(CVorrat& vorrat);
   // Resolves every slot; false when one resolves to no team.
   bool SlotsAufloesen();
   // The short ways for a tie, for four slots that name four different
   // teams, and for any other entry. Those that return false could not rank
   // the entry and have changed nothing but keys.
   bool RangStillZwei();
-  pcg32 RangStillVier(pcg32 rng);
-  bool RangStillTafel(pcg32& rng);
+  void RangStillVier(CVorrat& vorrat);
+  bool RangStillTafel(CVorrat& vorrat);
   // Plays a ranking across groups: printed or with scripted draws through
-  // the generator object, like a group; or silently drawing from `rng`.
+  // the generator object, like a group; or silently drawing from `vorrat`.
   void DritteSpielen(bool drucken);
-  pcg32 DritteStill(pcg32 rng);
+  void DritteStill(CVorrat& vorrat);
   template <class Ziehe>
   void DritteWerten(Ziehe& ziehe);
   template <class Ziehe>

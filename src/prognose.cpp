@@ -350,10 +350,13 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
     for (std::uint64_t block; (block = naechster.fetch_add(1)) < bloecke;) {
       // Same size as before: the copies reuse the entries' memory.
       for (std::size_t e = 0; e < eintraege.size(); ++e) *eintraege[e] = anfang[e];
-      pcg32 rng(seed, block);
+      // This thread's generator object is the block's, so that a ranking
+      // that goes the general way draws from the block's generator too.
+      Zufall().SetGenerator(pcg32(seed, block));
+      CVorrat& vorrat = Zufall().Vorrat();
       const std::uint64_t laenge = std::min<std::uint64_t>(kBlock, laeufe - block * kBlock);
       for (std::uint64_t lauf = 0; lauf < laenge; ++lauf) {
-        for (CGruppe* gruppe : eintraege) rng = gruppe->SpieleStill(rng);
+        for (CGruppe* gruppe : eintraege) gruppe->SpieleStill(vorrat);
         plan.LaufEnde();
         ++z.laeufe;
         Zaehlen(eintraege, plan, z);

@@ -68,7 +68,7 @@ class CTafel {
   // The goals of both sides of each fixture, by fixture number.
   std::int64_t spiel[kTafelSpiele][2];
   // Where the random criterion draws from.
-  pcg32* rng = nullptr;
+  CVorrat* vorrat = nullptr;
 
   void Sortiere(int erster, int letzter, int kriterium);
   // Ranks every run of level neighbours marked in `gleich` (bit p: positions
@@ -286,7 +286,7 @@ void CTafel::Sortiere(int erster, int letzter, int kriterium) {
     const int spiele = anzahl * (anzahl - 1) / 2;
     for (int k = erster; k <= letzter; ++k) {
       for (int j = 0; j < spiele; ++j) {
-        schluessel[reihe[k]] = CZufall::ZiehungAus(*rng) * 3 / CZufall::kMaximum;
+        schluessel[reihe[k]] = vorrat->Ziehe() * 3 / CZufall::kMaximum;
       }
     }
   } else {
@@ -317,16 +317,17 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 #define WM_OHNE_SLP
 #endif
 
-pcg32 CGruppe::RangiereStill(pcg32 rng) {
+void CGruppe::RangiereStill(CVorrat& vorrat) {
   if (stillBereit_) {
     const int anzahl = AnzahlTeams();
-    if (anzahl == 4 && stillDirekt_) return RangStillVier(rng);
-    if (anzahl == 2 ? RangStillZwei() : RangStillTafel(rng)) return rng;
+    if (anzahl == 4 && stillDirekt_) {
+      RangStillVier(vorrat);
+      return;
+    }
+    if (anzahl == 2 ? RangStillZwei() : RangStillTafel(vorrat)) return;
   }
-  // The general way, through the generator object.
-  Zufall().Generator() = rng;
+  // The general way, through the generator object, whose supply `vorrat` is.
   if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, false);
-  return Zufall().Generator();
 }
 
 bool CGruppe::RangStillZwei() {
@@ -353,7 +354,7 @@ bool CGruppe::RangStillZwei() {
   return true;
 }
 
-bool CGruppe::RangStillTafel(pcg32& rng) {
+bool CGruppe::RangStillTafel(CVorrat& vorrat) {
   const int anzahl = AnzahlTeams();
   CTafel tafel;
   tafel.anzahl = anzahl;
@@ -402,7 +403,7 @@ bool CGruppe::RangStillTafel(pcg32& rng) {
     }
   }
 
-  tafel.rng = &rng;
+  tafel.vorrat = &vorrat;
   tafel.Sortiere(0, anzahl - 1, 0);
 
   // The standing, with every slot resolved as its fixtures were, and each
@@ -418,7 +419,7 @@ bool CGruppe::RangStillTafel(pcg32& rng) {
   return true;
 }
 
-WM_OHNE_SLP pcg32 CGruppe::RangStillVier(pcg32 rng) {
+WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
   // The usual group: four named teams, six fixtures. The points are summed
   // in one register, sixteen bits per slot, and the first ranking by points
   // is looked up from them; a table is only filled when teams are level.
@@ -521,10 +522,8 @@ WM_OHNE_SLP pcg32 CGruppe::RangStillVier(pcg32 rng) {
       }
     }
     for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
-    pcg32 lokal = rng;
-    tafel.rng = &lokal;
+    tafel.vorrat = &vorrat;
     tafel.Laeufe(0, gleich, 0);
-    rng = lokal;
     int position[N];  // old position of each slot number
     for (int k = 0; k < N; ++k) position[reihe[k]] = k;
     for (int p = 0; p < N; ++p) von[p] = position[tafel.reihe[p]];
@@ -533,5 +532,4 @@ WM_OHNE_SLP pcg32 CGruppe::RangStillVier(pcg32 rng) {
   // The named teams stay in their slots; only the order changes.
   const CLink alt[N] = {links_[0], links_[1], links_[2], links_[3]};
   for (int p = 0; p < N; ++p) links_[p] = alt[von[p]];
-  return rng;
 }

@@ -6,6 +6,7 @@
 
 #include "link.h"
 #include "team.h"
+#include "zufall.h"
 
 // The score of a match known beforehand, as the match prints it: after 90
 // minutes, after extra time (regular time included) and, when the match went
@@ -180,7 +181,7 @@ class CSpiel {
 // same way; then, if still level, all ten kicks; then pairs of kicks until
 // the score differs. Scores are counted branch-free: a draw decides a goal.
 template <class Ziehe>
-void CSpiel::Spielen(Ziehe& ziehe) {
+inline void CSpiel::Spielen(Ziehe& ziehe) {
   const STeam* t1 = link1.GetTeam();
   const STeam* t2 = link2.GetTeam();
   verlaengerung_ = false;
@@ -197,7 +198,14 @@ void CSpiel::Spielen(Ziehe& ziehe) {
   // Draws and thresholds are never negative; compared as unsigned numbers a
   // goal costs a compare and an add with carry.
   auto tor = [&ziehe](unsigned grenze) { return static_cast<unsigned>(ziehe()) < grenze; };
+  // A supply of draws worked out ahead (CZieher) says once for the first 24
+  // draws that they are there, and again for each pair of sudden death.
+  auto bereit = [&ziehe] {
+    if constexpr (requires { ziehe.Bereit(); }) ziehe.Bereit();
+  };
+  static_assert(2 * (kChancen + kChancenVerlaengerung + kElfmeter) <= CZieher::kReserve);
 
+  bereit();
   unsigned a = 0;
   unsigned b = 0;
   for (int i = 0; i < kChancen; ++i) {
@@ -221,6 +229,7 @@ void CSpiel::Spielen(Ziehe& ziehe) {
         b += tor(kElfmeterGrenze);
       }
       while (a == b) {
+        bereit();
         a += tor(kElfmeterGrenze);
         b += tor(kElfmeterGrenze);
       }

@@ -184,12 +184,10 @@ TEST(BekannteErgebnisse, PrintedAndSilentPlayAgree) {
     }
     const int naechsteGedruckt = Zufall().Ziehe();
     Zufall().Saeen(seed);
-    pcg32 rng = Zufall().Generator();
     for (CGruppe& gruppe : still.plan.Gruppen()) {
       gruppe.ErstelleSpielplan();
-      rng = gruppe.SpieleStill(rng);
+      gruppe.SpieleStill(Zufall().Vorrat());
     }
-    Zufall().Generator() = rng;
     EXPECT_EQ(Zufall().Ziehe(), naechsteGedruckt) << "seed " << seed;
     for (const std::string name : {"A", "B", "13", "14", "15", "16"}) {
       EXPECT_EQ(gedruckt.Stand(name), still.Stand(name)) << "seed " << seed << ", " << name;

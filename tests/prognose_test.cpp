@@ -554,7 +554,7 @@ TEST(PrognoseBloecke, EachBlockPlaysItsOwnStreamFromTheLoadedStanding) {
       CSpielplan plan;
       Laden(plan, (*dateien)[0], (*dateien)[1]);
       Zufall().Saeen(0);
-      Zufall().Generator() = pcg32(seed, block);
+      Zufall().SetGenerator(pcg32(seed, block));
       CPrognose prognose(plan);
       prognose.Laufen(block == 0 ? CPrognose::kBlock : 5);
       for (const SPrognoseZeile& zeile : prognose.Tabelle().zeilen) {
