@@ -16,11 +16,11 @@
 #include <thread>
 
 #include "bericht.h"
+#include "csv.h"
 #include "einlesen.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "fortschritt.h"
-#include "csv.h"
 #include "meldung.h"
 #include "quoten.h"
 #include "spiel.h"

@@ -31,7 +31,8 @@ SSchritte Schritte(std::uint64_t multiplikator, std::uint64_t inkrement, int k) 
   SSchritte ergebnis;
   SSchritte potenz{multiplikator, inkrement};
   for (; k > 0; k /= 2) {
-    if (k % 2 == 1) ergebnis = {ergebnis.mal * potenz.mal, ergebnis.plus * potenz.mal + potenz.plus};
+    if (k % 2 == 1)
+      ergebnis = {ergebnis.mal * potenz.mal, ergebnis.plus * potenz.mal + potenz.plus};
     potenz = {potenz.mal * potenz.mal, potenz.plus * potenz.mal + potenz.plus};
   }
   return ergebnis;
@@ -59,8 +60,7 @@ std::uint64_t FuellenVier(std::uint64_t zustand, std::uint64_t multiplikator,
     d = d * multiplikator + inkrement;
   }
   // The block ends where the reserve begins.
-  const SSchritte rest =
-      Schritte(multiplikator, inkrement, CVorrat::kBlock - 3 * kViertel);
+  const SSchritte rest = Schritte(multiplikator, inkrement, CVorrat::kBlock - 3 * kViertel);
   return c * rest.mal + rest.plus;
 }
 
@@ -104,7 +104,9 @@ bool ProzessorHatVektor() {
 }
 #else
 #define WM_VEKTOR 0
-bool ProzessorHatVektor() { return false; }
+bool ProzessorHatVektor() {
+  return false;
+}
 #endif
 
 std::atomic<bool> sVektorErlaubt{true};
@@ -121,7 +123,9 @@ bool CVorrat::VektorMoeglich() {
   return kHat;
 }
 
-void CVorrat::VektorErlauben(bool erlaubt) { sVektorErlaubt.store(erlaubt); }
+void CVorrat::VektorErlauben(bool erlaubt) {
+  sVektorErlaubt.store(erlaubt);
+}
 
 void CVorrat::Setze(const pcg32& rng) {
   // pcg32 writes its multiplier, increment and state as three numbers.
