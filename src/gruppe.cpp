@@ -71,9 +71,11 @@ void CGruppe::ErstelleSpielplan() {
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
   stillBereit_ = n >= 2 && n <= kStillSlots;
   // Named teams never change; a team named twice rules the short way out.
+  // Such slots differ in their team and number only.
   stillDirekt_ = stillBereit_;
   for (int i = 0; i < n && stillDirekt_; ++i) {
-    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr;
+    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr &&
+                   links_[i].platz_ == links_[0].platz_;
     for (int k = 0; k < i && stillDirekt_; ++k) stillDirekt_ = links_[k].team_ != links_[i].team_;
   }
   for (int i = 0; i + 1 < n; ++i) {

@@ -420,37 +420,42 @@ bool CGruppe::RangStillTafel(CVorrat& vorrat) {
 }
 
 WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
-  // The usual group: four named teams, six fixtures. The points are summed
-  // in one register, sixteen bits per slot, and the first ranking by points
-  // is looked up from them; a table is only filled when teams are level.
+  // The usual group: four named teams, six fixtures. Every slot's points,
+  // goal difference and goals over all fixtures are summed first, straight
+  // through; the first ranking by points is looked up from them; a table is
+  // only filled when more than one pair of teams is level on points.
   constexpr int N = 4;
+  constexpr int kSpiele = N * (N - 1) / 2;
+  // Fixture j is between slot numbers a < b, in the order ErstelleSpielplan
+  // builds them: (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3).
+  static constexpr int kA[] = {0, 0, 0, 1, 1, 2};
+  static constexpr int kB[] = {1, 2, 3, 2, 3, 3};
   int reihe[N];
   STeam* team[N];
   for (int k = 0; k < N; ++k) {
     reihe[k] = links_[k].nummer_;
     team[reihe[k]] = links_[k].team_;
   }
-  std::uint64_t punkte = 0;  // at most 18 points per slot
-  std::int64_t tore[N * (N - 1) / 2][2];
-  // Fixture j is between slot numbers a < b, in the order ErstelleSpielplan
-  // builds them: (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3).
-  static constexpr int kA[] = {0, 0, 0, 1, 1, 2};
-  static constexpr int kB[] = {1, 2, 3, 2, 3, 3};
+  std::int64_t tore[kSpiele][2];
+  std::int64_t punkte[N] = {};
+  std::int64_t differenz[N] = {};
+  std::int64_t toreSumme[N] = {};
   [&]<int... J>(std::integer_sequence<int, J...>) {
     ((tore[J][0] = spiele_[J].tore1, tore[J][1] = spiele_[J].tore2,
-      punkte += static_cast<std::uint64_t>(Punkte(tore[J][0], tore[J][1])) << (16 * kA[J]),
-      punkte += static_cast<std::uint64_t>(Punkte(tore[J][1], tore[J][0])) << (16 * kB[J])),
+      punkte[kA[J]] += Punkte(tore[J][0], tore[J][1]),
+      punkte[kB[J]] += Punkte(tore[J][1], tore[J][0]), differenz[kA[J]] += tore[J][0] - tore[J][1],
+      differenz[kB[J]] += tore[J][1] - tore[J][0], toreSumme[kA[J]] += tore[J][0],
+      toreSumme[kB[J]] += tore[J][1]),
      ...);
   }
-  (std::make_integer_sequence<int, N*(N - 1) / 2>{});
-  auto punkteVon = [punkte](int nummer) {
-    return static_cast<std::int64_t>((punkte >> (16 * nummer)) & 0xffff);
-  };
+  (std::make_integer_sequence<int, kSpiele>{});
   std::int64_t werte[N];
-  for (int k = 0; k < N; ++k) werte[k] = punkteVon(reihe[k]);
+  for (int k = 0; k < N; ++k) werte[k] = punkte[reihe[k]];
   const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
   int von[N];  // the old position of the slot now at each position
   for (int p = 0; p < N; ++p) von[p] = (eintrag >> (2 * p)) & 3;
+  std::int64_t schluessel[N];
+  for (int i = 0; i < N; ++i) schluessel[i] = punkte[i];
 
   // One pair level on points at positions p, p + 1, the most common tie:
   // settled here as CTafel::Paar would settle it, unless no criterion
@@ -464,28 +469,16 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
     const std::int64_t* spiel = tore[SpielNummer(klein, gross, N)];
     const std::int64_t tx = spiel[1 - xVorn];
     const std::int64_t ty = spiel[xVorn];
-    // Goals over all fixtures: scored (seite 0) or conceded (seite 1).
-    auto summe = [&](int nummer, int seite) {
-      std::int64_t summe = 0;
-      for (int j = 0; j < N * (N - 1) / 2; ++j) {
-        summe +=
-            (kA[j] == nummer ? tore[j][seite] : 0) + (kB[j] == nummer ? tore[j][1 - seite] : 0);
-      }
-      return summe;
-    };
-    const std::int64_t gx = summe(x, 0);
-    const std::int64_t gy = summe(y, 0);
-    const std::int64_t wx[kZufallKriterium] = {punkteVon(x), Punkte(tx, ty),   tx - ty,
-                                               tx,           gx - summe(x, 1), gx};
-    const std::int64_t wy[kZufallKriterium] = {punkteVon(y), Punkte(ty, tx),   ty - tx,
-                                               ty,           gy - summe(y, 1), gy};
+    const std::int64_t wx[kZufallKriterium] = {punkte[x], Punkte(tx, ty), tx - ty,
+                                               tx,        differenz[x],   toreSumme[x]};
+    const std::int64_t wy[kZufallKriterium] = {punkte[y], Punkte(ty, tx), ty - tx,
+                                               ty,        differenz[y],   toreSumme[y]};
     unsigned verschieden = 0;
     for (int c = 1; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
     if (verschieden == 0) return false;
     const int stufe = std::countr_zero(verschieden);
-    for (int i = 0; i < N; ++i) team[i]->zaehler = punkteVon(i);
-    team[x]->zaehler = wx[stufe];
-    team[y]->zaehler = wy[stufe];
+    schluessel[x] = wx[stufe];
+    schluessel[y] = wy[stufe];
     const int tauschen = -static_cast<int>(wy[stufe] > wx[stufe]);  // all ones or zero
     const int a = von[p];
     const int b = von[p + 1];
@@ -497,7 +490,6 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
   const unsigned gleich = eintrag >> 8;
   if (gleich == 0) {
     // All points differ: that is the standing.
-    for (int i = 0; i < N; ++i) team[i]->zaehler = punkteVon(i);
   } else if ((gleich & (gleich - 1)) == 0 && paar(std::countr_zero(gleich))) {
     // One pair was level on points; a later criterion told it apart.
   } else {
@@ -505,21 +497,14 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
     tafel.anzahl = N;
     for (int i = 0; i < N; ++i) {
       tafel.team[i] = team[i];
-      tafel.punkte[i] = punkteVon(i);
-      tafel.differenz[i] = 0;
-      tafel.tore[i] = 0;
-      tafel.schluessel[i] = tafel.punkte[i];
+      tafel.punkte[i] = punkte[i];
+      tafel.differenz[i] = differenz[i];
+      tafel.tore[i] = toreSumme[i];
+      tafel.schluessel[i] = punkte[i];
     }
-    int j = 0;
-    for (int a = 0; a < N; ++a) {
-      for (int b = a + 1; b < N; ++b, ++j) {
-        tafel.spiel[j][0] = tore[j][0];
-        tafel.spiel[j][1] = tore[j][1];
-        tafel.differenz[a] += tore[j][0] - tore[j][1];
-        tafel.differenz[b] += tore[j][1] - tore[j][0];
-        tafel.tore[a] += tore[j][0];
-        tafel.tore[b] += tore[j][1];
-      }
+    for (int j = 0; j < kSpiele; ++j) {
+      tafel.spiel[j][0] = tore[j][0];
+      tafel.spiel[j][1] = tore[j][1];
     }
     for (int p = 0; p < N; ++p) tafel.reihe[p] = reihe[von[p]];
     tafel.vorrat = &vorrat;
@@ -527,9 +512,15 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
     int position[N];  // old position of each slot number
     for (int k = 0; k < N; ++k) position[reihe[k]] = k;
     for (int p = 0; p < N; ++p) von[p] = position[tafel.reihe[p]];
-    for (int i = 0; i < N; ++i) team[i]->zaehler = tafel.schluessel[i];
+    for (int i = 0; i < N; ++i) schluessel[i] = tafel.schluessel[i];
   }
-  // The named teams stay in their slots; only the order changes.
-  const CLink alt[N] = {links_[0], links_[1], links_[2], links_[3]};
-  for (int p = 0; p < N; ++p) links_[p] = alt[von[p]];
+  for (int i = 0; i < N; ++i) team[i]->zaehler = schluessel[i];
+  // The named teams stay in their slots, which differ in nothing but their
+  // number and team (checked when the fixtures were built); only the order
+  // changes.
+  for (int p = 0; p < N; ++p) {
+    const int nummer = reihe[von[p]];
+    links_[p].nummer_ = nummer;
+    links_[p].team_ = team[nummer];
+  }
 }

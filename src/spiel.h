@@ -89,6 +89,8 @@ class CSpiel {
   // one batch this way.
   template <class Ziehe>
   void Spielen(Ziehe& ziehe);
+  // The same with draws worked out ahead.
+  void Spielen(CZieher& ziehe);
   // Resolves both sides and, when one of `bekannt` names these two teams
   // (in either order), takes its score without a draw and returns true.
   // Returns false and changes no score otherwise.
@@ -141,6 +143,10 @@ class CSpiel {
 
  private:
   const STeam* SeitenUnd(CLink& link);
+  // Resolves both sides and clears the marks of the latest play; gives the
+  // thresholds of both sides, or scores 0:0 and returns false when a side
+  // found no team.
+  bool Anpfiff(unsigned& grenze1, unsigned& grenze2);
   bool Setzen(const SStand& stand);
 
   static constexpr int kChancen = 5;                    // per side in regular time
@@ -176,12 +182,19 @@ class CSpiel {
   bool eingetragen_ = false;  // the score came from Setzen
 };
 
-// The order of the draws decides every result: regular time side 1, side 2,
-// side 1, ...; then, in a knockout match that is level, extra time in the
-// same way; then, if still level, all ten kicks; then pairs of kicks until
-// the score differs. Scores are counted branch-free: a draw decides a goal.
-template <class Ziehe>
-inline void CSpiel::Spielen(Ziehe& ziehe) {
+// The goals of regular time from its ten draws in a row: draw 2i scores
+// for side 1 when below grenze1, draw 2i + 1 for side 2 when below grenze2.
+inline void ToreInReihe(const std::uint16_t* z, unsigned grenze1, unsigned grenze2, unsigned& a,
+                        unsigned& b) {
+  a = 0;
+  b = 0;
+  for (int i = 0; i < 5; ++i) {
+    a += z[2 * i] < grenze1;
+    b += z[2 * i + 1] < grenze2;
+  }
+}
+
+inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
   const STeam* t1 = link1.GetTeam();
   const STeam* t2 = link2.GetTeam();
   verlaengerung_ = false;
@@ -190,22 +203,27 @@ inline void CSpiel::Spielen(Ziehe& ziehe) {
   if (t1 == nullptr || t2 == nullptr) [[unlikely]] {  // the schedule reader fills every slot
     tore1 = 0;
     tore2 = 0;
-    return;
+    return false;
   }
   const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
-  const unsigned grenze1 = static_cast<unsigned>(Grenze(differenz));
-  const unsigned grenze2 = static_cast<unsigned>(Grenze(-differenz));
+  grenze1 = static_cast<unsigned>(Grenze(differenz));
+  grenze2 = static_cast<unsigned>(Grenze(-differenz));
+  return true;
+}
+
+// The order of the draws decides every result: regular time side 1, side 2,
+// side 1, ...; then, in a knockout match that is level, extra time in the
+// same way; then, if still level, all ten kicks; then pairs of kicks until
+// the score differs. Scores are counted branch-free: a draw decides a goal.
+template <class Ziehe>
+inline void CSpiel::Spielen(Ziehe& ziehe) {
+  unsigned grenze1 = 0;
+  unsigned grenze2 = 0;
+  if (!Anpfiff(grenze1, grenze2)) return;
   // Draws and thresholds are never negative; compared as unsigned numbers a
   // goal costs a compare and an add with carry.
   auto tor = [&ziehe](unsigned grenze) { return static_cast<unsigned>(ziehe()) < grenze; };
-  // A supply of draws worked out ahead (CZieher) says once for the first 24
-  // draws that they are there, and again for each pair of sudden death.
-  auto bereit = [&ziehe] {
-    if constexpr (requires { ziehe.Bereit(); }) ziehe.Bereit();
-  };
-  static_assert(2 * (kChancen + kChancenVerlaengerung + kElfmeter) <= CZieher::kReserve);
 
-  bereit();
   unsigned a = 0;
   unsigned b = 0;
   for (int i = 0; i < kChancen; ++i) {
@@ -229,11 +247,65 @@ inline void CSpiel::Spielen(Ziehe& ziehe) {
         b += tor(kElfmeterGrenze);
       }
       while (a == b) {
-        bereit();
         a += tor(kElfmeterGrenze);
         b += tor(kElfmeterGrenze);
       }
     }
+  }
+  tore1 = static_cast<std::int32_t>(a);
+  tore2 = static_cast<std::int32_t>(b);
+}
+
+// The same play from draws worked out ahead: the same draws, the same
+// result. In a knockout match, extra time and the ten kicks are counted from
+// the draws that would follow whether or not they are played, and count
+// only when they are: whether a match is level is random, and a branch on
+// it would often go the wrong way.
+inline void CSpiel::Spielen(CZieher& ziehe) {
+  unsigned grenze1 = 0;
+  unsigned grenze2 = 0;
+  if (!Anpfiff(grenze1, grenze2)) return;
+  static_assert(2 * (kChancen + kChancenVerlaengerung + kElfmeter) <= CZieher::kReserve);
+  ziehe.Bereit();
+  const std::uint16_t* z = ziehe.Vorschau();
+  unsigned a = 0;
+  unsigned b = 0;
+  ToreInReihe(z, grenze1, grenze2, a, b);
+  z += 2 * kChancen;
+  regulaer1_ = static_cast<std::int32_t>(a);
+  regulaer2_ = static_cast<std::int32_t>(b);
+  if (!ko) {
+    ziehe.Nimm(2 * kChancen);
+  } else {
+    const unsigned verlaengerung = a == b;
+    unsigned va = 0;
+    unsigned vb = 0;
+    for (int i = 0; i < kChancenVerlaengerung; ++i, z += 2) {
+      va += z[0] < grenze1;
+      vb += z[1] < grenze2;
+    }
+    a += va & (0u - verlaengerung);
+    b += vb & (0u - verlaengerung);
+    verlaengert1_ = static_cast<std::int32_t>(a);
+    verlaengert2_ = static_cast<std::int32_t>(b);
+    const unsigned elfmeter = verlaengerung & unsigned{a == b};
+    unsigned ea = 0;
+    unsigned eb = 0;
+    for (int i = 0; i < kElfmeter; ++i, z += 2) {
+      ea += z[0] < kElfmeterGrenze;
+      eb += z[1] < kElfmeterGrenze;
+    }
+    a += ea & (0u - elfmeter);
+    b += eb & (0u - elfmeter);
+    verlaengerung_ = verlaengerung != 0;
+    elfmeter_ = elfmeter != 0;
+    ziehe.Nimm(static_cast<int>(2 * kChancen + 2 * kChancenVerlaengerung * verlaengerung +
+                                2 * kElfmeter * elfmeter));
+    while (a == b) [[unlikely]] {
+        ziehe.Bereit();
+        a += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+        b += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+      }
   }
   tore1 = static_cast<std::int32_t>(a);
   tore2 = static_cast<std::int32_t>(b);

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <bit>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
@@ -67,32 +70,43 @@ std::uint64_t FuellenVier(std::uint64_t zustand, std::uint64_t multiplikator,
 #if defined(__x86_64__) && defined(__GNUC__)
 #define WM_VEKTOR 1
 
-typedef std::uint64_t VZustaende __attribute__((vector_size(64)));
-typedef std::uint16_t VZiehungen __attribute__((vector_size(16)));
+#define WM_AVX512 __attribute__((target("avx512f,avx512dq,avx512bw,avx512vl")))
 
-// Eight neighbouring states in one vector register, each moving on eight
-// steps at a time; the same arithmetic as Ziehung, lane by lane.
-__attribute__((target("avx512f,avx512dq,avx512bw,avx512vl"))) std::uint64_t FuellenAcht(
-    std::uint64_t zustand, std::uint64_t multiplikator, std::uint64_t inkrement,
-    std::uint16_t* puffer) {
-  static_assert(kAnzahl % 8 == 0 && CVorrat::kBlock % 8 == 0);
-  VZustaende s;
-  for (int j = 0; j < 8; ++j) {
-    s[j] = zustand;
+typedef std::uint64_t VZustaende __attribute__((vector_size(64)));
+
+// The draws of eight states in one vector register, as Ziehung computes them
+// lane by lane: the rotation is one of each lane's low 32 bits, by the count
+// in the same lane's low 32 bits. (The zero-masked intrinsics with every lane
+// chosen are the plain instructions; the plain intrinsics trip a false
+// warning of GCC 12.)
+WM_AVX512 inline __m128i AchtZiehungen(VZustaende s) {
+  const VZustaende x = ((s >> 18) ^ s) >> 27;
+  const VZustaende drehung = s >> 59;
+  const __m512i gedreht = _mm512_maskz_rorv_epi32(0xffff, reinterpret_cast<__m512i>(x),
+                                                  reinterpret_cast<__m512i>(drehung));
+  return _mm512_maskz_cvtepi64_epi16(0xff, _mm512_maskz_srli_epi32(0xffff, gedreht, 17));
+}
+
+// Sixteen neighbouring states in two vector registers, each moving on
+// sixteen steps at a time.
+WM_AVX512 std::uint64_t FuellenSechzehn(std::uint64_t zustand, std::uint64_t multiplikator,
+                                        std::uint64_t inkrement, std::uint16_t* puffer) {
+  constexpr int kBreite = 16;
+  static_assert(kAnzahl % kBreite == 0 && CVorrat::kBlock % kBreite == 0);
+  VZustaende s0;
+  VZustaende s1;
+  for (int j = 0; j < kBreite; ++j) {
+    (j < 8 ? s0 : s1)[j % 8] = zustand;
     zustand = zustand * multiplikator + inkrement;
   }
-  const SSchritte acht = Schritte(multiplikator, inkrement, 8);
-  const VZustaende mal = acht.mal - VZustaende{};
-  const VZustaende plus = acht.plus - VZustaende{};
+  const SSchritte schritte = Schritte(multiplikator, inkrement, kBreite);
   std::uint64_t naechster = 0;
-  for (int i = 0; i < kAnzahl; i += 8) {
-    if (i == CVorrat::kBlock) naechster = s[0];
-    const VZustaende x = (((s >> 18) ^ s) >> 27) & 0xffffffffu;
-    const VZustaende drehung = s >> 59;
-    const VZustaende gedreht = ((x >> drehung) | (x << ((32 - drehung) & 31))) & 0xffffffffu;
-    const VZiehungen z = __builtin_convertvector(gedreht >> 17, VZiehungen);
-    std::memcpy(puffer + i, &z, sizeof z);
-    s = s * mal + plus;
+  for (int i = 0; i < kAnzahl; i += kBreite) {
+    if (i == CVorrat::kBlock) naechster = s0[0];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + i), AchtZiehungen(s0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(puffer + i + 8), AchtZiehungen(s1));
+    s0 = s0 * schritte.mal + schritte.plus;
+    s1 = s1 * schritte.mal + schritte.plus;
   }
   return naechster;
 }
@@ -143,7 +157,7 @@ void CVorrat::Setze(const pcg32& rng) {
 void CVorrat::Fuellen() {
 #if WM_VEKTOR
   if (MitVektor()) {
-    zustand_ = FuellenAcht(zustand_, multiplikator_, inkrement_, puffer_.data());
+    zustand_ = FuellenSechzehn(zustand_, multiplikator_, inkrement_, puffer_.data());
     return;
   }
 #endif

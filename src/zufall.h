@@ -23,6 +23,12 @@ class CZieher {
   // The next draw, 0 ... 32767. REQUIRES: fewer than kReserve draws since
   // the latest Bereit.
   int operator()() { return *naechste_++; }
+  // The next draws, to look at before they are taken: up to kReserve, less
+  // those taken since the latest Bereit.
+  const std::uint16_t* Vorschau() const { return naechste_; }
+  // Takes the next `anzahl` draws as they were looked at. REQUIRES: with the
+  // draws since the latest Bereit, no more than kReserve.
+  void Nimm(int anzahl) { naechste_ += anzahl; }
 
  private:
   friend class CVorrat;
