@@ -26,6 +26,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -178,7 +179,11 @@ void Ziehungen(benchmark::State& state, const std::string& ordner) {
 // The analyses of both examples, 2026 only when its folder is there.
 const bool kAngemeldet = [] {
   auto anmelden = [](const std::string& name, auto funktion) {
-    benchmark::RegisterBenchmark(name.c_str(), funktion)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name.c_str(), funktion)
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& zeiten) {
+          return *std::min_element(zeiten.begin(), zeiten.end());
+        });
   };
   anmelden("Titelprognose", [](benchmark::State& s) { Platzierung(s, k2006, "64"); });
   anmelden("Gruppenziel", [](benchmark::State& s) { Platzierung(s, k2006, "A"); });
@@ -192,9 +197,10 @@ const bool kAngemeldet = [] {
 }();
 
 // The usual console table, followed by the ratio of the title forecast to
-// its draws, from CPU times. With repetitions the median of each benchmark
-// is taken (a noisy neighbour on the machine hits single repetitions), else
-// the mean of what was run.
+// its draws, from CPU times. With repetitions the least time of each
+// benchmark is taken (a noisy neighbour on the machine only ever adds time,
+// so the least is the one it disturbed least; both sides of a ratio are
+// taken the same way), else the mean of what was run.
 class CMitVerhaeltnis : public benchmark::ConsoleReporter {
  public:
   CMitVerhaeltnis() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
@@ -214,8 +220,8 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
       if (bericht.run_type == Run::RT_Iteration) {
         zeit.summe += sekunden;
         zeit.anzahl += 1;
-      } else if (bericht.aggregate_name == "median") {
-        zeit.median = sekunden;
+      } else if (bericht.aggregate_name == "min") {
+        zeit.kleinste = sekunden;
       }
     }
   }
@@ -231,7 +237,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
   struct SZeit {
     double summe = 0;
     int anzahl = 0;
-    double median = -1;
+    double kleinste = -1;
   };
 
   // Both take kLaeufe runs' worth per call, so the ratio of the calls is
@@ -267,7 +273,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
   double Zeit(const std::string& name) const {
     const auto it = zeiten_.find(name);
     if (it == zeiten_.end()) return -1;
-    if (it->second.median > 0) return it->second.median;
+    if (it->second.kleinste > 0) return it->second.kleinste;
     return it->second.anzahl > 0 ? it->second.summe / it->second.anzahl : -1;
   }
 

@@ -207,3 +207,39 @@ TEST(SpielSimulieren, KnockoutMatchNeverEndsLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+// The play from draws worked out ahead against the play draw by draw: the
+// same score, and the same number of draws taken, for every start in a
+// block and across its end, for equal and unequal teams, in group and
+// knockout matches (extra time, kicks and sudden death among them).
+TEST(SpielAusVorrat, SameScoreAndDrawsAsDrawByDraw) {
+  int elfmeterSchiessen = 0;
+  for (const bool ko : {false, true}) {
+    for (const int unterschied : {0, 150, -400}) {
+      SPaarung zieher(ko, 1000 + unterschied, 1000);
+      SPaarung einzeln(ko, 1000 + unterschied, 1000);
+      CVorrat vorrat(pcg32(31, 7));
+      pcg32 rng(31, 7);
+      CZieher z = vorrat.Zieher();
+      for (int spiel = 0; spiel < 3 * CVorrat::kBlock; ++spiel) {
+        zieher.spiel.Spielen(z);
+        auto ziehe = [&rng] { return CZufall::ZiehungAus(rng); };
+        einzeln.spiel.Spielen(ziehe);
+        ASSERT_EQ(zieher.spiel.tore1, einzeln.spiel.tore1) << "match " << spiel << ", ko " << ko;
+        ASSERT_EQ(zieher.spiel.tore2, einzeln.spiel.tore2) << "match " << spiel << ", ko " << ko;
+        if (ko) {
+          CAusgabeFang fang;
+          einzeln.spiel.Drucken();
+          elfmeterSchiessen += fang.Aus().find("n.E.") != std::string::npos;
+        }
+      }
+      vorrat.Zurueck(z);
+      EXPECT_EQ(vorrat.Generator(), rng) << "ko " << ko << ", difference " << unterschied;
+    }
+  }
+  EXPECT_GT(elfmeterSchiessen, 0);
+}
+
+}  // namespace
