@@ -95,8 +95,12 @@ WM_AVX512 std::uint64_t FuellenSechzehn(std::uint64_t zustand, std::uint64_t mul
   static_assert(kAnzahl % kBreite == 0 && CVorrat::kBlock % kBreite == 0);
   VZustaende s0;
   VZustaende s1;
-  for (int j = 0; j < kBreite; ++j) {
-    (j < 8 ? s0 : s1)[j % 8] = zustand;
+  for (int j = 0; j < 8; ++j) {
+    s0[j] = zustand;
+    zustand = zustand * multiplikator + inkrement;
+  }
+  for (int j = 0; j < 8; ++j) {
+    s1[j] = zustand;
     zustand = zustand * multiplikator + inkrement;
   }
   const SSchritte schritte = Schritte(multiplikator, inkrement, kBreite);
