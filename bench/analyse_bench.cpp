@@ -222,6 +222,8 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
         zeit.anzahl += 1;
       } else if (bericht.aggregate_name == "min") {
         zeit.kleinste = sekunden;
+      } else if (bericht.aggregate_name == "median") {
+        zeit.median = sekunden;
       }
     }
   }
@@ -238,6 +240,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     double summe = 0;
     int anzahl = 0;
     double kleinste = -1;
+    double median = -1;
   };
 
   // Both take kLaeufe runs' worth per call, so the ratio of the calls is
@@ -274,6 +277,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     const auto it = zeiten_.find(name);
     if (it == zeiten_.end()) return -1;
     if (it->second.kleinste > 0) return it->second.kleinste;
+    if (it->second.median > 0) return it->second.median;
     return it->second.anzahl > 0 ? it->second.summe / it->second.anzahl : -1;
   }
 

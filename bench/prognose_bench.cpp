@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -67,7 +68,10 @@ const bool kAngemeldet = [] {
         ->Arg(1)
         ->Arg(2)
         ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& zeiten) {
+          return *std::min_element(zeiten.begin(), zeiten.end());
+        });
   }
   return true;
 }();
