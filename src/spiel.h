@@ -182,13 +182,14 @@ class CSpiel {
   bool eingetragen_ = false;  // the score came from Setzen
 };
 
-// The goals of regular time from its ten draws in a row: draw 2i scores
-// for side 1 when below grenze1, draw 2i + 1 for side 2 when below grenze2.
-inline void ToreInReihe(const std::uint16_t* z, unsigned grenze1, unsigned grenze2, unsigned& a,
-                        unsigned& b) {
+// The goals of `paare` pairs of chances from the draws in a row, side 1
+// first: draw 2i scores for side 1 when below grenze1, draw 2i + 1 for side
+// 2 when below grenze2.
+inline void TorePaare(const std::uint16_t* z, int paare, unsigned grenze1, unsigned grenze2,
+                      unsigned& a, unsigned& b) {
   a = 0;
   b = 0;
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < paare; ++i) {
     a += z[2 * i] < grenze1;
     b += z[2 * i + 1] < grenze2;
   }
@@ -270,42 +271,36 @@ inline void CSpiel::Spielen(CZieher& ziehe) {
   const std::uint16_t* z = ziehe.Vorschau();
   unsigned a = 0;
   unsigned b = 0;
-  ToreInReihe(z, grenze1, grenze2, a, b);
-  z += 2 * kChancen;
+  TorePaare(z, kChancen, grenze1, grenze2, a, b);
   regulaer1_ = static_cast<std::int32_t>(a);
   regulaer2_ = static_cast<std::int32_t>(b);
   if (!ko) {
     ziehe.Nimm(2 * kChancen);
   } else {
-    const unsigned verlaengerung = a == b;
     unsigned va = 0;
     unsigned vb = 0;
-    for (int i = 0; i < kChancenVerlaengerung; ++i, z += 2) {
-      va += z[0] < grenze1;
-      vb += z[1] < grenze2;
-    }
+    TorePaare(z + 2 * kChancen, kChancenVerlaengerung, grenze1, grenze2, va, vb);
+    const unsigned verlaengerung = a == b;
     a += va & (0u - verlaengerung);
     b += vb & (0u - verlaengerung);
     verlaengert1_ = static_cast<std::int32_t>(a);
     verlaengert2_ = static_cast<std::int32_t>(b);
-    const unsigned elfmeter = verlaengerung & unsigned{a == b};
     unsigned ea = 0;
     unsigned eb = 0;
-    for (int i = 0; i < kElfmeter; ++i, z += 2) {
-      ea += z[0] < kElfmeterGrenze;
-      eb += z[1] < kElfmeterGrenze;
-    }
+    TorePaare(z + 2 * (kChancen + kChancenVerlaengerung), kElfmeter, kElfmeterGrenze,
+              kElfmeterGrenze, ea, eb);
+    const unsigned elfmeter = verlaengerung & unsigned{a == b};
     a += ea & (0u - elfmeter);
     b += eb & (0u - elfmeter);
     verlaengerung_ = verlaengerung != 0;
     elfmeter_ = elfmeter != 0;
     ziehe.Nimm(static_cast<int>(2 * kChancen + 2 * kChancenVerlaengerung * verlaengerung +
                                 2 * kElfmeter * elfmeter));
-    while (a == b) [[unlikely]] {
-        ziehe.Bereit();
-        a += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
-        b += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
-      }
+    while (a == b) {  // sudden death, rare
+      ziehe.Bereit();
+      a += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+      b += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+    }
   }
   tore1 = static_cast<std::int32_t>(a);
   tore2 = static_cast<std::int32_t>(b);
