@@ -129,11 +129,6 @@ bool ProzessorHatVektor() {
 
 std::atomic<bool> sVektorErlaubt{true};
 
-bool MitVektor() {
-  static const bool kHat = ProzessorHatVektor();
-  return kHat && sVektorErlaubt.load(std::memory_order_relaxed);
-}
-
 }  // namespace
 
 bool CVorrat::VektorMoeglich() {
@@ -160,7 +155,7 @@ void CVorrat::Setze(const pcg32& rng) {
 
 void CVorrat::Fuellen() {
 #if WM_VEKTOR
-  if (MitVektor()) {
+  if (VektorMoeglich() && sVektorErlaubt.load(std::memory_order_relaxed)) {
     zustand_ = FuellenSechzehn(zustand_, multiplikator_, inkrement_, puffer_.data());
     return;
   }

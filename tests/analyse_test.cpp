@@ -37,12 +37,9 @@ const char* const kUngleich =
     "1 Anton 180001\n2 Emil 150001\n3 Berta 120001\n4 Friedrich 90001\n"
     "5 Caesar 60001\n6 Gustav 30001\n7 Dora 1\n";
 
+// The readers' lines are not under test here.
 void Laden(CSpielplan& plan, const std::string& rangliste, const std::string& spielplan) {
-  CAusgabeFang still;  // the readers' progress lines are not under test here
-  std::istringstream r(rangliste);
-  RanglisteLesen(plan, r);
-  std::istringstream s(spielplan);
-  SpielplanLesen(plan, s);
+  PlanLesen(plan, rangliste, spielplan);
 }
 
 std::string Gruppe(const std::string& name, const Namen& teams) {

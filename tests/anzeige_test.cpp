@@ -15,11 +15,7 @@ const std::string kTitel = "\n\nS P I E L P L A N:\n~~~~~~~~~~~~~~~~~~\n\n";
 // Reads a ranking list and a schedule into the plan; their own output is
 // dropped.
 void Laden(CSpielplan& plan, const std::string& rangliste, const std::string& spielplan) {
-  CAusgabeFang still;
-  std::istringstream teams(rangliste);
-  RanglisteLesen(plan, teams);
-  std::istringstream plantext(spielplan);
-  SpielplanLesen(plan, plantext);
+  PlanLesen(plan, rangliste, spielplan);
 }
 
 std::string Anzeige(const CSpielplan& plan) {

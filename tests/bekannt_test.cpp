@@ -27,11 +27,8 @@ struct SBeispiel {
   SErgebnisListe ergebnisse;
 
   explicit SBeispiel(const std::string& ergebnisText) {
+    OrdnerLesen(plan, kBeispiel);
     CAusgabeFang fang;
-    std::istringstream rangliste(LiesDatei(kBeispiel + "/rangliste.txt"));
-    std::istringstream spielplan(LiesDatei(kBeispiel + "/spielplan.txt"));
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
     std::istringstream text(ergebnisText);
     ergebnisse = ErgebnisseLesen(plan, text, "ergebnisse.txt");
     ErgebnisseEintragen(plan, ergebnisse);

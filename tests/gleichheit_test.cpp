@@ -139,11 +139,7 @@ TEST(StillWieGedrucktDoppelt, ATeamInTwoSlots) {
 TEST(StillWieGedrucktTurnier, ExampleTournament) {
   CSpielplan plaene[2];
   for (CSpielplan& plan : plaene) {
-    CAusgabeFang fang;
-    std::ifstream rangliste(std::string(WM_BEISPIELE) + "/wm2006/rangliste.txt");
-    std::ifstream spielplan(std::string(WM_BEISPIELE) + "/wm2006/spielplan.txt");
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
+    OrdnerLesen(plan, std::string(WM_BEISPIELE) + "/wm2006");
   }
   ASSERT_EQ(plaene[0].Gruppen().size(), 24u);  // 8 groups, 16 ties
   for (std::uint32_t seed = 1; seed <= 100; ++seed) {
@@ -178,12 +174,7 @@ TEST(StillWieGedrucktTurnier, TournamentsWithBestThirdPlacedTeams) {
        {std::string(WM_BEISPIELE) + "/wm2026", std::string(WM_TESTDATEN) + "/em2024"}) {
     CSpielplan plaene[2];
     for (CSpielplan& plan : plaene) {
-      CAusgabeFang fang;
-      std::ifstream rangliste(ordner + "/rangliste.txt");
-      std::ifstream spielplan(ordner + "/spielplan.txt");
-      RanglisteLesen(plan, rangliste);
-      SpielplanLesen(plan, spielplan);
-      ASSERT_EQ(fang.Fehler(), "") << ordner;
+      ASSERT_EQ(OrdnerLesen(plan, ordner), "") << ordner;
     }
     ASSERT_NE(plaene[0].GetGruppe("D3"), nullptr) << ordner;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {

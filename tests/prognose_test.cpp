@@ -24,12 +24,7 @@ namespace {
 // Reads a ranking list and a schedule from texts, keeping the readers'
 // announcements out of the test's output.
 void Laden(CSpielplan& plan, const std::string& rangliste, const std::string& spielplan) {
-  CAusgabeFang fang;
-  std::istringstream r(rangliste);
-  RanglisteLesen(plan, r);
-  std::istringstream s(spielplan);
-  SpielplanLesen(plan, s);
-  ASSERT_EQ(fang.Fehler(), "");
+  ASSERT_EQ(PlanLesen(plan, rangliste, spielplan), "");
 }
 
 std::map<std::string, std::vector<std::uint64_t>> NachTeam(const SPrognoseTabelle& tabelle) {
@@ -335,7 +330,7 @@ TEST(Prognose, ATeamPlayingTwoTiesOfOneStageCountsOnceForIt) {
 const std::filesystem::path kWm2006 = std::filesystem::path(WM_BEISPIELE) / "wm2006";
 
 void LadeWm2006(CSpielplan& plan) {
-  Laden(plan, LiesDatei(kWm2006 / "rangliste.txt"), LiesDatei(kWm2006 / "spielplan.txt"));
+  ASSERT_EQ(OrdnerLesen(plan, kWm2006), "");
 }
 
 TEST(Prognose, ExampleColumnsSumToTheirSlotsAndChancesOnlyShrinkTowardsTheTitle) {

@@ -7,8 +7,10 @@
 #include <iostream>
 #include <random>
 
+#include "einlesen.h"
 #include "meldung.h"
 #include "spiel.h"
+#include "spielplan.h"
 
 std::vector<int> Regulaer(int a, int b) {
   std::vector<int> z;
@@ -102,4 +104,18 @@ SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
   lauf.aus = LiesDatei(ablage.Pfad() / "aus");
   lauf.fehler = LiesDatei(ablage.Pfad() / "fehler");
   return lauf;
+}
+
+std::string PlanLesen(CSpielplan& plan, const std::string& rangliste,
+                      const std::string& spielplan) {
+  CAusgabeFang fang;
+  std::istringstream r(rangliste);
+  RanglisteLesen(plan, r);
+  std::istringstream s(spielplan);
+  SpielplanLesen(plan, s);
+  return fang.Fehler();
+}
+
+std::string OrdnerLesen(CSpielplan& plan, const std::filesystem::path& ordner) {
+  return PlanLesen(plan, LiesDatei(ordner / "rangliste.txt"), LiesDatei(ordner / "spielplan.txt"));
 }

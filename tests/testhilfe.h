@@ -86,4 +86,13 @@ SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
 // The text of a file.
 std::string LiesDatei(const std::filesystem::path& pfad);
 
+class CSpielplan;
+
+// Reads a ranking list and a schedule, given as texts, into `plan`. What the
+// readers print is kept out of the test's output; returns what they wrote
+// to standard error (their messages).
+std::string PlanLesen(CSpielplan& plan, const std::string& rangliste, const std::string& spielplan);
+// The same for the rangliste.txt and spielplan.txt of a folder.
+std::string OrdnerLesen(CSpielplan& plan, const std::filesystem::path& ordner);
+
 #endif  // WM_TESTHILFE_H

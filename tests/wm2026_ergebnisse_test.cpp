@@ -29,11 +29,8 @@ struct SWm2026 {
   SErgebnisListe ergebnisse;
 
   explicit SWm2026(const std::string& datei) {
+    OrdnerLesen(plan, kWm2026);
     CAusgabeFang fang;
-    std::istringstream rangliste(LiesDatei(kWm2026 + "/rangliste.txt"));
-    std::istringstream spielplan(LiesDatei(kWm2026 + "/spielplan.txt"));
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
     std::istringstream text(LiesDatei(kWm2026 + "/ergebnisse/" + datei));
     ergebnisse = ErgebnisseLesen(plan, text, datei);
     ErgebnisseEintragen(plan, ergebnisse);
