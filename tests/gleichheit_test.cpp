@@ -40,6 +40,30 @@ void Erfasse(const CGruppe& gruppe, SZustand& zustand) {
     zustand.ergebnisse.emplace_back(spiel.tore1, spiel.tore2);
 }
 
+// Plays `plaene[0]` as the printed tournament and every entry of
+// `plaene[1]` silently in list order, both from `seed`, and records what
+// each left behind in `zustand`. Returns the printed tournament.
+std::string GedrucktUndStill(CSpielplan (&plaene)[2], std::uint32_t seed, SZustand (&zustand)[2]) {
+  std::string gedruckt;
+  Zufall().Saeen(seed);
+  {
+    CAusgabeFang fang;
+    plaene[0].Simulieren();
+    gedruckt = fang.Aus();
+  }
+  zustand[0].naechsteZiehung = Zufall().Ziehe();
+  Zufall().Saeen(seed);
+  for (CGruppe& gruppe : plaene[1].Gruppen()) {
+    gruppe.ErstelleSpielplan();
+    gruppe.Simulieren(false);
+  }
+  zustand[1].naechsteZiehung = Zufall().Ziehe();
+  for (int i = 0; i < 2; ++i) {
+    for (const CGruppe& gruppe : plaene[i].Gruppen()) Erfasse(gruppe, zustand[i]);
+  }
+  return gedruckt;
+}
+
 // One entry of directly named teams with the given points.
 struct SEintrag {
   std::vector<STeam> teams;
@@ -144,22 +168,7 @@ TEST(StillWieGedrucktTurnier, ExampleTournament) {
   ASSERT_EQ(plaene[0].Gruppen().size(), 24u);  // 8 groups, 16 ties
   for (std::uint32_t seed = 1; seed <= 100; ++seed) {
     SZustand zustand[2];
-    Zufall().Saeen(seed);
-    {
-      CAusgabeFang fang;
-      plaene[0].Simulieren();
-      EXPECT_FALSE(fang.Aus().empty());
-    }
-    zustand[0].naechsteZiehung = Zufall().Ziehe();
-    Zufall().Saeen(seed);
-    for (CGruppe& gruppe : plaene[1].Gruppen()) {
-      gruppe.ErstelleSpielplan();
-      gruppe.Simulieren(false);
-    }
-    zustand[1].naechsteZiehung = Zufall().Ziehe();
-    for (int i = 0; i < 2; ++i) {
-      for (const CGruppe& gruppe : plaene[i].Gruppen()) Erfasse(gruppe, zustand[i]);
-    }
+    EXPECT_FALSE(GedrucktUndStill(plaene, seed, zustand).empty());
     ASSERT_EQ(zustand[0], zustand[1]) << "seed " << seed;
   }
 }
@@ -179,23 +188,9 @@ TEST(StillWieGedrucktTurnier, TournamentsWithBestThirdPlacedTeams) {
     ASSERT_NE(plaene[0].GetGruppe("D3"), nullptr) << ordner;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
       SZustand zustand[2];
+      GedrucktUndStill(plaene, seed, zustand);
       std::vector<std::int32_t> zeilen[2];
-      Zufall().Saeen(seed);
-      {
-        CAusgabeFang fang;
-        plaene[0].Simulieren();
-      }
-      zustand[0].naechsteZiehung = Zufall().Ziehe();
-      Zufall().Saeen(seed);
-      for (CGruppe& gruppe : plaene[1].Gruppen()) {
-        gruppe.ErstelleSpielplan();
-        gruppe.Simulieren(false);
-      }
-      zustand[1].naechsteZiehung = Zufall().Ziehe();
-      for (int i = 0; i < 2; ++i) {
-        for (const CGruppe& gruppe : plaene[i].Gruppen()) Erfasse(gruppe, zustand[i]);
-        zeilen[i].push_back(plaene[i].GetGruppe("D3")->ZeileZuletzt());
-      }
+      for (int i = 0; i < 2; ++i) zeilen[i].push_back(plaene[i].GetGruppe("D3")->ZeileZuletzt());
       ASSERT_EQ(zustand[0], zustand[1]) << ordner << ", seed " << seed;
       ASSERT_EQ(zeilen[0], zeilen[1]) << ordner << ", seed " << seed;
       ASSERT_GT(zeilen[0][0], 0);
