@@ -95,10 +95,6 @@ bool IstSkala(const std::string& token) {
   return wert >= CSpiel::kSkalaMin && wert <= CSpiel::kSkalaMax;
 }
 
-}  // namespace
-
-namespace {
-
 // The words of a ranking list, with every "<skala" taken out: the first
 // word of the file sets the scale, any other is reported and dropped with
 // the number on its line.
