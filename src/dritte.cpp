@@ -2,7 +2,7 @@
 // entry that plays no match but ranks the teams of its slots by their record
 // in the entries they come from.
 
-#include "dritte.h"
+#include "drittedaten.h"
 
 #include <algorithm>
 #include <iostream>
