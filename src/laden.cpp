@@ -27,7 +27,7 @@ class CUmleitung {
 };
 
 // The schedule reader announces itself and reports syntax errors on
-// standard output, which here belongs to the table: its announcement is
+// standard output, which here belongs to the mode: its announcement is
 // dropped, and whatever else it writes goes to standard error.
 void SpielplanLesenOhneAnsage(CSpielplan& plan, std::istream& datei) {
   std::ostringstream ausgabe;
@@ -43,7 +43,7 @@ void SpielplanLesenOhneAnsage(CSpielplan& plan, std::istream& datei) {
   }
 }
 
-// A table from part of a file would look right and be wrong: a read error
+// Output from part of a file would look right and be wrong: a read error
 // ends the program, before or after the first byte alike.
 bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
   if (inhalt.grund.empty()) return true;
@@ -55,6 +55,7 @@ bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
   }
   return false;
 }
+
 }  // namespace
 
 int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
@@ -75,7 +76,7 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
             "' gibt es in der Rangliste nicht.");
       return 2;
     }
-    // The line with the old and new points is for the user, not the table.
+    // The line with the old and new points is for the user, not the mode's output.
     CUmleitung umleitung(std::cerr.rdbuf());
     FaktorAnwenden(plan, faktor, vorgaben);
   }
