@@ -7,6 +7,7 @@
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
+#include "spielplanleser.h"
 
 namespace {
 
