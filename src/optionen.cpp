@@ -22,7 +22,7 @@ const char* const kHilfe =
     "                gleiche Dateien und gleiche Eingaben ergeben dieselbe Ausgabe.\n"
     "                Ohne --seed wird die aktuelle Uhrzeit genommen und genannt: im Dialog\n"
     "                als Zeile 'Startwert: N' auf der Standardfehlerausgabe, mit --prognose\n"
-    "                in der Kopfzeile der Tabelle. Auch: --seed=N\n"
+    "                in der Ueberschrift der Tabelle (nicht als CSV). Auch: --seed=N\n"
     "  --prognose N  Kein Dialog: N komplette Turniere (1 bis 4294967295) simulieren und\n"
     "                eine Tabelle ausgeben, fuer jede Mannschaft der Anteil der Turniere\n"
     "                mit Gruppensieg, mit Teilnahme an jeder K.o.-Runde und mit Titel,\n"
