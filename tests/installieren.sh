@@ -26,7 +26,9 @@ done
 
 [ "$("$programm" --version)" = "wm-prognose $version" ] || fehler "--version: $("$programm" --version)"
 
-# The manual page renders without a single warning, by groff and by man.
+# The manual page names this version in its title line and renders
+# without a single warning, by groff and by man.
+grep -q "^\.TH .*\"wm-prognose $version\"" "$seite" || fehler "die Handbuchseite nennt nicht Version $version"
 warnungen=$(groff -man -ww -z "$seite" 2>&1)
 [ -z "$warnungen" ] || fehler "groff warnt: $warnungen"
 gerendert=$(MANWIDTH=80 man -l "$seite" 2>"$ziel/man.err")
