@@ -18,6 +18,7 @@
 #include "bericht.h"
 #include "csv.h"
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "fortschritt.h"

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
