@@ -6,7 +6,7 @@
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
-#include "prognose.h"
+#include "prognosemodus.h"
 #include "spielplanleser.h"
 
 namespace {
