@@ -18,8 +18,8 @@
 
 namespace {
 
-std::string gRangliste;
-std::string gSpielplan;
+// The plan of the example, read once; each input gets a copy.
+CSpielplan* gVorlage = nullptr;
 
 std::string Datei(const char* pfad) {
   std::ifstream datei(pfad, std::ios::binary);
@@ -33,17 +33,19 @@ std::string Datei(const char* pfad) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   AusgabeStumm();
-  gRangliste = Datei(WM_BEISPIELE "/wm2026/rangliste.txt");
-  gSpielplan = Datei(WM_BEISPIELE "/wm2026/spielplan.txt");
+  static CSpielplan vorlage;
+  std::istringstream rangliste(Datei(WM_BEISPIELE "/wm2026/rangliste.txt"));
+  RanglisteLesen(vorlage, rangliste);
+  std::istringstream spielplan(Datei(WM_BEISPIELE "/wm2026/spielplan.txt"));
+  SpielplanLesen(vorlage, spielplan);
+  Pruefe(!vorlage.Gruppen().empty());
+  gVorlage = &vorlage;
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   CSpielplan plan;
-  std::istringstream rangliste(gRangliste);
-  RanglisteLesen(plan, rangliste);
-  std::istringstream spielplan(gSpielplan);
-  SpielplanLesen(plan, spielplan);
+  plan.KopieVon(*gVorlage);
 
   std::string text(reinterpret_cast<const char*>(daten), groesse);
   TextEntschluesseln("ergebnisse.txt", text);
