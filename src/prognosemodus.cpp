@@ -135,6 +135,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // shows before.
   std::ofstream seite;
   if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
+  // A seed from the clock is named before the runs, so that a table worth
+  // keeping can be made again with --seed (the CSV has no heading naming it).
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
