@@ -5,6 +5,7 @@
 #include "meldung.h"
 #include "optionen.h"
 #include "prognose.h"
+#include "tippspiel.h"
 #include "treiber.h"
 #include "zufall.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   Zufall().Saeen(seed);
   if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
   if (optionen.spiele) return SpieleAusgeben(optionen);
-  if (optionen.bewerten) return BewertungAusgeben(optionen);
+  if (optionen.bewerten) return BewertungAusgeben(optionen, seed);
+  if (optionen.tipps) return TippsAusgeben(optionen);
   return Ablauf(std::cin, optionen.ergebnisse);
 }

@@ -633,7 +633,7 @@ void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
 
 // --- Batch mode --------------------------------------------------------------
 
-int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen) {
   const SDateiInhalt rangliste = DateiLesen("rangliste.txt");
   if (!rangliste.geoeffnet) {
     Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
@@ -668,7 +668,7 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
     Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
     return 1;
   }
-  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  if (mitErgebnissen && ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
   return 0;
 }
 

@@ -158,12 +158,12 @@ void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten
 void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 // Loads the plan for a mode without dialogue: reads "rangliste.txt",
-// applies the factors of the options, reads "spielplan.txt" and the known
-// results (--ergebnisse, or "ergebnisse.txt" when it exists). Only messages
-// are written, on standard error. Returns 0, or the exit status: 1 when a
-// file is missing or holds no schedule, 2 when a factor names no team of
-// the ranking list.
-int PlanLaden(const SOptionen& optionen, CSpielplan& plan);
+// applies the factors of the options, reads "spielplan.txt" and, with
+// `mitErgebnissen`, the known results (--ergebnisse, or "ergebnisse.txt"
+// when it exists). Only messages are written, on standard error. Returns 0,
+// or the exit status: 1 when a file is missing or holds no schedule, 2 when
+// a factor names no team of the ranking list.
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen = true);
 
 // After runs with known results: the line that says in how many of the runs
 // counted since the last call a known result could not be used; empty when
