@@ -24,6 +24,7 @@
 #include "meldung.h"
 #include "quoten.h"
 #include "spiel.h"
+#include "tipp.h"
 
 namespace {
 
@@ -182,9 +183,12 @@ bool SeiteSchreiben(std::ofstream& seite, const SOptionen& optionen, std::uint32
   }
   for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
     const SQuote& q = spiel.quote;
+    const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
     bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
-                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2});
+                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
+                              TippText(tipp), tipp.punkte});
   }
+  bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);
   BerichtSchreiben(seite, bericht);
   seite.close();

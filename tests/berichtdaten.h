@@ -47,9 +47,10 @@ inline SBericht BeispielBericht() {
     bericht.gruppen.push_back(eintrag);
   }
   bericht.spiele = {
-      {"A", "Brasilien", "<b>Fett</b>", 0.61234, 0.25, 0.13766, false, 0, 0},
-      {"74", "\xD6sterreich", "Japan", 0.5, 0.3, 0.2, true, 0.65, 0.35},
+      {"A", "Brasilien", "<b>Fett</b>", 0.61234, 0.25, 0.13766, false, 0, 0, "2:0", 1.875},
+      {"74", "\xD6sterreich", "Japan", 0.5, 0.3, 0.2, true, 0.65, 0.35, "", 0},
   };
+  bericht.tippRegel = "4:3:2";
   bericht.ergebnisse = {
       {"A", "Brasilien", "C\xC3\xB4te d'Ivoire", "2:0"},
       {"A", "Bosnien & Herzegowina", "<b>Fett</b>", "0:0"},
