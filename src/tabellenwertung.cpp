@@ -173,7 +173,7 @@ void TabellenWertungCsvSchreiben(std::ostream& aus, const STabellenWertung& wert
     if (spalte.entschieden) {
       aus << spalte.erreicht << ',' << CsvZahl(spalte.brier) << ',' << CsvZahl(spalte.gleich);
     } else {
-      aus << ',';
+      aus << ",,";
     }
     aus << '\n';
   }

@@ -6,7 +6,8 @@
 // A small forecast page's data with every kind of content: names that need
 // escaping (markup, an ampersand, an apostrophe, a Latin-1 byte), a share of
 // all runs and of none, a group with and one without a ranking of thirds,
-// a group match and a tie to come, known results, finals.
+// a group match with its best tip and a tie without one to come, known
+// results, finals.
 inline SBericht BeispielBericht() {
   SBericht bericht;
   bericht.titel = "Test-WM <script>alert(1)</script> & Co";
