@@ -140,8 +140,9 @@ void TabellenWertungSchreiben(std::ostream& aus, const STabellenWertung& wertung
                               std::uint32_t seed) {
   aus << "Bewertung der Prognosetabelle vor dem ersten Ergebnis\n(" << wertung.laeufe
       << (wertung.laeufe == 1 ? " simuliertes Turnier" : " simulierte Turniere") << ", Startwert "
-      << seed << "; Brier je Spalte ueber " << wertung.mannschaften
-      << " Mannschaften, 0 ist perfekt;\n'Gleich' = jede Mannschaft mit derselben Chance)\n\n";
+      << seed << ", " << wertung.mannschaften
+      << " Mannschaften)\n(Brier je Spalte, 0 ist perfekt; 'Gleich' = alle mit derselben "
+         "Chance)\n\n";
   std::size_t breite = 6;  // "Spalte", "Mittel"
   for (const SSpaltenWertung& spalte : wertung.spalten)
     breite = std::max(breite, spalte.name.size());

@@ -67,8 +67,8 @@ TEST(TabellenWertung, TextUndCsvNennenOffeneSpalten) {
   TabellenWertungSchreiben(text, wertung, 42);
   EXPECT_EQ(text.str(),
             "Bewertung der Prognosetabelle vor dem ersten Ergebnis\n"
-            "(4 simulierte Turniere, Startwert 42; Brier je Spalte ueber 4 Mannschaften, 0 ist "
-            "perfekt;\n'Gleich' = jede Mannschaft mit derselben Chance)\n\n"
+            "(4 simulierte Turniere, Startwert 42, 4 Mannschaften)\n"
+            "(Brier je Spalte, 0 ist perfekt; 'Gleich' = alle mit derselben Chance)\n\n"
             "Spalte       Erreicht    Brier   Gleich\n"
             "Gruppensieg         2    0.125    0.250\n"
             "Finale              2    0.062    0.250\n"

@@ -199,8 +199,7 @@ TEST(TabellenWertungProgramm, VorDemErstenErgebnisUndUnabhaengigVonDenThreads) {
       StarteProgramm(kWm2022, {"--bewerten", "3000", "--seed", "7", "--threads", "3"}, "");
   EXPECT_EQ(text.aus, textDrei.aus);
   EXPECT_NE(text.aus.find("\nBewertung der Prognosetabelle vor dem ersten Ergebnis\n(3000 "
-                          "simulierte Turniere, Startwert 7; Brier je Spalte ueber 32 "
-                          "Mannschaften"),
+                          "simulierte Turniere, Startwert 7, 32 Mannschaften)\n"),
             std::string::npos)
       << text.aus;
 }
