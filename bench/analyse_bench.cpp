@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "zufall.h"

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "prognose.h"
 #include "spielplan.h"
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "spielplan.h"
 #include "stumm.h"
 #include "zufall.h"

@@ -8,6 +8,7 @@
 
 #include "csv.h"
 #include "ergebnisse.h"
+#include "laden.h"
 #include "meldung.h"
 #include "prognose.h"
 #include "tabellenwertung.h"

@@ -6,9 +6,10 @@
 
 #include "spielplan.h"
 
-// The two input files. Both are read token by token; line breaks mean
-// nothing. Whatever the reader does not accept is reported in one German line
-// on standard error, and reading goes on with the rest of the file.
+// Reading an input file whole, and the ranking list. The input files are
+// read token by token; line breaks mean nothing. Whatever the reader does not
+// accept is reported in one German line on standard error, and reading goes
+// on with the rest of the file.
 
 // What could be read of one input file. A read error (a directory in place
 // of the file, a disk or network share failing) ends reading: the bytes read
@@ -28,6 +29,10 @@ SDateiInhalt DateiLesen(const std::string& name);
 // Reads all of `ein` into `inhalt.text`; a read error of its buffer ends
 // reading and sets `inhalt.grund`.
 void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt);
+// A read error after the first byte, said in one line on standard error
+// ("WER: Lesefehler in 'DATEI' nach N Bytes (GRUND); ..."): the part before
+// it is read as the whole file.
+void LesefehlerMelden(const std::string& wer, const std::string& datei, const SDateiInhalt& inhalt);
 
 // Reads "rangliste.txt" of the working directory into the plan's teams.
 void RanglisteAuslesen(CSpielplan& plan);
@@ -37,11 +42,5 @@ void RanglisteAuslesen(CSpielplan& plan);
 // (ignored), a name of one or more words and the points (the first token
 // after the name's first word whose number is not 0).
 void RanglisteLesen(CSpielplan& plan, std::istream& ein);
-
-// Reads "spielplan.txt" of the working directory into the plan's groups and
-// ties. Call after the ranking list.
-void SpielplanAuslesen(CSpielplan& plan);
-// The same from a stream.
-void SpielplanLesen(CSpielplan& plan, std::istream& ein);
 
 #endif  // WM_EINLESEN_H

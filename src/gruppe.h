@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dritte.h"
+#include "drittedaten.h"
 #include "link.h"
 #include "spiel.h"
 #include "team.h"

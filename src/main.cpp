@@ -4,7 +4,7 @@
 #include "auswertung.h"
 #include "meldung.h"
 #include "optionen.h"
-#include "prognose.h"
+#include "prognosemodus.h"
 #include "tippspiel.h"
 #include "treiber.h"
 #include "zufall.h"

@@ -18,6 +18,12 @@ void Melden(const std::string& zeile) {
   zeilenanfang = true;
 }
 
+void Hinweisen(const std::string& zeile) {
+  if (!zeilenanfang) std::cerr << '\n';
+  std::cerr << zeile << std::endl;
+  zeilenanfang = true;
+}
+
 void FesterText(const std::string& text) {
   if (text.empty()) return;
   std::cerr << text << std::flush;

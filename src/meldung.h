@@ -17,6 +17,11 @@
 // the message.
 void Melden(const std::string& zeile);
 
+// A note that changes nothing of what is played or counted (a team of the
+// ranking list that plays in no group), written like a message. Melden is
+// for everything that says input was skipped, changed or not used.
+void Hinweisen(const std::string& zeile);
+
 // A fixed text, written exactly as it is, also when it does not end with a
 // line break.
 void FesterText(const std::string& text);

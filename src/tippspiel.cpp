@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "csv.h"
+#include "laden.h"
 #include "meldung.h"
-#include "prognose.h"
 
 namespace {
 

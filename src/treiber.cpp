@@ -3,10 +3,11 @@
 #include <iostream>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
-#include "prognose.h"
+#include "prognosemodus.h"
 
 namespace {
 

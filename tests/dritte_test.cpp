@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "gruppe.h"
 #include "spiel.h"
 #include "spielplan.h"

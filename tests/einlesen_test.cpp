@@ -1,4 +1,5 @@
 #include "einlesen.h"
+#include "spielplanleser.h"
 
 #include <gtest/gtest.h>
 

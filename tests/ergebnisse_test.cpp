@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "testhilfe.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "faktoren.h"
 #include "fortschritt.h"
 #include "optionen.h"
+#include "tabelle.h"
 #include "testhilfe.h"
 #include "treiber.h"
 #include "zufall.h"

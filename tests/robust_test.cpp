@@ -14,6 +14,7 @@
 
 #include "dialogtexte.h"
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "testhilfe.h"

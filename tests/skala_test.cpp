@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "einlesen.h"
-#include "prognose.h"
 #include "spiel.h"
 #include "spielplan.h"
+#include "tabelle.h"
 #include "testhilfe.h"
 #include "zufall.h"
 

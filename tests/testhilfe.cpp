@@ -8,6 +8,7 @@
 #include <random>
 
 #include "einlesen.h"
+#include "spielplanleser.h"
 #include "meldung.h"
 #include "spiel.h"
 #include "spielplan.h"

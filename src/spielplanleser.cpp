@@ -1,0 +1,445 @@
+#include "spielplanleser.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ios>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "einlesen.h"
+#include "meldung.h"
+#include "spiel.h"
+#include "token.h"
+
+// --- Schedule ------------------------------------------------------------
+
+namespace {
+
+bool IstKopf(const std::string& token) {
+  return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
+         token == "<finale";
+}
+
+bool IstVerweis(const std::string& token) {
+  return token == "<gp" || token == "<se";
+}
+
+// Missing ties at the end of the file reported one line each, at most.
+constexpr std::int32_t kMeldeGrenze = 200;
+
+void Meldung(const std::string& text) {
+  Melden("Spielplan: " + text);
+}
+
+// The number of sets of k out of n, held at the largest 64-bit number.
+std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
+  if (k > n) return 0;
+  std::uint64_t ergebnis = 1;
+  for (std::uint64_t i = 0; i < k; ++i) {
+    // ergebnis * (n - i) / (i + 1) is whole at every step.
+    const std::uint64_t faktor = n - i;
+    if (ergebnis > std::numeric_limits<std::uint64_t>::max() / faktor) {
+      return std::numeric_limits<std::uint64_t>::max();
+    }
+    ergebnis = ergebnis * faktor / (i + 1);
+  }
+  return ergebnis;
+}
+
+// Reads the schedule's tags and builds the plan's groups and ties. Faulty
+// items are reported and left out, so that every slot added holds a team or
+// a place of an earlier group or tie that exists.
+class CSpielplanLeser {
+ public:
+  CSpielplanLeser(CSpielplan& plan, std::istream& ein) : plan_(plan), leser_(ein) {}
+
+  void Lesen();
+
+ private:
+  enum class Verweis { kGut, kFehler, kDateiende };
+
+  bool Lies() { return gefunden_ = leser_.Lies(); }
+  const std::string& Token() const { return leser_.Token(); }
+
+  void LiesGruppe();
+  void LiesDritte();
+  SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
+                      const std::vector<std::vector<std::string>>& zeilen, const std::string& wo);
+  bool LiesTeam(CGruppe& gruppe);
+  void LiesStufe(bool finale);
+  bool LiesSpiel();
+  Verweis LiesVerweis(CLink& link, const std::string& wo);
+  bool KannBeginnen(const std::string& worte) const;
+  void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);
+
+  CSpielplan& plan_;
+  CTokenLeser leser_;
+  bool gefunden_ = false;  // whether the latest read found a token
+  std::int32_t gruppenPhase_ = 0;
+  std::int32_t koPhase_ = 0;
+};
+
+void CSpielplanLeser::Lesen() {
+  if (!Lies() || Token() != "<spielplan") FesterText("Fehler in Spielplan-Datei!");
+  std::cout << std::endl << "Spielplan 'spielplan.txt' auslesen..." << std::endl;
+  Lies();
+  while (!leser_.Ende()) {
+    if (Token() == "<gruppen") {
+      if (!Lies()) Meldung("die Datei endet nach '<gruppen' ohne die Nummer der Gruppenphase.");
+      gruppenPhase_ = Zahl(Token());
+      Lies();
+    } else if (Token() == "<gruppe") {
+      LiesGruppe();
+    } else if (Token() == "<dritte") {
+      LiesDritte();
+    } else if (Token() == "<ko" || Token() == "<finale") {
+      LiesStufe(Token() == "<finale");
+    } else {
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      Lies();
+    }
+  }
+  // A last token that ends with the file's last byte is looked at only
+  // where an item needs more tokens; elsewhere it is not used.
+  if (gefunden_) {
+    Meldung("das letzte Wort '" + Token() +
+            "' steht ohne Zeilenende am Dateiende und wurde nicht verwendet.");
+  }
+}
+
+void CSpielplanLeser::LiesGruppe() {
+  CGruppe gruppe;
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<gruppe' ohne den Namen der Gruppe.");
+    return;
+  }
+  gruppe.SetName(Token(), gruppenPhase_);
+  const std::string wo = "Gruppe " + Token();
+  Lies();
+  while (!IstKopf(Token()) && !leser_.Ende()) {
+    bool weiter = true;
+    if (Token()[0] != '<') {
+      weiter = LiesTeam(gruppe);
+    } else if (IstVerweis(Token())) {
+      CLink link;
+      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung(), wo);
+    }
+    if (weiter) Lies();
+  }
+  if (gruppe.AnzahlTeams() < 2) {
+    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    return;
+  }
+  plan_.AddGruppe(gruppe);
+}
+
+// A team slot: words are joined until they name a team of the ranking list.
+// Words that can no longer begin any team's name are reported and skipped.
+// Returns false when the current token is a tag that ended the slot and still
+// has to be looked at.
+bool CSpielplanLeser::LiesTeam(CGruppe& gruppe) {
+  const std::string wo = "Gruppe " + gruppe.GetName();
+  std::string name = Token();
+  while (plan_.GetTeam(name) == nullptr) {
+    if (!KannBeginnen(name)) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      return true;
+    }
+    if (!Lies()) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
+      return true;
+    }
+    const std::string laenger = name + " " + Token();
+    if (Token()[0] == '<' && plan_.GetTeam(laenger) == nullptr && !KannBeginnen(laenger)) {
+      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      return false;
+    }
+    name = laenger;
+  }
+  Aufnehmen(gruppe, CLink(plan_.GetTeam(name)), name, wo);
+  return true;
+}
+
+bool CSpielplanLeser::KannBeginnen(const std::string& worte) const {
+  const std::string anfang = worte + " ";
+  for (const STeam& team : plan_.Teams()) {
+    if (team.name.compare(0, anfang.size(), anfang) == 0) return true;
+  }
+  return false;
+}
+
+// Adds a slot to a group (or ranking across groups; `wo` names it in
+// messages) unless it has it already: one team twice in a group could never
+// be ranked apart.
+void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was,
+                                const std::string& wo) {
+  for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
+    const CLink vorhanden = gruppe.GetLink(i);
+    if (vorhanden.GetGruppe() == link.GetGruppe() &&
+        (link.GetGruppe() != nullptr ? vorhanden.GetPlatz() == link.GetPlatz()
+                                     : vorhanden.Aufgeloest() == link.Aufgeloest())) {
+      Meldung("'" + was + "' steht doppelt in " + wo + "; der zweite Eintrag wird uebersprungen.");
+      return;
+    }
+  }
+  gruppe.AddLink(link);
+}
+
+// "<dritte NAME N", its references and its "<zeile" rows. The current token
+// is "<dritte"; at the end it is the token that ended the entry.
+void CSpielplanLeser::LiesDritte() {
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<dritte' ohne den Namen der Wertung.");
+    return;
+  }
+  CGruppe wertung;
+  wertung.SetName(Token(), gruppenPhase_);
+  const std::string wo = "Wertung " + Token();
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<dritte " + wertung.GetName() +
+            "' ohne die Zahl der Weiterkommenden.");
+    return;
+  }
+  const std::int32_t weiter = Zahl(Token());
+
+  // The slots: references only, up to the first row or the next item.
+  Lies();
+  while (!IstKopf(Token()) && Token() != "<zeile" && !leser_.Ende()) {
+    if (IstVerweis(Token())) {
+      CLink link;
+      const Verweis verweis = LiesVerweis(link, wo);
+      if (verweis == Verweis::kDateiende) return;
+      if (verweis == Verweis::kGut) Aufnehmen(wertung, link, link.Beschreibung(), wo);
+    } else {
+      Meldung(wo + ": '" + Token() +
+              "' ist kein Verweis ('<gp' oder '<se'); es wird uebersprungen.");
+    }
+    Lies();
+  }
+
+  // The rows, each the names up to the next row or item. A name that ends
+  // the file is still part of its row.
+  std::vector<std::vector<std::string>> zeilen;
+  while (Token() == "<zeile") {
+    zeilen.emplace_back();
+    bool weiterLesen = !leser_.Ende();
+    while (weiterLesen && Lies() && !IstKopf(Token()) && Token() != "<zeile") {
+      zeilen.back().push_back(Token());
+      weiterLesen = !leser_.Ende();
+    }
+    if (!weiterLesen || !gefunden_) break;
+  }
+
+  if (wertung.AnzahlTeams() < 2) {
+    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    return;
+  }
+  if (weiter < 1 || weiter > wertung.AnzahlTeams()) {
+    Meldung(wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
+            std::to_string(wertung.AnzahlTeams()) +
+            " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
+    return;
+  }
+  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
+  plan_.AddGruppe(wertung);
+}
+
+// The entries the slots refer to, and the allocation table from the rows;
+// faulty rows are reported and left out.
+SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter,
+                                     const std::vector<std::vector<std::string>>& zeilen,
+                                     const std::string& wo) {
+  SDritte w;
+  w.weiter = weiter;
+  for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
+    const CGruppe* quelle = wertung.Slot(platz).GetGruppe();
+    const auto it = std::find(w.herkunft.begin(), w.herkunft.end(), quelle);
+    w.herkunftVon.push_back(static_cast<int>(it - w.herkunft.begin()));
+    if (it == w.herkunft.end()) w.herkunft.push_back(quelle);
+  }
+  if (zeilen.empty()) return w;
+  if (w.herkunft.size() > 64) {
+    Meldung(wo +
+            ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
+            "uebergangen.");
+    return w;
+  }
+  w.tabelle = true;
+  std::vector<std::int32_t> mengeVon;  // row number per set, for repeats
+  for (std::size_t r = 0; r < zeilen.size(); ++r) {
+    const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
+    const std::vector<std::string>& namen = zeilen[r];
+    if (namen.size() != static_cast<std::size_t>(weiter)) {
+      Meldung(zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
+              " Namen; die Zeile wird uebersprungen.");
+      continue;
+    }
+    std::vector<int> zeile;
+    std::uint64_t menge = 0;
+    std::string fehler;
+    for (const std::string& name : namen) {
+      int index = -1;
+      for (std::size_t h = 0; h < w.herkunft.size() && index < 0; ++h) {
+        if (w.herkunft[h]->Name() == name) index = static_cast<int>(h);
+      }
+      if (index < 0) {
+        fehler = "'" + name + "' ist keine Gruppe der Wertung";
+        break;
+      }
+      if (menge & (std::uint64_t{1} << index)) {
+        fehler = "'" + name + "' steht zweimal";
+        break;
+      }
+      menge |= std::uint64_t{1} << index;
+      zeile.push_back(index);
+    }
+    if (fehler.empty()) {
+      for (std::size_t m = 0; m < w.mengen.size(); ++m) {
+        if (w.mengen[m].first == menge) {
+          fehler = "dieselbe Menge wie Zeile " + std::to_string(w.zeilenNummer[m]);
+        }
+      }
+    }
+    if (!fehler.empty()) {
+      Meldung(zeileWo + fehler + "; die Zeile wird uebersprungen.");
+      continue;
+    }
+    w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
+    w.zeilen.push_back(std::move(zeile));
+    w.zeilenNummer.push_back(static_cast<std::int32_t>(r + 1));
+  }
+  std::sort(w.mengen.begin(), w.mengen.end());
+  const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
+  if (w.zeilen.size() < moeglich) {
+    Meldung(wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
+            std::to_string(moeglich) +
+            " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
+  }
+  return w;
+}
+
+void CSpielplanLeser::LiesStufe(bool finale) {
+  if (!Lies()) {
+    Meldung("die Datei endet nach '" + Token() + "' ohne die Zahl der Spiele.");
+    return;
+  }
+  koPhase_ = Zahl(Token());
+  const std::int32_t spiele = finale ? 1 : koPhase_;
+  for (std::int32_t i = 0; i < spiele; ++i) {
+    if (!Lies()) {
+      // The file has ended: the last token stands in for each missing tie,
+      // and each is reported like any other token where a tie should begin.
+      // A count far beyond any real stage is a typing error; its rest is
+      // summed up in one message rather than flooding the console.
+      const std::int32_t fehlend = spiele - i;
+      const std::int32_t zeilen = std::min(fehlend, kMeldeGrenze);
+      for (std::int32_t k = 0; k < zeilen; ++k) {
+        std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      }
+      if (fehlend > zeilen) {
+        Meldung("die Datei endet in einer Runde, der noch " + std::to_string(fehlend) +
+                " Spiele fehlen; nur die ersten " + std::to_string(zeilen) + " sind gemeldet.");
+      }
+      break;
+    }
+    if (Token() == "<spiel") {
+      if (!LiesSpiel()) return;
+    } else {
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+    }
+  }
+  Lies();
+}
+
+// One tie: "<spiel", its name and two references. A faulty tie is reported
+// and left out. Returns false when the file ended inside it.
+bool CSpielplanLeser::LiesSpiel() {
+  CGruppe spiel;
+  if (!Lies()) {
+    Meldung("die Datei endet nach '<spiel' ohne den Namen des Spiels.");
+    return false;
+  }
+  spiel.SetName(Token(), koPhase_);
+  const std::string wo = "Spiel " + Token();
+  bool gut = true;
+  for (int slot = 1; slot <= 2; ++slot) {
+    if (!Lies()) {
+      Meldung("die Datei endet mitten in " + wo + "; es wird nicht aufgenommen.");
+      return false;
+    }
+    if (!IstVerweis(Token())) {
+      Meldung(wo + ": '" + Token() + "' steht, wo '<gp' oder '<se' stehen muss.");
+      gut = false;
+      continue;
+    }
+    CLink link;
+    const Verweis verweis = LiesVerweis(link, wo);
+    if (verweis == Verweis::kDateiende) return false;
+    if (verweis == Verweis::kFehler) gut = false;
+    if (gut) spiel.AddLink(link);
+  }
+  if (gut && spiel.GetLink(1).GetGruppe() == spiel.GetLink(2).GetGruppe() &&
+      spiel.GetLink(1).GetPlatz() == spiel.GetLink(2).GetPlatz()) {
+    Meldung(wo + " hat zweimal denselben Verweis.");
+    gut = false;
+  }
+  if (gut) {
+    plan_.AddGruppe(spiel);
+  } else {
+    Meldung(wo + " wird nicht aufgenommen.");
+  }
+  return true;
+}
+
+// "<gp G P" or "<se G P", the current token being the tag.
+CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::string& wo) {
+  if (!Lies()) {
+    Meldung("die Datei endet mitten in einem Verweis in " + wo + ".");
+    return Verweis::kDateiende;
+  }
+  const std::string name = Token();
+  if (!Lies()) {
+    Meldung("die Datei endet mitten in einem Verweis in " + wo + ".");
+    return Verweis::kDateiende;
+  }
+  const std::int32_t platz = Zahl(Token());
+  CGruppe* gruppe = plan_.GetGruppe(name);
+  if (gruppe == nullptr) {
+    Meldung(wo + ": Verweis auf '" + name +
+            "', das nicht weiter oben im Spielplan steht; er wird uebersprungen.");
+    return Verweis::kFehler;
+  }
+  if (platz < 1 || platz > gruppe->AnzahlTeams()) {
+    Meldung(wo + ": '" + name + "' hat keinen Platz " + std::to_string(platz) +
+            "; der Verweis wird uebersprungen.");
+    return Verweis::kFehler;
+  }
+  link.Init(gruppe, platz);
+  return Verweis::kGut;
+}
+
+}  // namespace
+
+void SpielplanAuslesen(CSpielplan& plan) {
+  const SDateiInhalt datei = DateiLesen("spielplan.txt");
+  if (!datei.Lesbar()) {
+    if (datei.geoeffnet) {
+      Melden("Spielplan: 'spielplan.txt' kann nicht gelesen werden (" + datei.grund + ").");
+    }
+    FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
+    std::istringstream leer;
+    SpielplanLesen(plan, leer);
+    return;
+  }
+  if (!datei.grund.empty()) LesefehlerMelden("Spielplan", "spielplan.txt", datei);
+  std::istringstream ein(datei.text);
+  SpielplanLesen(plan, ein);
+}
+
+void SpielplanLesen(CSpielplan& plan, std::istream& ein) {
+  CSpielplanLeser(plan, ein).Lesen();
+}

@@ -1,0 +1,18 @@
+#ifndef WM_SPIELPLANLESER_H
+#define WM_SPIELPLANLESER_H
+
+#include <istream>
+
+#include "spielplan.h"
+
+// The reader of the schedule. It is read token by token; line breaks mean
+// nothing. Whatever the reader does not accept is reported in one German
+// line on standard error, and reading goes on with the rest of the file.
+
+// Reads "spielplan.txt" of the working directory into the plan's groups and
+// ties. Call after the ranking list.
+void SpielplanAuslesen(CSpielplan& plan);
+// The same from a stream.
+void SpielplanLesen(CSpielplan& plan, std::istream& ein);
+
+#endif  // WM_SPIELPLANLESER_H
