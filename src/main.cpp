@@ -1,5 +1,6 @@
 #include <ctime>
 #include <iostream>
+#include <string>
 
 #include "auswertung.h"
 #include "meldung.h"
@@ -20,6 +21,10 @@ int main(int argc, char** argv) {
     std::cout << kHilfe;
     return AusgabeGeschrieben() ? 0 : 1;
   }
+  if (optionen.version) {
+    std::cout << "wm-prognose " WM_VERSION "\n";
+    return AusgabeGeschrieben() ? 0 : 1;
+  }
   const std::uint32_t seed =
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
   Zufall().Saeen(seed);
@@ -27,5 +32,10 @@ int main(int argc, char** argv) {
   if (optionen.spiele) return SpieleAusgeben(optionen);
   if (optionen.bewerten) return BewertungAusgeben(optionen, seed);
   if (optionen.tipps) return TippsAusgeben(optionen);
+  // A seed from the clock is named, so that a tournament worth keeping can
+  // be played again with --seed. With --prognose the table's heading and the
+  // page name it, with --bewerten the heading of its stage scores; --spiele
+  // and --tipps draw nothing that reaches their output.
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
   return Ablauf(std::cin, optionen.ergebnisse);
 }

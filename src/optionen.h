@@ -25,6 +25,7 @@ inline constexpr std::uint32_t kBewertungsLaeufe = 100000;
 // results do not depend on it.
 struct SOptionen {
   bool hilfe = false;
+  bool version = false;  // --version: print the version, do nothing else
   bool mitSeed = false;
   std::uint32_t seed = 0;
   bool prognose = false;
