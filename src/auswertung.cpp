@@ -6,8 +6,8 @@
 #include <set>
 
 #include "csv.h"
+#include "laden.h"
 #include "meldung.h"
-#include "prognose.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten] [--csv] "
-    "[--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N] [--help]";
+    "[--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N] [--help] [--version]";
 
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten]\n"
     "                    [--csv] [--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N]\n"
-    "                    [--help]\n"
+    "                    [--help] [--version]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
@@ -20,7 +20,9 @@ const char* const kHilfe =
     "\n"
     "  --seed N      Startwert des Zufallsgenerators (0 bis 4294967295). Gleicher Startwert,\n"
     "                gleiche Dateien und gleiche Eingaben ergeben dieselbe Ausgabe.\n"
-    "                Ohne --seed wird die aktuelle Uhrzeit genommen. Auch: --seed=N\n"
+    "                Ohne --seed wird die aktuelle Uhrzeit genommen und genannt: im Dialog\n"
+    "                als Zeile 'Startwert: N' auf der Standardfehlerausgabe, mit --prognose\n"
+    "                in der Ueberschrift der Tabelle (nicht als CSV). Auch: --seed=N\n"
     "  --prognose N  Kein Dialog: N komplette Turniere (1 bis 4294967295) simulieren und\n"
     "                eine Tabelle ausgeben, fuer jede Mannschaft der Anteil der Turniere\n"
     "                mit Gruppensieg, mit Teilnahme an jeder K.o.-Runde und mit Titel,\n"
@@ -51,6 +53,7 @@ const char* const kHilfe =
     "                Ohne --threads werden alle Hardware-Threads genutzt. Tabelle und Seite\n"
     "                sind bei jeder Zahl von Threads dieselben. Auch: --threads=N\n"
     "  --help        Diese Hilfe.\n"
+    "  --version     Die Version des Programms.\n"
     "\n"
     "Waehrend einer langen Berechnung zeigt das Programm auf der Standardfehlerausgabe,\n"
     "wenn sie ein Terminal ist, eine Zeile mit dem Fortschritt und der Restzeit.\n";
@@ -114,6 +117,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
     std::string wert;
     if (argument == "--help" || argument == "-h") {
       optionen.hilfe = true;
+    } else if (argument == "--version") {
+      optionen.version = true;
     } else if (argument == "--csv") {
       optionen.csv = true;
     } else if (argument == "--spiele") {

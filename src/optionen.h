@@ -22,6 +22,7 @@ inline constexpr std::uint32_t kThreadsMax = 256;
 // results do not depend on it.
 struct SOptionen {
   bool hilfe = false;
+  bool version = false;  // --version: print the version, do nothing else
   bool mitSeed = false;
   std::uint32_t seed = 0;
   bool prognose = false;

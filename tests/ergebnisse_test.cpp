@@ -14,9 +14,9 @@ namespace {
 
 // Two groups and a small bracket; one name has blanks, one a hyphen and one
 // even a " - ". Angola is in the ranking list but not in the schedule.
-class ErgebnisseLesenTest : public testing::Test {
+class Ergebniszeilen : public testing::Test {
  protected:
-  ErgebnisseLesenTest() {
+  Ergebniszeilen() {
     std::istringstream rangliste(
         "1 Brasilien 820\n2 Deutschland 735\n3 Niederlande 700\n4 Saudi-Arabien 650\n"
         "5 Ghana 600\n6 Costa Rica 590\n7 Bosnien - Herzegowina 405\n"
@@ -40,7 +40,7 @@ class ErgebnisseLesenTest : public testing::Test {
   CSpielplan plan_;
 };
 
-TEST_F(ErgebnisseLesenTest, PrintedMatchLinesWithTheirNamesAreRead) {
+TEST_F(Ergebniszeilen, GedruckteSpielzeilenMitIhrenNamenWerdenGelesen) {
   const SErgebnisListe liste = Lies(
       "# after the group stage\n"
       "\n"
@@ -97,7 +97,7 @@ struct SFehlerfall {
 
 // Each faulty line gives one message with its line number and is skipped;
 // the lines before and after it are kept.
-TEST_F(ErgebnisseLesenTest, EachFaultyLineIsReportedAndSkipped) {
+TEST_F(Ergebniszeilen, JedeFehlerhafteZeileWirdGemeldetUndUebersprungen) {
   const SFehlerfall faelle[] = {
       {"X: Deutschland - Costa Rica 1:0",
        "ergebnisse.txt:1: Eine Gruppe oder ein Spiel 'X' gibt es nicht."},

@@ -1,0 +1,47 @@
+// The seed the clock chose is named, so that --seed plays the same again:
+// the dialogue names it on standard error, the forecast table in its heading.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "testhilfe.h"
+
+namespace {
+
+const std::filesystem::path kWm2006 = std::filesystem::path(WM_BEISPIELE) / "wm2006";
+
+// No factors, no lists shown, one printed tournament: every match of it
+// depends on the seed.
+const char* const kTurnier = "N\nE\nN\nS\nE\n";
+
+TEST(Startwert, TheDialogueNamesTheClocksSeedOnceAndItPlaysTheSameAgain) {
+  const SLauf uhr = StarteProgramm(kWm2006, {}, kTurnier);
+  ASSERT_EQ(uhr.status, 0);
+  std::smatch treffer;
+  ASSERT_TRUE(std::regex_match(uhr.fehler, treffer, std::regex("Startwert: ([0-9]+)\n")))
+      << uhr.fehler;
+  const std::string seed = treffer[1];
+
+  const SLauf wieder = StarteProgramm(kWm2006, {"--seed", seed}, kTurnier);
+  EXPECT_EQ(wieder.status, 0);
+  EXPECT_EQ(wieder.fehler, "") << "a seed given is not named again";
+  EXPECT_EQ(wieder.aus, uhr.aus);
+  EXPECT_NE(uhr.aus.find("Finale"), std::string::npos) << "a whole tournament was printed";
+}
+
+TEST(Startwert, TheForecastTableNamesTheClocksSeedInItsHeading) {
+  const SLauf uhr = StarteProgramm(kWm2006, {"--prognose", "300"}, "");
+  ASSERT_EQ(uhr.status, 0);
+  EXPECT_EQ(uhr.fehler, "");
+  std::smatch treffer;
+  ASSERT_TRUE(std::regex_search(
+      uhr.aus, treffer, std::regex("^Prognose aus 300 simulierten Turnieren, Startwert ([0-9]+) ")))
+      << uhr.aus;
+  const SLauf wieder = StarteProgramm(kWm2006, {"--prognose", "300", "--seed", treffer[1]}, "");
+  EXPECT_EQ(wieder.aus, uhr.aus);
+}
+
+}  // namespace
