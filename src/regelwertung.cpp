@@ -333,13 +333,76 @@ void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t
 
 namespace {
 
+// One pair level on points at positions p, p + 1 of a group of four, the
+// most common tie: settled here as CRegelTafel::Paar would settle it, from
+// the figures at hand, unless it comes to an entered fact or the lot (then
+// false, nothing changed).
+bool PaarEntscheiden(const std::vector<SKriterium>& kriterien, int p, int* reihe,
+                     std::int64_t* schluessel, const std::int64_t* punkte,
+                     const std::int64_t* differenz, const std::int64_t* tore,
+                     const std::int64_t* siege, const std::int32_t* ergebnisse,
+                     STeam* const* team) {
+  const int x = reihe[p];
+  const int y = reihe[p + 1];
+  const int a = x < y ? x : y;
+  const int b = x ^ y ^ a;
+  const int j = a * (2 * 4 - a - 1) / 2 + (b - a - 1);
+  const std::int64_t tx = ergebnisse[2 * j + (x == a ? 0 : 1)];
+  const std::int64_t ty = ergebnisse[2 * j + (x == a ? 1 : 0)];
+  for (std::size_t c = 1; c < kriterien.size(); ++c) {
+    std::int64_t kx = 0;
+    std::int64_t ky = 0;
+    switch (kriterien[c].art) {
+      case K::kPunkte:
+        kx = punkte[x], ky = punkte[y];
+        break;
+      case K::kDirektPunkte:
+        kx = Punkte(tx, ty), ky = Punkte(ty, tx);
+        break;
+      case K::kDirektTordifferenz:
+        kx = tx - ty, ky = ty - tx;
+        break;
+      case K::kDirektTore:
+        kx = tx, ky = ty;
+        break;
+      case K::kTordifferenz:
+        kx = differenz[x], ky = differenz[y];
+        break;
+      case K::kTore:
+        kx = tore[x], ky = tore[y];
+        break;
+      case K::kSiege:
+        kx = siege[x], ky = siege[y];
+        break;
+      case K::kRangliste:
+        kx = team[x]->punkte, ky = team[y]->punkte;
+        break;
+      default:
+        return false;
+    }
+    if (kx != ky) {
+      schluessel[x] = kx;
+      schluessel[y] = ky;
+      if (ky > kx) {
+        reihe[p] = y;
+        reihe[p + 1] = x;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
 // The ranking of a group of at most N slots, on arrays of that size: a
 // group of four needs no more than a few cache lines, and nothing is set
 // beyond its slots.
 template <int N>
-void GruppeRangieren(const CSpiel* spiele, int n, int* reihe, STeam** team,
+void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
                      std::int64_t* schluessel, const SRegeln& regeln, const SFakten& fakten,
                      bool drucken, SZiehung ziehe) {
+  // Four slots is the usual group, and every loop below then has a known
+  // length.
+  const int n = N == 4 ? 4 : anzahl;
   std::int64_t punkte[N];
   std::int64_t differenz[N];
   std::int64_t tore[N];
@@ -400,7 +463,14 @@ void GruppeRangieren(const CSpiel* spiele, int n, int* reihe, STeam** team,
       }
       const std::uint16_t eintrag = AuswahlTafel<4>()[Muster<4>(werte)];
       for (int p = 0; p < 4; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
-      if ((eintrag >> 8) != 0) NachRegelnWeiter(wertung(), eintrag >> 8, 1);
+      const unsigned gleich = eintrag >> 8;
+      if (gleich == 0) return;
+      if ((gleich & (gleich - 1)) == 0 &&
+          PaarEntscheiden(regeln.gruppe, std::countr_zero(gleich), reihe, schluessel, punkte,
+                          differenz, tore, siege, ergebnisse, team)) {
+        return;
+      }
+      NachRegelnWeiter(wertung(), gleich, 1);
       return;
     }
   }
