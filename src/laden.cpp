@@ -59,7 +59,7 @@ bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
 
 }  // namespace
 
-int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen) {
   const SDateiInhalt rangliste = DateiLesen("rangliste.txt");
   if (!rangliste.geoeffnet) {
     Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
@@ -94,6 +94,6 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan) {
     Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
     return 1;
   }
-  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  if (mitErgebnissen && ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "meldung.h"
 #include "optionen.h"
 #include "prognosemodus.h"
+#include "tippspiel.h"
 #include "treiber.h"
 #include "zufall.h"
 
@@ -27,13 +28,13 @@ int main(int argc, char** argv) {
   const std::uint32_t seed =
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
   Zufall().Saeen(seed);
-  if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
   if (optionen.spiele) return SpieleAusgeben(optionen);
-  if (optionen.bewerten) return BewertungAusgeben(optionen);
+  if (optionen.tipps) return TippsAusgeben(optionen);
+  if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
+  if (optionen.bewerten) return BewertungAusgeben(optionen, seed);
   // A seed from the clock is named, so that a tournament worth keeping can
-  // be played again with --seed. With --prognose the table's heading and the
-  // page name it; --spiele and --bewerten draw nothing that reaches their
-  // output.
+  // be played again with --seed. --prognose and --bewerten name it before
+  // their runs; --spiele and --tipps draw nothing that reaches their output.
   if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
   return Ablauf(std::cin, optionen.ergebnisse);
 }

@@ -17,6 +17,7 @@
 #include "quoten.h"
 #include "spiel.h"
 #include "tabelle.h"
+#include "tipp.h"
 
 namespace {
 
@@ -94,9 +95,12 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   }
   for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
     const SQuote& q = spiel.quote;
+    const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
     bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
-                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2});
+                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
+                              TippText(tipp), tipp.punkte});
   }
+  bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);
   return bericht;
 }
@@ -135,6 +139,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // shows before.
   std::ofstream seite;
   if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
+  // A seed from the clock is named before the runs, so that a table worth
+  // keeping can be made again with --seed (the CSV has no heading naming it).
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {

@@ -186,7 +186,7 @@ TEST(Programm, NichtSchreibbareAusgabeWirdMitStatusEinsGemeldet) {
     const SLauf lauf =
         StarteProgramm(verzeichnis.Pfad(), argumente, "N E N A 1 100 S E", "/dev/full");
     EXPECT_EQ(lauf.status, 1) << argumente[0];
-    EXPECT_EQ(lauf.fehler, meldung) << argumente[0];
+    EXPECT_EQ(OhneStartwert(lauf.fehler), meldung) << argumente[0];
   }
 }
 
@@ -245,7 +245,7 @@ TEST(Programm, EigeneMeldungenBeginnenAufEigenerZeile) {
     }
     verzeichnis.Schreibe("spielplan.txt", fall.spielplan);
     const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), fall.argumente, fall.eingabe);
-    EXPECT_EQ(lauf.fehler, fall.fehler) << fall.wie;
+    EXPECT_EQ(OhneStartwert(lauf.fehler), fall.fehler) << fall.wie;
     EXPECT_EQ(lauf.status, fall.status) << fall.wie;
   }
 }

@@ -992,7 +992,7 @@ TEST(PrognoseProgramm, VorgegebeneFaktorenSindDieVorgabenDesDialogs) {
   const SLauf mit =
       StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--csv", "--faktor", "8"}, "");
   EXPECT_EQ(mit.status, 0);
-  EXPECT_EQ(mit.fehler, "Brasilien: 1000000 -> 900000\n");
+  EXPECT_EQ(OhneStartwert(mit.fehler), "Brasilien: 1000000 -> 900000\n");
   EXPECT_EQ(mit.aus, "Mannschaft,Gruppensieg\nNiederlande,1\nBrasilien,0\nDeutschland,0\n");
 }
 

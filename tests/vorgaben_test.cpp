@@ -154,7 +154,7 @@ TEST(VorgabenProgramm, DialogZeigtUndWendetDieVorgabenDerDateiAn) {
   const SLauf prognose =
       StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--faktor", "9"}, "");
   EXPECT_EQ(prognose.status, 0);
-  EXPECT_EQ(prognose.fehler,
+  EXPECT_EQ(OhneStartwert(prognose.fehler),
             "faktoren.txt:3: 'Atlantis' steht nicht in der Rangliste; die Zeile wird "
             "uebergangen.\nBrasilien: 827 -> 413\n");
 }

@@ -164,7 +164,7 @@ TEST(Wm2022Ergebnisse, BeendetesTurnierBewertetUndEntschieden) {
   const std::string ordner = std::string(WM_BEISPIELE) + "/wm2022";
   const SLauf bewertung = StarteProgramm(ordner, {"--bewerten", "--csv"}, "");
   ASSERT_EQ(bewertung.status, 0) << bewertung.fehler;
-  EXPECT_EQ(bewertung.fehler, "");
+  EXPECT_EQ(OhneStartwert(bewertung.fehler), "");
   EXPECT_NE(bewertung.aus.find("\nGesamt,64,"), std::string::npos) << bewertung.aus;
   const SLauf prognose =
       StarteProgramm(ordner, {"--prognose", "200", "--seed", "1", "--csv", "--threads", "2"}, "");
