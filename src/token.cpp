@@ -54,6 +54,7 @@ bool CTokenLeser::LiesGanzzahl(std::int32_t& wert) {
   std::streambuf* puffer = ein_.rdbuf();
   int zeichen = ErstesZeichen();
   if (zeichen == traits::eof()) return false;
+  tokenZeile_ = zeile_;
   bool negativ = false;
   if (zeichen == '+' || zeichen == '-') {
     negativ = zeichen == '-';

@@ -26,9 +26,9 @@ class CTokenLeser {
   bool LiesGanzzahl(std::int32_t& wert);
   const std::string& Token() const { return token_; }
   bool Ende() const { return ende_; }
-  // The line the current token stands in, from 1 (0 before the first read
-  // that found one); a line ends with LF.
-  int Zeile() const { return tokenZeile_; }
+  // The line (from 1) on which the current token, or the latest integer,
+  // began (0 before the first read that found one); a line ends with LF.
+  std::int32_t Zeile() const { return tokenZeile_; }
 
  private:
   // Skips whitespace; the first other character, or EOF (then Ende() holds).
@@ -37,8 +37,8 @@ class CTokenLeser {
   std::istream& ein_;
   std::string token_;
   bool ende_ = false;
-  int zeile_ = 1;  // the line of the next character
-  int tokenZeile_ = 0;
+  std::int32_t zeile_ = 1;  // the line of the next character
+  std::int32_t tokenZeile_ = 0;
 };
 
 bool IstLeerzeichen(int zeichen);

@@ -1,0 +1,328 @@
+// The ranking by a list of criteria, on slot numbers and their records.
+
+#include "regelwertung.h"
+
+#include <bit>
+#include <iostream>
+
+#include "auswahltafel.h"
+#include "team.h"
+#include "zufall.h"
+
+namespace {
+
+using K = EKriterium;
+
+// 3, 1 or 0 points for a win, a draw or a loss, written with sign masks:
+// results are random, and branches on them would miss half the time.
+std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
+  const std::int64_t differenz = tore - gegentore;
+  const std::int64_t verloren = differenz >> 63;     // all ones when behind
+  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
+  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
+}
+
+class CRegelTafel {
+ public:
+  explicit CRegelTafel(const SRegelWertung& w) : w_(w) {}
+
+  // Ranks positions erster..letzter of w_.reihe by criterion `c` (the lot
+  // from the end of the list on), and every run still level by the
+  // criteria after it. `menge` is the set of slots whose direct encounters
+  // count, when `c` continues a block.
+  void Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge, int mengeGroesse);
+
+ private:
+  SKriterium Kriterium(std::size_t c) const {
+    return c < w_.kriterien->size() ? (*w_.kriterien)[c] : SKriterium{};
+  }
+  void Schluessel(int erster, int letzter, EKriterium art, std::uint32_t menge);
+  // An entered figure counts only when every slot of the run has one.
+  template <class Eingetragen>
+  void AlleEingetragen(int erster, int letzter, Eingetragen eingetragen);
+  // Orders the run by descending key; returns bit p set when positions
+  // erster + p and erster + p + 1 then have equal keys.
+  unsigned Auswahl(int erster, int letzter);
+  template <int N>
+  unsigned AuswahlNachMuster(int erster);
+  // Two slots level from criterion `c` on, when `c` does not continue a
+  // block begun before: every key is known at once, and the first criterion
+  // that tells them apart decides, as ranking criterion by criterion would.
+  // False, having changed nothing, when only the lot can.
+  bool Paar(int erster, std::size_t c);
+  void PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx, std::int64_t& ky) const;
+  void Drucke(EKriterium art) const;
+
+  const SRegelWertung& w_;
+};
+
+void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge,
+                           int mengeGroesse) {
+  const SKriterium k = Kriterium(c);
+  if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang) &&
+      Paar(erster, c)) {
+    return;
+  }
+  if (IstDirekt(k.art) && k.blockAnfang) {
+    menge = 0;
+    for (int p = erster; p <= letzter; ++p) menge |= 1u << w_.reihe[p];
+    mengeGroesse = letzter - erster + 1;
+  }
+  Schluessel(erster, letzter, k.art, menge);
+  unsigned gleich = Auswahl(erster, letzter);
+  if (w_.drucken) Drucke(k.art);
+
+  // The criterion for a run still level: the lot again after the lot; the
+  // block again, among the run alone, after a block to be repeated that has
+  // told some of its teams apart; else the next one.
+  auto weiter = [&](int laenge) {
+    if (k.art == K::kLos) return c;
+    const bool blockEnde = !IstDirekt(Kriterium(c + 1).art) || Kriterium(c + 1).blockAnfang;
+    if (IstDirekt(k.art) && blockEnde && k.erneut && laenge < mengeGroesse) {
+      std::size_t anfang = c;
+      while (!(*w_.kriterien)[anfang].blockAnfang) --anfang;
+      return anfang;
+    }
+    return c + 1;
+  };
+  // Runs do not overlap, so ranking one leaves the keys of the others as
+  // they are; they are taken from the top of the table downward.
+  while (gleich != 0) {
+    const int anfang = std::countr_zero(gleich);
+    const int paare = std::countr_one(gleich >> anfang);  // level neighbours in the run
+    Sortiere(erster + anfang, erster + anfang + paare, weiter(paare + 1), menge, mengeGroesse);
+    gleich &= ~(((1u << paare) - 1) << anfang);
+  }
+}
+
+template <class Eingetragen>
+void CRegelTafel::AlleEingetragen(int erster, int letzter, Eingetragen eingetragen) {
+  bool alle = true;
+  for (int p = erster; p <= letzter; ++p) {
+    const int s = w_.reihe[p];
+    alle &= eingetragen(s, w_.schluessel[s]);
+  }
+  if (alle) return;
+  for (int p = erster; p <= letzter; ++p) w_.schluessel[w_.reihe[p]] = 0;
+}
+
+void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint32_t menge) {
+  std::int64_t* schluessel = w_.schluessel;
+  const int* reihe = w_.reihe;
+  switch (art) {
+    case K::kPunkte:
+    case K::kTordifferenz:
+    case K::kTore:
+    case K::kSiege: {
+      const std::int64_t* summe = art == K::kPunkte         ? w_.punkte
+                                  : art == K::kTordifferenz ? w_.differenz
+                                  : art == K::kTore         ? w_.tore
+                                                            : w_.siege;
+      for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = summe[reihe[p]];
+      return;
+    }
+    case K::kRangliste:
+      for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = w_.team[reihe[p]]->punkte;
+      return;
+    case K::kFairplay:
+    case K::kStrafpunkte:
+      AlleEingetragen(erster, letzter, [&](int s, std::int64_t& wert) {
+        const bool da = w_.fairplay[s]->Fairplay(w_.team[s], wert);
+        if (art == K::kStrafpunkte) wert = -wert;
+        return da;
+      });
+      return;
+    case K::kReihenfolge:
+      AlleEingetragen(erster, letzter, [&](int s, std::int64_t& wert) {
+        return w_.reihenfolge->Rang(w_.team[s], wert);
+      });
+      return;
+    case K::kLos:
+      // Draws per slot, slot by slot; the last one stands.
+      for (int p = erster; p <= letzter; ++p) {
+        for (int j = 0; j < w_.ziehungenProSlot; ++j) {
+          schluessel[reihe[p]] = w_.ziehe() * 3 / CZufall::kMaximum;
+        }
+      }
+      return;
+    case K::kDirektPunkte:
+    case K::kDirektTordifferenz:
+    case K::kDirektTore:
+      break;
+  }
+  for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = 0;
+  if (w_.spiele == nullptr) return;
+  // The fixtures between two slots of the set, each slot of the run taking
+  // its side's share.
+  std::uint32_t imLauf = 0;
+  for (int p = erster; p <= letzter; ++p) imLauf |= 1u << reihe[p];
+  const int n = w_.anzahl;
+  for (int a = 0; a < n; ++a) {
+    if (!((menge >> a) & 1u)) continue;
+    for (int b = a + 1; b < n; ++b) {
+      if (!((menge >> b) & 1u)) continue;
+      const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
+      const std::int64_t ta = w_.spiele[2 * j];
+      const std::int64_t tb = w_.spiele[2 * j + 1];
+      std::int64_t wa = ta;
+      std::int64_t wb = tb;
+      if (art == K::kDirektPunkte) {
+        wa = Punkte(ta, tb);
+        wb = Punkte(tb, ta);
+      } else if (art == K::kDirektTordifferenz) {
+        wa = ta - tb;
+        wb = tb - ta;
+      }
+      if ((imLauf >> a) & 1u) schluessel[a] += wa;
+      if ((imLauf >> b) & 1u) schluessel[b] += wb;
+    }
+  }
+}
+
+bool CRegelTafel::Paar(int erster, std::size_t c) {
+  const int x = w_.reihe[erster];
+  const int y = w_.reihe[erster + 1];
+  for (; c < w_.kriterien->size(); ++c) {
+    const EKriterium art = (*w_.kriterien)[c].art;
+    if (art == K::kLos) return false;
+    std::int64_t kx = 0;
+    std::int64_t ky = 0;
+    PaarSchluessel(art, x, y, kx, ky);
+    if (kx != ky) {
+      w_.schluessel[x] = kx;
+      w_.schluessel[y] = ky;
+      if (ky > kx) {
+        w_.reihe[erster] = y;
+        w_.reihe[erster + 1] = x;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
+                                 std::int64_t& ky) const {
+  switch (art) {
+    case K::kPunkte:
+      kx = w_.punkte[x], ky = w_.punkte[y];
+      return;
+    case K::kTordifferenz:
+      kx = w_.differenz[x], ky = w_.differenz[y];
+      return;
+    case K::kTore:
+      kx = w_.tore[x], ky = w_.tore[y];
+      return;
+    case K::kSiege:
+      kx = w_.siege[x], ky = w_.siege[y];
+      return;
+    case K::kRangliste:
+      kx = w_.team[x]->punkte, ky = w_.team[y]->punkte;
+      return;
+    case K::kFairplay:
+    case K::kStrafpunkte:
+      if (!w_.fairplay[x]->Fairplay(w_.team[x], kx) || !w_.fairplay[y]->Fairplay(w_.team[y], ky)) {
+        kx = ky = 0;
+      } else if (art == K::kStrafpunkte) {
+        kx = -kx, ky = -ky;
+      }
+      return;
+    case K::kReihenfolge:
+      if (!w_.reihenfolge->Rang(w_.team[x], kx) || !w_.reihenfolge->Rang(w_.team[y], ky)) {
+        kx = ky = 0;
+      }
+      return;
+    case K::kLos:
+      return;
+    case K::kDirektPunkte:
+    case K::kDirektTordifferenz:
+    case K::kDirektTore:
+      break;
+  }
+  if (w_.spiele == nullptr) return;
+  // Their one direct encounter; the smaller slot number is side 1.
+  const int a = x < y ? x : y;
+  const int b = x ^ y ^ a;
+  const int n = w_.anzahl;
+  const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
+  const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
+  const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
+  if (art == K::kDirektPunkte) {
+    kx = Punkte(tx, ty), ky = Punkte(ty, tx);
+  } else if (art == K::kDirektTordifferenz) {
+    kx = tx - ty, ky = ty - tx;
+  } else {
+    kx = tx, ky = ty;
+  }
+}
+
+template <int N>
+unsigned CRegelTafel::AuswahlNachMuster(int erster) {
+  int alt[N];
+  std::int64_t werte[N];
+  for (int k = 0; k < N; ++k) {
+    alt[k] = w_.reihe[erster + k];
+    werte[k] = w_.schluessel[alt[k]];
+  }
+  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+  for (int p = 0; p < N; ++p) w_.reihe[erster + p] = alt[(eintrag >> (2 * p)) & 3];
+  return eintrag >> 8;
+}
+
+unsigned CRegelTafel::Auswahl(int erster, int letzter) {
+  if (letzter - erster == 3) return AuswahlNachMuster<4>(erster);
+  if (letzter - erster == 2) return AuswahlNachMuster<3>(erster);
+  // The selection procedure of CGruppe::isort: for each position the first
+  // working entry with the greatest key, then the last working entry moves
+  // into its place. The choice is written without branches: keys are
+  // random.
+  int arbeit[SRegelWertung::kRegelSlots];
+  std::int64_t werte[SRegelWertung::kRegelSlots];
+  const int anzahl = letzter - erster + 1;
+  for (int k = 0; k < anzahl; ++k) {
+    arbeit[k] = w_.reihe[erster + k];
+    werte[k] = w_.schluessel[arbeit[k]];
+  }
+  for (int rest = anzahl, ziel = erster; rest > 0; --rest, ++ziel) {
+    int wahl = 0;
+    std::int64_t bester = werte[0];
+    for (int k = 1; k < rest; ++k) {
+      const bool groesser = werte[k] > bester;
+      wahl = groesser ? k : wahl;
+      bester = groesser ? werte[k] : bester;
+    }
+    w_.reihe[ziel] = arbeit[wahl];
+    arbeit[wahl] = arbeit[rest - 1];
+    werte[wahl] = werte[rest - 1];
+  }
+  unsigned gleich = 0;
+  for (int p = erster; p < letzter; ++p) {
+    gleich |= unsigned{w_.schluessel[w_.reihe[p]] == w_.schluessel[w_.reihe[p + 1]]}
+              << (p - erster);
+  }
+  return gleich;
+}
+
+void CRegelTafel::Drucke(EKriterium art) const {
+  std::cout << std::endl << "Rangliste nach " << KriteriumText(art) << ":" << std::endl;
+  for (int p = 0; p < w_.anzahl; ++p) {
+    const int s = w_.reihe[p];
+    std::cout << w_.team[s]->name << " " << w_.schluessel[s] << std::endl;
+  }
+}
+
+}  // namespace
+
+void NachRegelnWerten(const SRegelWertung& wertung) {
+  CRegelTafel(wertung).Sortiere(0, wertung.anzahl - 1, 0, 0, 0);
+}
+
+void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab) {
+  CRegelTafel tafel(wertung);
+  while (gleich != 0) {
+    const int anfang = std::countr_zero(gleich);
+    const int paare = std::countr_one(gleich >> anfang);
+    tafel.Sortiere(anfang, anfang + paare, ab, 0, 0);
+    gleich &= ~(((1u << paare) - 1) << anfang);
+  }
+}
