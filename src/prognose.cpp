@@ -18,13 +18,13 @@
 #include "bericht.h"
 #include "csv.h"
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "fortschritt.h"
 #include "meldung.h"
 #include "quoten.h"
 #include "spiel.h"
+#include "spielplanleser.h"
 
 namespace {
 
@@ -147,20 +147,6 @@ std::string OrdnerName() {
   const std::filesystem::path ordner = std::filesystem::current_path(fehler);
   const std::string name = fehler ? std::string() : ordner.filename().string();
   return name.empty() ? "Turnier" : name;
-}
-
-// A known score as the printed tournament shows it: "2:0",
-// "0:0 -> 1:0 n.V.", "1:1 -> 1:1 n.V. -> 4:5 n.E.".
-std::string StandText(const SStand& stand) {
-  std::string text = std::to_string(stand.regulaer1) + ":" + std::to_string(stand.regulaer2);
-  if (stand.verlaengerung) {
-    text += " -> " + std::to_string(stand.verlaengert1) + ":" + std::to_string(stand.verlaengert2) +
-            " n.V.";
-  }
-  if (stand.elfmeter) {
-    text += " -> " + std::to_string(stand.tore1) + ":" + std::to_string(stand.tore2) + " n.E.";
-  }
-  return text;
 }
 
 // Writes the page after the runs. Works out the open matches then, which
