@@ -146,7 +146,9 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
   // Each slot's position is the number of slots before it, counted without
   // a branch on the (random) records.
   bool gleichauf = false;
-  if (allePassen && n <= kKurzSlots) [[likely]] {
+  if (nachRegeln_) [[unlikely]] {
+    DritteNachRegeln(ZiehungVon(ziehe));
+  } else if (allePassen && n <= kKurzSlots) [[likely]] {
     // Each slot's key with its number in the last four bits, a lower number
     // greater: the keys differ, and a slot's position is the number of
     // greater keys, counted without a branch on the (random) records.

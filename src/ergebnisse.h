@@ -18,6 +18,16 @@
 // in front is valid, its mark " (Ergebnis)" included. Empty lines and lines
 // whose first character other than a blank is '#' are ignored. The teams may
 // stand in either order.
+//
+// Beside results, what a simulation cannot decide, for the teams of a group
+// (or, for an order, of a ranking across groups):
+//
+//   <fairplay NAME: MANNSCHAFT ZAHL, MANNSCHAFT ZAHL, ...
+//   <reihenfolge NAME: MANNSCHAFT, MANNSCHAFT, ...
+//
+// the fair-play figures as the competition counts them (the rule set's
+// criterion says whether higher or lower is better), and the order, best
+// first, that a lot, a shoot-out or a qualifying ranking gave.
 
 // One accepted result. The score belongs to team1 and team2 as entered.
 struct SErgebnis {
@@ -26,8 +36,16 @@ struct SErgebnis {
   int zeile = 0;  // line of the file, from 1
 };
 
+// One accepted line of fair-play figures or of an order: its group or
+// ranking across groups, and the facts with their line.
+struct SFaktEintrag {
+  CGruppe* gruppe = nullptr;
+  SFakten fakten;
+};
+
 struct SErgebnisListe {
   std::vector<SErgebnis> ergebnisse;   // accepted lines, in file order
+  std::vector<SFaktEintrag> fakten;    // accepted fact lines, in file order
   std::vector<std::string> meldungen;  // one German line per faulty line
 };
 
@@ -40,9 +58,13 @@ struct SErgebnisListe {
 // extra time nor penalties, a tie has a winner, and the match has not been
 // accepted before. Every other line is skipped with a message
 // "<datei>:<zeile>: <what is wrong>"; reading goes on with the next line.
+// A fact line is accepted when its entry exists (fair play: a group), every
+// team of it can stand there, once, and, for an order of a group all of
+// whose matches are known, no team stands before one with more points.
 SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::string& datei);
 
-// Hands every result of the list to the plan (CSpielplan::ErgebnisEintragen).
+// Hands every result of the list to the plan (CSpielplan::ErgebnisEintragen),
+// and every fact line to its entry (CGruppe::AddFakten).
 void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste);
 
 // The results file of a run: `datei` when it is not empty, otherwise

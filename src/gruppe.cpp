@@ -119,7 +119,13 @@ void CGruppe::Simulieren(bool drucken) {
   if (drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
-  if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+  if (!SlotsAufloesen()) return;
+  if (nachRegeln_ && AnzahlTeams() > 2) {
+    bool gewertet = false;
+    Zufall().Ziehungen([&](auto ziehe) { gewertet = RegelnRangieren(drucken, ZiehungVon(ziehe)); });
+    if (gewertet) return;
+  }
+  Sortiere(0, AnzahlTeams() - 1, 0, drucken);
 }
 
 void CGruppe::SpieleStill(CVorrat& vorrat) {

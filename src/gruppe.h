@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dritte.h"
 #include "link.h"
+#include "regeln.h"
+#include "regelwertung.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"
@@ -108,6 +111,19 @@ class CGruppe {
   // The same for the team now at `platz` of `quelle`.
   static SBilanz BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz);
 
+  // The rules this group or ranking across groups is ranked by; the
+  // documented ranking unless set. A tie always puts its winner first.
+  void SetRegeln(SRegeln regeln) {
+    nachRegeln_ = !regeln.dokumentiert;
+    regeln_ = std::move(regeln);
+  }
+  const SRegeln& Regeln() const { return regeln_; }
+  // What the simulation cannot decide, entered for this entry's teams:
+  // fair-play figures and an order, used only where a tie reaches their
+  // criterion. Those given replace the ones entered before.
+  void AddFakten(const SFakten& fakten);
+  const SFakten& Fakten() const { return fakten_; }
+
   bool markiert = false;
 
   // The silent ranking (RangiereStill) goes the short way for entries of up
@@ -140,6 +156,13 @@ class CGruppe {
   template <class Ziehe>
   void Losen(int anfang, int ende, Ziehe& ziehe);
   void DruckeDritte() const;
+  // Ranks a group of more than two slots by its rule set (regelwertung.cpp),
+  // printing when `drucken` is set. False when it could not (fixtures not
+  // built, a slot without a team); nothing has changed then.
+  bool RegelnRangieren(bool drucken, SZiehung ziehe);
+  // Ranks the slots of a ranking across groups by its rule set; fills
+  // rangfolge_ from the records in bilanzen_.
+  void DritteNachRegeln(SZiehung ziehe);
 
   std::int32_t phase_ = 0;
   std::string name_;
@@ -147,6 +170,9 @@ class CGruppe {
   std::vector<CSpiel> spiele_;
   std::vector<SBekannt> bekannt_;
   bool verfehlt_ = false;
+  SRegeln regeln_ = StandardRegeln();
+  bool nachRegeln_ = false;  // ranked by regeln_, not the documented ranking
+  SFakten fakten_;
   // Set by ErstelleSpielplan when the fixtures are every pair of the current
   // slots, numbered, and few enough for RangStill; cleared by AddLink.
   bool stillBereit_ = false;

@@ -318,6 +318,10 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 #endif
 
 void CGruppe::RangiereStill(CVorrat& vorrat) {
+  if (nachRegeln_ && AnzahlTeams() > 2) [[unlikely]] {
+    auto ziehe = [&vorrat] { return vorrat.Ziehe(); };
+    if (RegelnRangieren(false, ZiehungVon(ziehe))) return;
+  }
   if (stillBereit_) {
     const int anzahl = AnzahlTeams();
     if (anzahl == 4 && stillDirekt_) {

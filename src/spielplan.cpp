@@ -47,6 +47,11 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       for (const CGruppe*& herkunft : wertung.herkunft) herkunft = &gruppen[index(herkunft)];
       gruppen[g].SetDritte(std::move(wertung));
     }
+    gruppen[g].SetRegeln(alt.Regeln());
+    SFakten fakten = alt.Fakten();
+    for (auto& [team, wert] : fakten.fairplay) team = &teams[vorlage.TeamIndex(team)];
+    for (const STeam*& team : fakten.reihenfolge) team = &teams[vorlage.TeamIndex(team)];
+    gruppen[g].AddFakten(fakten);
     for (const SBekannt& bekannt : alt.Bekannt()) {
       ErgebnisEintragen(gruppen[g], {&teams[vorlage.TeamIndex(bekannt.team1)],
                                      &teams[vorlage.TeamIndex(bekannt.team2)], bekannt.stand});

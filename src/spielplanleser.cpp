@@ -5,6 +5,7 @@
 #include <ios>
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -12,6 +13,7 @@
 
 #include "einlesen.h"
 #include "meldung.h"
+#include "regeln.h"
 #include "spiel.h"
 #include "token.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 bool IstKopf(const std::string& token) {
   return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
-         token == "<finale";
+         token == "<finale" || token == "<regeln";
 }
 
 bool IstVerweis(const std::string& token) {
@@ -66,6 +68,8 @@ class CSpielplanLeser {
   const std::string& Token() const { return leser_.Token(); }
 
   void LiesGruppe();
+  void LiesRegeln();
+  void RegelnSetzen(CGruppe& gruppe, const std::string& wo);
   void LiesDritte();
   SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
                       const std::vector<std::vector<std::string>>& zeilen, const std::string& wo);
@@ -81,6 +85,8 @@ class CSpielplanLeser {
   bool gefunden_ = false;  // whether the latest read found a token
   std::int32_t gruppenPhase_ = 0;
   std::int32_t koPhase_ = 0;
+  // The rules of the "<gruppe" and "<dritte" entries read from now on.
+  SRegeln regeln_ = StandardRegeln();
 };
 
 void CSpielplanLeser::Lesen() {
@@ -96,6 +102,8 @@ void CSpielplanLeser::Lesen() {
       LiesGruppe();
     } else if (Token() == "<dritte") {
       LiesDritte();
+    } else if (Token() == "<regeln") {
+      LiesRegeln();
     } else if (Token() == "<ko" || Token() == "<finale") {
       LiesStufe(Token() == "<finale");
     } else {
@@ -134,6 +142,7 @@ void CSpielplanLeser::LiesGruppe() {
     Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
     return;
   }
+  RegelnSetzen(gruppe, wo);
   plan_.AddGruppe(gruppe);
 }
 
@@ -245,6 +254,7 @@ void CSpielplanLeser::LiesDritte() {
     return;
   }
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
+  RegelnSetzen(wertung, wo);
   plan_.AddGruppe(wertung);
 }
 
@@ -320,6 +330,69 @@ SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter
             " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
   }
   return w;
+}
+
+// "<regeln NAME", or "<regeln eigene" and its criteria up to the next item.
+// A name or a list that cannot be used is reported with its line and leaves
+// the rules as they were. The current token is "<regeln"; at the end it is
+// the token after the item.
+void CSpielplanLeser::LiesRegeln() {
+  const std::string bisher = "; es gelten weiter die Regeln '" + regeln_.name + "'.";
+  auto melden = [&](std::int32_t zeile, const std::string& text) {
+    Melden("spielplan.txt:" + std::to_string(zeile) + ": " + text + bisher);
+  };
+  const std::int32_t zeile = leser_.Zeile();
+  if (!Lies()) {
+    melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
+    return;
+  }
+  const std::string name = Token();
+  if (IstKopf(name)) {
+    melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
+    return;
+  }
+  if (name != "eigene") {
+    if (const std::optional<SRegeln> vorgabe = VorgabeRegeln(name)) {
+      regeln_ = *vorgabe;
+    } else {
+      melden(leser_.Zeile(), "Unbekannte Regeln '" + name + "' (bekannt: " + RegelNamen() +
+                                 ", eigene mit einer Liste von Kriterien)");
+    }
+    Lies();
+    return;
+  }
+  const std::int32_t zeileName = leser_.Zeile();
+  std::vector<SKriterium> liste;
+  std::string unbekannt;
+  std::int32_t zeileUnbekannt = 0;
+  Lies();
+  while (!IstKopf(Token()) && !leser_.Ende()) {
+    if (!KriteriumAnhaengen(Token(), liste) && unbekannt.empty()) {
+      unbekannt = Token();
+      zeileUnbekannt = leser_.Zeile();
+    }
+    Lies();
+  }
+  if (!unbekannt.empty()) {
+    melden(zeileUnbekannt, "Unbekanntes Kriterium '" + unbekannt +
+                               "' in '<regeln eigene' (bekannt: " + KriteriumWorte() +
+                               "); die Liste wird nicht verwendet");
+  } else if (liste.empty()) {
+    melden(zeileName, "'<regeln eigene' ohne Kriterien wird nicht verwendet");
+  } else {
+    regeln_ = EigeneRegeln(std::move(liste));
+  }
+}
+
+void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, const std::string& wo) {
+  if (regeln_.dokumentiert) return;
+  if (gruppe.AnzahlTeams() > SRegelWertung::kRegelSlots) {
+    Meldung(wo + " hat mehr als " + std::to_string(SRegelWertung::kRegelSlots) +
+            " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" + regeln_.name +
+            "'.");
+    return;
+  }
+  gruppe.SetRegeln(regeln_);
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {

@@ -26,7 +26,10 @@ int CTokenLeser::ErstesZeichen() {
   if (ein_.tie()) ein_.tie()->flush();
   std::streambuf* puffer = ein_.rdbuf();
   int zeichen = puffer ? puffer->sgetc() : traits::eof();
-  while (zeichen != traits::eof() && IstLeerzeichen(zeichen)) zeichen = puffer->snextc();
+  while (zeichen != traits::eof() && IstLeerzeichen(zeichen)) {
+    if (zeichen == '\n') ++zeile_;
+    zeichen = puffer->snextc();
+  }
   if (zeichen == traits::eof()) ende_ = true;
   return zeichen;
 }

@@ -26,6 +26,9 @@ class CTokenLeser {
   bool LiesGanzzahl(std::int32_t& wert);
   const std::string& Token() const { return token_; }
   bool Ende() const { return ende_; }
+  // The line (from 1) on which the current token, or the latest integer,
+  // began; 1 before the first read.
+  std::int32_t Zeile() const { return zeile_; }
 
  private:
   // Skips whitespace; the first other character, or EOF (then Ende() holds).
@@ -34,6 +37,7 @@ class CTokenLeser {
   std::istream& ein_;
   std::string token_;
   bool ende_ = false;
+  std::int32_t zeile_ = 1;
 };
 
 bool IstLeerzeichen(int zeichen);

@@ -9,10 +9,12 @@
 #include <fstream>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "einlesen.h"
 #include "gruppe.h"
+#include "regeln.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "testhilfe.h"
@@ -81,6 +83,22 @@ struct SEintrag {
     gruppe.ErstelleSpielplan();
   }
 
+  // Ranks by the named rule set, with fair-play figures for all but the
+  // last team (two of them equal) and an order of all teams but the first:
+  // ties that reach those criteria find them for some teams and not for
+  // others.
+  void NachRegeln(const std::string& name) {
+    gruppe.SetRegeln(*VorgabeRegeln(name));
+    SFakten fakten;
+    for (std::size_t i = 0; i + 1 < teams.size(); ++i) {
+      fakten.fairplay.emplace_back(&teams[i], static_cast<std::int32_t>(i / 2));
+    }
+    for (std::size_t i = teams.size(); i-- > 1;) fakten.reihenfolge.push_back(&teams[i]);
+    fakten.fairplayZeile = 1;
+    fakten.reihenfolgeZeile = 2;
+    gruppe.AddFakten(fakten);
+  }
+
   // Plays and ranks `wiederholungen` times from `seed`, as an analysis
   // does (fixtures built once, the standing carried from play to play).
   SZustand Spiele(std::uint32_t seed, bool drucken, int wiederholungen) {
@@ -133,6 +151,36 @@ INSTANTIATE_TEST_SUITE_P(Eintraege, StillWieGedruckt,
                          [](const testing::TestParamInfo<SFall>& info) {
                            return std::string(info.param.name);
                          });
+
+const char* const kRegeln[] = {"standard", "wm2006", "wm2018", "wm2026", "em2016", "em2024"};
+
+// The same under every rule set.
+class StillWieGedrucktNachRegeln : public testing::TestWithParam<std::tuple<SFall, const char*>> {};
+
+TEST_P(StillWieGedrucktNachRegeln, GleicheZiehungenStaendeSchluesselUndErgebnisse) {
+  const auto& [fall, regeln] = GetParam();
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    SEintrag still(fall.punkte);
+    SEintrag gedruckt(fall.punkte);
+    still.NachRegeln(regeln);
+    gedruckt.NachRegeln(regeln);
+    const SZustand a = still.Spiele(seed, false, 5);
+    const SZustand b = gedruckt.Spiele(seed, true, 5);
+    ASSERT_EQ(a, b) << regeln << ", seed " << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eintraege, StillWieGedrucktNachRegeln,
+    testing::Combine(testing::Values(SFall{"VierGleich", {700, 700, 700, 700}},
+                                     SFall{"VierGemischt", {827, 696, 677, 631}},
+                                     SFall{"DreiGleich", {600, 600, 600}},
+                                     SFall{"NeunGleich",
+                                           {650, 650, 650, 650, 650, 650, 650, 650, 650}}),
+                     testing::ValuesIn(kRegeln)),
+    [](const testing::TestParamInfo<std::tuple<SFall, const char*>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
+    });
 
 // The same team in two slots cannot be told apart; the silent play must end
 // the same way as the printed one.
@@ -194,6 +242,39 @@ TEST(StillWieGedrucktTurnier, TournamentsWithBestThirdPlacedTeams) {
       ASSERT_EQ(zustand[0], zustand[1]) << ordner << ", seed " << seed;
       ASSERT_EQ(zeilen[0], zeilen[1]) << ordner << ", seed " << seed;
       ASSERT_GT(zeilen[0][0], 0);
+    }
+  }
+}
+
+// The three tournaments under every rule set: the schedule with "<regeln
+// NAME" after its header.
+TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
+  CSkalaZurueck skala;
+  for (const std::string& ordner :
+       {std::string(WM_BEISPIELE) + "/wm2006", std::string(WM_BEISPIELE) + "/wm2026",
+        std::string(WM_TESTDATEN) + "/em2024"}) {
+    const std::string spielplan = LiesDatei(ordner + "/spielplan.txt");
+    const std::size_t kopf = spielplan.find("<spielplan") + std::string("<spielplan").size();
+    for (const char* regeln : kRegeln) {
+      CSpielplan plaene[2];
+      for (CSpielplan& plan : plaene) {
+        ASSERT_EQ(
+            PlanLesen(plan, LiesDatei(ordner + "/rangliste.txt"),
+                      spielplan.substr(0, kopf) + "\n<regeln " + regeln + spielplan.substr(kopf)),
+            "")
+            << ordner;
+        EXPECT_EQ(plan.GetGruppe("A")->Regeln().name, regeln);
+      }
+      const CGruppe* dritte = plaene[0].GetGruppe("D3");
+      for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        SZustand zustand[2];
+        GedrucktUndStill(plaene, seed, zustand);
+        ASSERT_EQ(zustand[0], zustand[1]) << ordner << ", " << regeln << ", seed " << seed;
+        if (dritte != nullptr) {
+          ASSERT_EQ(dritte->ZeileZuletzt(), plaene[1].GetGruppe("D3")->ZeileZuletzt());
+          ASSERT_EQ(dritte->Regeln().name, regeln);
+        }
+      }
     }
   }
 }
