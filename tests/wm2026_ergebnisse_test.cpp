@@ -158,16 +158,19 @@ TEST(Wm2026Ergebnisse, AfterTheFirstMatchDayEveryResultIsTaken) {
 
 namespace {
 
-// The finished 2022 tournament: its results are read from the folder, the
+// The finished 2022 tournament: its results come from ergebnisse/komplett.txt, the
 // scores cover all 64 matches, and Argentinien wins every run.
 TEST(Wm2022Ergebnisse, FinishedTournamentScoredAndDecided) {
   const std::string ordner = std::string(WM_BEISPIELE) + "/wm2022";
-  const SLauf bewertung = StarteProgramm(ordner, {"--bewerten", "--csv"}, "");
+  const SLauf bewertung = StarteProgramm(
+      ordner, {"--bewerten", "--csv", "--ergebnisse", "ergebnisse/komplett.txt"}, "");
   ASSERT_EQ(bewertung.status, 0) << bewertung.fehler;
   EXPECT_EQ(bewertung.fehler, "");
   EXPECT_NE(bewertung.aus.find("\nGesamt,64,"), std::string::npos) << bewertung.aus;
-  const SLauf prognose =
-      StarteProgramm(ordner, {"--prognose", "200", "--seed", "1", "--csv", "--threads", "2"}, "");
+  const SLauf prognose = StarteProgramm(ordner,
+                                        {"--prognose", "200", "--seed", "1", "--csv", "--threads",
+                                         "2", "--ergebnisse", "ergebnisse/komplett.txt"},
+                                        "");
   ASSERT_EQ(prognose.status, 0) << prognose.fehler;
   EXPECT_EQ(prognose.fehler, "");
   EXPECT_NE(prognose.aus.find("\nArgentinien,1,1,1,1,1,1\n"), std::string::npos) << prognose.aus;
