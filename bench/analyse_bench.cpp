@@ -16,6 +16,12 @@
 //                  (its final is the last tie that is not the match for
 //                  third place) and the bare cost of its draws.
 //
+// And under the real rules of 2026 ("<regeln wm2026" put after the header
+// of the same schedule):
+//
+//   Titelprognose2026Regeln  the title forecast of the 2026 example ranked
+//                  by those rules; to be compared with Titelprognose2026.
+//
 // After the table the benchmark prints the ratio Titelprognose / Ziehungen:
 // the CPU time of one tournament run divided by the CPU time of its draws
 // alone, for each example measured. A ratio of 1 would mean the simulation
@@ -33,17 +39,19 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <pcg_random.hpp>
+#include <sstream>
 #include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "spiel.h"
 #include "spielplan.h"
+#include "spielplanleser.h"
 #include "zufall.h"
 
 namespace {
@@ -75,10 +83,18 @@ class CStumm {
 const std::string k2006 = WM_BEISPIELE "/wm2006";
 const std::string k2026 = WM_BEISPIELE "/wm2026";
 
-void Laden(CSpielplan& plan, const std::string& ordner) {
+// Reads the example of `ordner`; with `regeln`, its groups are ranked by
+// that rule set.
+void Laden(CSpielplan& plan, const std::string& ordner, const std::string& regeln = "") {
   CStumm stumm;
   std::ifstream rangliste(ordner + "/rangliste.txt", std::ios::binary);
-  std::ifstream spielplan(ordner + "/spielplan.txt", std::ios::binary);
+  std::ifstream datei(ordner + "/spielplan.txt", std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+  const std::string kopf = "<spielplan";
+  if (!regeln.empty() && text.compare(0, kopf.size(), kopf) == 0) {
+    text.insert(kopf.size(), "\n<regeln " + regeln);
+  }
+  std::istringstream spielplan(text);
   RanglisteLesen(plan, rangliste);
   SpielplanLesen(plan, spielplan);
 }
@@ -87,15 +103,16 @@ void Laden(CSpielplan& plan, const std::string& ordner) {
 // of its ranking list ("<skala", 50 for 2026) is the program's one setting
 // for all matches: it is set to the tournament's own each time the plan is
 // handed out.
-CSpielplan& Beispielplan(const std::string& ordner) {
+CSpielplan& Beispielplan(const std::string& ordner, const std::string& regeln = "") {
   static std::map<std::string, CSpielplan> plaene;
   static std::map<std::string, std::int32_t> skalen;
-  auto [eintrag, neu] = plaene.try_emplace(ordner);
+  const std::string schluessel = ordner + " " + regeln;
+  auto [eintrag, neu] = plaene.try_emplace(schluessel);
   if (neu) {
-    Laden(eintrag->second, ordner);
-    skalen[ordner] = CSpiel::Skala();
+    Laden(eintrag->second, ordner, regeln);
+    skalen[schluessel] = CSpiel::Skala();
   }
-  CSpiel::SetSkala(skalen[ordner]);
+  CSpiel::SetSkala(skalen[schluessel]);
   return eintrag->second;
 }
 
@@ -144,8 +161,9 @@ double ZiehungenProTitellauf(const std::string& ordner) {
   return proLauf;
 }
 
-void Platzierung(benchmark::State& state, const std::string& ordner, const std::string& ziel) {
-  CSpielplan& plan = Beispielplan(ordner);
+void Platzierung(benchmark::State& state, const std::string& ordner, const std::string& ziel,
+                 const std::string& regeln = "") {
+  CSpielplan& plan = Beispielplan(ordner, regeln);
   if (!PlanBereit(state, plan)) return;
   Zufall().Saeen(kSeed);
   CStumm stumm;
@@ -193,6 +211,9 @@ const bool kAngemeldet = [] {
     anmelden("Titelprognose2026",
              [](benchmark::State& s) { Platzierung(s, k2026, Finale(Beispielplan(k2026))); });
     anmelden("Ziehungen2026", [](benchmark::State& s) { Ziehungen(s, k2026); });
+    anmelden("Titelprognose2026Regeln", [](benchmark::State& s) {
+      Platzierung(s, k2026, Finale(Beispielplan(k2026)), "wm2026");
+    });
   }
   return true;
 }();

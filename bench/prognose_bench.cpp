@@ -10,6 +10,9 @@
 //          items = tournaments, measured in wall-clock time, since the
 //          point of the threads is to finish sooner.
 //
+//   Prognosetabelle/wm2026-regeln/threads:N  the same for wm2026 ranked by
+//          the real rules of 2026 ("<regeln wm2026" after the header).
+//
 // The reporter in analyse_bench.cpp prints, per example, how many times
 // faster two threads finish than one.
 
@@ -20,26 +23,34 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "prognose.h"
 #include "spielplan.h"
+#include "spielplanleser.h"
 
 namespace {
 
 constexpr std::uint64_t kTurniere = 400000;
 constexpr std::uint32_t kSeed = 2006;
 
-void Prognosetabelle(benchmark::State& state, const std::string& beispiel) {
+void Prognosetabelle(benchmark::State& state, const std::string& beispiel,
+                     const std::string& regeln) {
   CSpielplan plan;
   {
     std::ostringstream ansage;  // the schedule reader announces itself
     std::streambuf* alt = std::cout.rdbuf(ansage.rdbuf());
     std::ifstream rangliste(beispiel + "/rangliste.txt", std::ios::binary);
-    std::ifstream spielplan(beispiel + "/spielplan.txt", std::ios::binary);
+    std::ifstream datei(beispiel + "/spielplan.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    if (!regeln.empty() && text.rfind("<spielplan", 0) == 0) {
+      text.insert(std::string("<spielplan").size(), "\n<regeln " + regeln);
+    }
+    std::istringstream spielplan(text);
     RanglisteLesen(plan, rangliste);
     SpielplanLesen(plan, spielplan);
     std::cout.rdbuf(alt);
@@ -59,12 +70,17 @@ void Prognosetabelle(benchmark::State& state, const std::string& beispiel) {
 
 // Registered for every example folder that is there.
 const bool kAngemeldet = [] {
-  for (const char* name : {"wm2006", "wm2026"}) {
+  const std::pair<const char*, const char*> beispiele[] = {
+      {"wm2006", ""}, {"wm2026", ""}, {"wm2026", "wm2026"}};
+  for (const auto& [name, regeln] : beispiele) {
     const std::string ordner = std::string(WM_BEISPIELE) + "/" + name;
     if (!std::filesystem::exists(ordner + "/spielplan.txt")) continue;
-    benchmark::RegisterBenchmark(
-        (std::string("Prognosetabelle/") + name).c_str(),
-        [ordner](benchmark::State& state) { Prognosetabelle(state, ordner); })
+    const std::string titel =
+        std::string("Prognosetabelle/") + name + (*regeln != '\0' ? "-regeln" : "");
+    benchmark::RegisterBenchmark(titel.c_str(),
+                                 [ordner, r = std::string(regeln)](benchmark::State& state) {
+                                   Prognosetabelle(state, ordner, r);
+                                 })
         ->ArgName("threads")
         ->Arg(1)
         ->Arg(2)

@@ -284,6 +284,30 @@ std::ostream& operator<<(std::ostream& aus, SMitVorzeichen z) {
 
 }  // namespace
 
+std::string CGruppe::WeitereKriterien(const CGruppe& quelle, const STeam* team) const {
+  // The figures of the rule set's further criteria that the team has.
+  std::string text;
+  for (const SKriterium& kriterium : regeln_.dritte) {
+    std::int64_t wert = 0;
+    if (kriterium.art == EKriterium::kSiege) {
+      for (const CSpiel& spiel : quelle.Spiele()) {
+        wert += (spiel.Link1().Aufgeloest() == team && spiel.tore1 > spiel.tore2) ||
+                (spiel.Link2().Aufgeloest() == team && spiel.tore2 > spiel.tore1);
+      }
+      text += ", " + Wort(wert, "Sieg", "Siege");
+    } else if ((kriterium.art == EKriterium::kFairplay ||
+                kriterium.art == EKriterium::kStrafpunkte) &&
+               quelle.Fakten().Fairplay(team, wert)) {
+      text += (kriterium.art == EKriterium::kFairplay ? ", Fairplay " : ", Strafpunkte ") +
+              std::to_string(wert);
+    } else if (kriterium.art == EKriterium::kReihenfolge && fakten_.Rang(team, wert)) {
+      text += ", Reihenfolge " +
+              std::to_string(static_cast<std::int64_t>(fakten_.reihenfolge.size()) - wert + 1);
+    }
+  }
+  return text;
+}
+
 void CGruppe::DruckeDritte() const {
   const SDritte& w = *dritte_;
   std::cout << std::endl << "Wertung " << name_ << std::endl << "~~~~~~~~" << std::endl;
@@ -298,6 +322,7 @@ void CGruppe::DruckeDritte() const {
               << (quelle->AnzahlTeams() > 2 ? "Gruppe " : "Spiel ") << quelle->Name()
               << "): " << Wort(bilanz.punkte, "Punkt", "Punkte") << ", Tordifferenz "
               << SMitVorzeichen{bilanz.differenz} << ", " << Wort(bilanz.tore, "Tor", "Tore")
+              << (nachRegeln_ ? WeitereKriterien(*quelle, team) : std::string())
               << (static_cast<std::int32_t>(k) < w.weiter ? ", weiter" : "") << std::endl;
   }
   if (zeileZuletzt_ > 0) {

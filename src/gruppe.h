@@ -156,6 +156,9 @@ class CGruppe {
   template <class Ziehe>
   void Losen(int anfang, int ende, Ziehe& ziehe);
   void DruckeDritte() const;
+  // ", 1 Sieg, Strafpunkte 6" ...: the team's figures for the criteria of
+  // the rule set after goals, as far as it has them.
+  std::string WeitereKriterien(const CGruppe& quelle, const STeam* team) const;
   // Ranks a group of more than two slots by its rule set (regelwertung.cpp),
   // printing when `drucken` is set. False when it could not (fixtures not
   // built, a slot without a team); nothing has changed then.

@@ -46,10 +46,6 @@ SRegeln Vorgabe(const char* name, std::initializer_list<const char*> worte) {
 
 }  // namespace
 
-bool IstDirekt(EKriterium art) {
-  return art == K::kDirektPunkte || art == K::kDirektTordifferenz || art == K::kDirektTore;
-}
-
 SRegeln StandardRegeln() {
   SRegeln regeln;
   regeln.gruppe = Liste(

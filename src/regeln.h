@@ -44,7 +44,10 @@ struct SKriterium {
   bool operator==(const SKriterium&) const = default;
 };
 
-bool IstDirekt(EKriterium art);
+inline bool IstDirekt(EKriterium art) {
+  return art == EKriterium::kDirektPunkte || art == EKriterium::kDirektTordifferenz ||
+         art == EKriterium::kDirektTore;
+}
 
 struct SRegeln {
   // The name as written after "<regeln" ("eigene" for a list of one's own).

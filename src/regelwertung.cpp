@@ -5,6 +5,7 @@
 #include <bit>
 #include <iostream>
 
+#include "auswahltafel.h"
 #include "gruppe.h"
 #include "spiel.h"
 #include "team.h"
@@ -14,8 +15,13 @@ namespace {
 
 using K = EKriterium;
 
+// 3, 1 or 0 points for a win, a draw or a loss, written with sign masks:
+// results are random, and branches on them would miss half the time.
 std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
-  return tore > gegentore ? 3 : static_cast<std::int64_t>(tore == gegentore);
+  const std::int64_t differenz = tore - gegentore;
+  const std::int64_t verloren = differenz >> 63;     // all ones when behind
+  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
+  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
 }
 
 class CRegelTafel {
@@ -26,7 +32,7 @@ class CRegelTafel {
   // from the end of the list on), and every run still level by the
   // criteria after it. `menge` is the set of slots whose direct encounters
   // count, when `c` continues a block.
-  void Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge);
+  void Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge, int mengeGroesse);
 
  private:
   SKriterium Kriterium(std::size_t c) const {
@@ -36,20 +42,36 @@ class CRegelTafel {
   // An entered figure counts only when every slot of the run has one.
   template <class Eingetragen>
   void AlleEingetragen(int erster, int letzter, Eingetragen eingetragen);
-  void Auswahl(int erster, int letzter);
+  // Orders the run by descending key; returns bit p set when positions
+  // erster + p and erster + p + 1 then have equal keys.
+  unsigned Auswahl(int erster, int letzter);
+  template <int N>
+  unsigned AuswahlNachMuster(int erster);
+  // Two slots level from criterion `c` on, when `c` does not continue a
+  // block begun before: every key is known at once, and the first criterion
+  // that tells them apart decides, as ranking criterion by criterion would.
+  // False, having changed nothing, when only the lot can.
+  bool Paar(int erster, std::size_t c);
+  void PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx, std::int64_t& ky) const;
   void Drucke(EKriterium art) const;
 
   const SRegelWertung& w_;
 };
 
-void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge) {
+void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge,
+                           int mengeGroesse) {
   const SKriterium k = Kriterium(c);
+  if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang) &&
+      Paar(erster, c)) {
+    return;
+  }
   if (IstDirekt(k.art) && k.blockAnfang) {
     menge = 0;
     for (int p = erster; p <= letzter; ++p) menge |= 1u << w_.reihe[p];
+    mengeGroesse = letzter - erster + 1;
   }
   Schluessel(erster, letzter, k.art, menge);
-  Auswahl(erster, letzter);
+  unsigned gleich = Auswahl(erster, letzter);
   if (w_.drucken) Drucke(k.art);
 
   // The criterion for a run still level: the lot again after the lot; the
@@ -58,21 +80,21 @@ void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, std::uint32_t
   auto weiter = [&](int laenge) {
     if (k.art == K::kLos) return c;
     const bool blockEnde = !IstDirekt(Kriterium(c + 1).art) || Kriterium(c + 1).blockAnfang;
-    if (IstDirekt(k.art) && blockEnde && k.erneut && laenge < std::popcount(menge)) {
+    if (IstDirekt(k.art) && blockEnde && k.erneut && laenge < mengeGroesse) {
       std::size_t anfang = c;
       while (!(*w_.kriterien)[anfang].blockAnfang) --anfang;
       return anfang;
     }
     return c + 1;
   };
-  int anfang = erster;
-  for (int p = erster; p < letzter; ++p) {
-    if (w_.schluessel[w_.reihe[p]] != w_.schluessel[w_.reihe[p + 1]]) {
-      if (p > anfang) Sortiere(anfang, p, weiter(p - anfang + 1), menge);
-      anfang = p + 1;
-    }
+  // Runs do not overlap, so ranking one leaves the keys of the others as
+  // they are; they are taken from the top of the table downward.
+  while (gleich != 0) {
+    const int anfang = std::countr_zero(gleich);
+    const int paare = std::countr_one(gleich >> anfang);  // level neighbours in the run
+    Sortiere(erster + anfang, erster + anfang + paare, weiter(paare + 1), menge, mengeGroesse);
+    gleich &= ~(((1u << paare) - 1) << anfang);
   }
-  if (letzter > anfang) Sortiere(anfang, letzter, weiter(letzter - anfang + 1), menge);
 }
 
 template <class Eingetragen>
@@ -159,21 +181,128 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
   }
 }
 
-void CRegelTafel::Auswahl(int erster, int letzter) {
+bool CRegelTafel::Paar(int erster, std::size_t c) {
+  const int x = w_.reihe[erster];
+  const int y = w_.reihe[erster + 1];
+  for (; c < w_.kriterien->size(); ++c) {
+    const EKriterium art = (*w_.kriterien)[c].art;
+    if (art == K::kLos) return false;
+    std::int64_t kx = 0;
+    std::int64_t ky = 0;
+    PaarSchluessel(art, x, y, kx, ky);
+    if (kx != ky) {
+      w_.schluessel[x] = kx;
+      w_.schluessel[y] = ky;
+      if (ky > kx) {
+        w_.reihe[erster] = y;
+        w_.reihe[erster + 1] = x;
+      }
+      return true;
+    }
+  }
+  return false;
+}
+
+void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
+                                 std::int64_t& ky) const {
+  switch (art) {
+    case K::kPunkte:
+      kx = w_.punkte[x], ky = w_.punkte[y];
+      return;
+    case K::kTordifferenz:
+      kx = w_.differenz[x], ky = w_.differenz[y];
+      return;
+    case K::kTore:
+      kx = w_.tore[x], ky = w_.tore[y];
+      return;
+    case K::kSiege:
+      kx = w_.siege[x], ky = w_.siege[y];
+      return;
+    case K::kRangliste:
+      kx = w_.team[x]->punkte, ky = w_.team[y]->punkte;
+      return;
+    case K::kFairplay:
+    case K::kStrafpunkte:
+      if (!w_.fairplay[x]->Fairplay(w_.team[x], kx) || !w_.fairplay[y]->Fairplay(w_.team[y], ky)) {
+        kx = ky = 0;
+      } else if (art == K::kStrafpunkte) {
+        kx = -kx, ky = -ky;
+      }
+      return;
+    case K::kReihenfolge:
+      if (!w_.reihenfolge->Rang(w_.team[x], kx) || !w_.reihenfolge->Rang(w_.team[y], ky)) {
+        kx = ky = 0;
+      }
+      return;
+    case K::kLos:
+      return;
+    case K::kDirektPunkte:
+    case K::kDirektTordifferenz:
+    case K::kDirektTore:
+      break;
+  }
+  if (w_.spiele == nullptr) return;
+  // Their one direct encounter; the smaller slot number is side 1.
+  const int a = x < y ? x : y;
+  const int b = x ^ y ^ a;
+  const int n = w_.anzahl;
+  const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
+  const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
+  const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
+  if (art == K::kDirektPunkte) {
+    kx = Punkte(tx, ty), ky = Punkte(ty, tx);
+  } else if (art == K::kDirektTordifferenz) {
+    kx = tx - ty, ky = ty - tx;
+  } else {
+    kx = tx, ky = ty;
+  }
+}
+
+template <int N>
+unsigned CRegelTafel::AuswahlNachMuster(int erster) {
+  int alt[N];
+  std::int64_t werte[N];
+  for (int k = 0; k < N; ++k) {
+    alt[k] = w_.reihe[erster + k];
+    werte[k] = w_.schluessel[alt[k]];
+  }
+  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+  for (int p = 0; p < N; ++p) w_.reihe[erster + p] = alt[(eintrag >> (2 * p)) & 3];
+  return eintrag >> 8;
+}
+
+unsigned CRegelTafel::Auswahl(int erster, int letzter) {
+  if (letzter - erster == 3) return AuswahlNachMuster<4>(erster);
+  if (letzter - erster == 2) return AuswahlNachMuster<3>(erster);
   // The selection procedure of CGruppe::isort: for each position the first
   // working entry with the greatest key, then the last working entry moves
-  // into its place.
+  // into its place. The choice is written without branches: keys are
+  // random.
   int arbeit[SRegelWertung::kRegelSlots];
+  std::int64_t werte[SRegelWertung::kRegelSlots];
   const int anzahl = letzter - erster + 1;
-  for (int k = 0; k < anzahl; ++k) arbeit[k] = w_.reihe[erster + k];
+  for (int k = 0; k < anzahl; ++k) {
+    arbeit[k] = w_.reihe[erster + k];
+    werte[k] = w_.schluessel[arbeit[k]];
+  }
   for (int rest = anzahl, ziel = erster; rest > 0; --rest, ++ziel) {
     int wahl = 0;
+    std::int64_t bester = werte[0];
     for (int k = 1; k < rest; ++k) {
-      if (w_.schluessel[arbeit[k]] > w_.schluessel[arbeit[wahl]]) wahl = k;
+      const bool groesser = werte[k] > bester;
+      wahl = groesser ? k : wahl;
+      bester = groesser ? werte[k] : bester;
     }
     w_.reihe[ziel] = arbeit[wahl];
     arbeit[wahl] = arbeit[rest - 1];
+    werte[wahl] = werte[rest - 1];
   }
+  unsigned gleich = 0;
+  for (int p = erster; p < letzter; ++p) {
+    gleich |= unsigned{w_.schluessel[w_.reihe[p]] == w_.schluessel[w_.reihe[p + 1]]}
+              << (p - erster);
+  }
+  return gleich;
 }
 
 void CRegelTafel::Drucke(EKriterium art) const {
@@ -187,10 +316,98 @@ void CRegelTafel::Drucke(EKriterium art) const {
 }  // namespace
 
 void NachRegelnWerten(const SRegelWertung& wertung) {
-  CRegelTafel(wertung).Sortiere(0, wertung.anzahl - 1, 0, 0);
+  CRegelTafel(wertung).Sortiere(0, wertung.anzahl - 1, 0, 0, 0);
+}
+
+void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab) {
+  CRegelTafel tafel(wertung);
+  while (gleich != 0) {
+    const int anfang = std::countr_zero(gleich);
+    const int paare = std::countr_one(gleich >> anfang);
+    tafel.Sortiere(anfang, anfang + paare, ab, 0, 0);
+    gleich &= ~(((1u << paare) - 1) << anfang);
+  }
 }
 
 // --- A group ranked by its rule set ------------------------------------------
+
+namespace {
+
+// The ranking of a group of at most N slots, on arrays of that size: a
+// group of four needs no more than a few cache lines, and nothing is set
+// beyond its slots.
+template <int N>
+void GruppeRangieren(const CSpiel* spiele, int n, int* reihe, STeam** team,
+                     std::int64_t* schluessel, const SRegeln& regeln, const SFakten& fakten,
+                     bool drucken, SZiehung ziehe) {
+  std::int64_t punkte[N];
+  std::int64_t differenz[N];
+  std::int64_t tore[N];
+  std::int64_t siege[N];
+  std::int32_t ergebnisse[N * (N - 1)];
+  const SFakten* faktenVon[N];
+  for (int k = 0; k < n; ++k) {
+    punkte[k] = differenz[k] = tore[k] = siege[k] = 0;
+  }
+  int j = 0;
+  for (int a = 0; a < n; ++a) {
+    for (int b = a + 1; b < n; ++b, ++j) {
+      const std::int32_t ta = spiele[j].tore1;
+      const std::int32_t tb = spiele[j].tore2;
+      ergebnisse[2 * j] = ta;
+      ergebnisse[2 * j + 1] = tb;
+      punkte[a] += Punkte(ta, tb);
+      punkte[b] += Punkte(tb, ta);
+      differenz[a] += ta - tb;
+      differenz[b] += tb - ta;
+      tore[a] += ta;
+      tore[b] += tb;
+      siege[a] += ta > tb;
+      siege[b] += tb > ta;
+    }
+  }
+  for (int k = 0; k < n; ++k) faktenVon[k] = &fakten;
+  auto wertung = [&] {
+    SRegelWertung w;
+    w.anzahl = n;
+    w.kriterien = &regeln.gruppe;
+    w.team = team;
+    w.punkte = punkte;
+    w.differenz = differenz;
+    w.tore = tore;
+    w.siege = siege;
+    w.spiele = ergebnisse;
+    w.reihenfolge = &fakten;
+    w.fairplay = faktenVon;
+    w.ziehungenProSlot = j;
+    w.ziehe = ziehe;
+    w.drucken = drucken;
+    w.reihe = reihe;
+    w.schluessel = schluessel;
+    return w;
+  };
+  if constexpr (N == 4) {
+    if (!drucken && n == 4 && regeln.gruppe[0].art == K::kPunkte) {
+      // The first ranking, by points, looked up by the pattern of the
+      // comparisons, as the documented ranking's silent twin does; most
+      // groups end here.
+      std::int64_t werte[4];
+      int alt[4];
+      for (int k = 0; k < 4; ++k) {
+        alt[k] = reihe[k];
+        werte[k] = punkte[alt[k]];
+        schluessel[k] = punkte[k];
+      }
+      const std::uint16_t eintrag = AuswahlTafel<4>()[Muster<4>(werte)];
+      for (int p = 0; p < 4; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
+      if ((eintrag >> 8) != 0) NachRegelnWeiter(wertung(), eintrag >> 8, 1);
+      return;
+    }
+  }
+  NachRegelnWerten(wertung());
+}
+
+}  // namespace
 
 bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // The fixtures are every pair of the slots, numbered when they were
@@ -202,66 +419,46 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   }
   int reihe[kMax];
   STeam* team[kMax];
+  std::int64_t schluessel[kMax];
   for (int k = 0; k < n; ++k) {
     reihe[k] = links_[k].nummer_;
     if (reihe[k] < 0) return false;
   }
+  if (stillDirekt_ && n == 4) {
+    // The usual group: four named teams, which the slots differ in, beside
+    // their numbers (checked when the fixtures were built).
+    for (int k = 0; k < n; ++k) team[reihe[k]] = links_[k].team_;
+    GruppeRangieren<4>(spiele_.data(), 4, reihe, team, schluessel, regeln_, fakten_, drucken,
+                       ziehe);
+    for (int p = 0; p < n; ++p) {
+      links_[p].nummer_ = reihe[p];
+      links_[p].team_ = team[reihe[p]];
+    }
+    for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
+    return true;
+  }
+  // The teams as the matches just resolved them: slot a is side 1 of its
+  // fixtures against later slots, the last slot side 2 of its last one.
   for (int a = 0; a < n; ++a) {
     const CSpiel& spiel =
         a + 1 < n ? spiele_[static_cast<std::size_t>(a * (2 * n - a - 1) / 2)] : spiele_.back();
     team[a] = a + 1 < n ? spiel.Link1().Aufgeloest() : spiel.Link2().Aufgeloest();
     if (team[a] == nullptr) return false;
   }
-  std::int64_t punkte[kMax] = {};
-  std::int64_t differenz[kMax] = {};
-  std::int64_t tore[kMax] = {};
-  std::int64_t siege[kMax] = {};
-  std::int32_t spiele[kMax * (kMax - 1)];
-  int j = 0;
-  for (int a = 0; a < n; ++a) {
-    for (int b = a + 1; b < n; ++b, ++j) {
-      const std::int32_t ta = spiele_[static_cast<std::size_t>(j)].tore1;
-      const std::int32_t tb = spiele_[static_cast<std::size_t>(j)].tore2;
-      spiele[2 * j] = ta;
-      spiele[2 * j + 1] = tb;
-      punkte[a] += Punkte(ta, tb);
-      punkte[b] += Punkte(tb, ta);
-      differenz[a] += ta - tb;
-      differenz[b] += tb - ta;
-      tore[a] += ta;
-      tore[b] += tb;
-      siege[a] += ta > tb;
-      siege[b] += tb > ta;
-    }
+  if (n <= kStillSlots) {
+    GruppeRangieren<kStillSlots>(spiele_.data(), n, reihe, team, schluessel, regeln_, fakten_,
+                                 drucken, ziehe);
+  } else {
+    GruppeRangieren<kMax>(spiele_.data(), n, reihe, team, schluessel, regeln_, fakten_, drucken,
+                          ziehe);
   }
-  const SFakten* fakten[kMax];
-  for (int k = 0; k < n; ++k) fakten[k] = &fakten_;
-  std::int64_t schluessel[kMax] = {};
-
-  SRegelWertung w;
-  w.anzahl = n;
-  w.kriterien = &regeln_.gruppe;
-  w.team = team;
-  w.punkte = punkte;
-  w.differenz = differenz;
-  w.tore = tore;
-  w.siege = siege;
-  w.spiele = spiele;
-  w.reihenfolge = &fakten_;
-  w.fairplay = fakten;
-  w.ziehungenProSlot = static_cast<int>(spiele_.size());
-  w.ziehe = ziehe;
-  w.drucken = drucken;
-  w.reihe = reihe;
-  w.schluessel = schluessel;
-  NachRegelnWerten(w);
 
   // The standing, with every slot resolved as its fixtures were, and each
-  // team's last key.
-  CLink alt[kMax];
-  for (int k = 0; k < n; ++k) alt[links_[k].nummer_] = links_[k];
+  // team's last key. The working list holds the slots by number.
+  if (arbeit_.size() < static_cast<std::size_t>(n)) arbeit_.resize(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) arbeit_[static_cast<std::size_t>(links_[k].nummer_)] = links_[k];
   for (int k = 0; k < n; ++k) {
-    links_[k] = alt[reihe[k]];
+    links_[k] = arbeit_[static_cast<std::size_t>(reihe[k])];
     links_[k].team_ = team[reihe[k]];
   }
   for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
@@ -282,6 +479,9 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
   const SFakten* fakten[kMax];
   std::int64_t schluessel[kMax] = {};
   int* reihe = rangfolge_.data();
+  bool mitSiegen = false;
+  for (const SKriterium& k : regeln_.dritte) mitSiegen |= k.art == EKriterium::kSiege;
+  static const std::vector<CSpiel> keine;
   for (int i = 0; i < n; ++i) {
     team[i] = d.slots[static_cast<std::size_t>(i)].Aufgeloest();
     std::int32_t platz = 0;
@@ -291,7 +491,7 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
     differenz[i] = b.differenz;
     tore[i] = b.tore;
     siege[i] = 0;
-    for (const CSpiel& spiel : quelle->Spiele()) {
+    for (const CSpiel& spiel : mitSiegen ? quelle->Spiele() : keine) {
       siege[i] += (spiel.Link1().Aufgeloest() == team[i] && spiel.tore1 > spiel.tore2) ||
                   (spiel.Link2().Aufgeloest() == team[i] && spiel.tore2 > spiel.tore1);
     }
@@ -311,7 +511,46 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
   w.ziehe = ziehe;
   w.reihe = reihe;
   w.schluessel = schluessel;
-  NachRegelnWerten(w);
+
+  // The leading criteria that are figures of the matches, packed into one
+  // key where each figure fits its field; the slots ranked by it at once
+  // (each placed after the greater keys and the equal ones before it in the
+  // file), and only runs level on all of them ranked criterion by
+  // criterion from there.
+  std::size_t ab = 0;
+  bool passt = true;
+  for (int i = 0; i < n; ++i) schluessel[i] = 0;
+  for (; ab < regeln_.dritte.size() && passt; ++ab) {
+    const EKriterium art = regeln_.dritte[ab].art;
+    const std::int64_t* wert = art == EKriterium::kPunkte         ? punkte
+                               : art == EKriterium::kTordifferenz ? differenz
+                               : art == EKriterium::kTore         ? tore
+                               : art == EKriterium::kSiege        ? siege
+                                                                  : nullptr;
+    if (wert == nullptr) break;
+    const std::int64_t versatz = art == EKriterium::kTordifferenz ? 512 : 0;
+    for (int i = 0; i < n; ++i) {
+      passt &= wert[i] + versatz >= 0 && wert[i] + versatz < 1024;
+      schluessel[i] = schluessel[i] * 1024 + wert[i] + versatz;
+    }
+  }
+  if (!passt || ab == 0 || ab > 6) {
+    for (int i = 0; i < n; ++i) reihe[i] = i;
+    NachRegelnWerten(w);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    int position = 0;
+    for (int j = 0; j < n; ++j) {
+      position += (schluessel[j] > schluessel[i]) | ((schluessel[j] == schluessel[i]) & (j < i));
+    }
+    reihe[position] = i;
+  }
+  unsigned gleich = 0;
+  for (int p = 0; p + 1 < n; ++p) {
+    gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
+  }
+  if (gleich != 0) NachRegelnWeiter(w, gleich, ab);
 }
 
 void CGruppe::AddFakten(const SFakten& fakten) {

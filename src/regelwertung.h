@@ -1,6 +1,7 @@
 #ifndef WM_REGELWERTUNG_H
 #define WM_REGELWERTUNG_H
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -61,5 +62,11 @@ struct SRegelWertung {
 // REQUIRES: 1 <= anzahl <= kRegelSlots, every pointer above set (spiele may
 // be null).
 void NachRegelnWerten(const SRegelWertung& wertung);
+// The same when the criteria before number `ab` have ranked all slots
+// already (wertung.reihe and wertung.schluessel as they left them) and bit
+// p of `gleich` marks positions p and p + 1 still level: ranks those runs
+// by the criteria from `ab` on. REQUIRES: no criterion before `ab` is a
+// direct one.
+void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab);
 
 #endif  // WM_REGELWERTUNG_H

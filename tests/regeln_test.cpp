@@ -327,6 +327,31 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DritteNachRegeln, testing::ValuesIn(kDritteFael
                            return std::string(info.param.name);
                          });
 
+// The printed ranking across groups shows the figures of the further
+// criteria of its rules, where the teams have them; the documented ranking
+// prints as before.
+TEST(DritteNachRegelnGedruckt, ZeigtSiegeUndStrafpunkte) {
+  const std::string ergebnisse =
+      kSpitzen +
+      "A: A2 - A3 1:0\nA: A3 - A4 2:0\nB: B1 - B3 1:1\nB: B2 - B3 0:0\nB: B3 - B4 1:1\n"
+      "<fairplay A: A3 5\n<fairplay B: B3 2\n";
+  SPlan em(kRanglisteDritte, "em2024", kGruppenDritte, ergebnisse);
+  em.Stand("D3", true);
+  EXPECT_NE(em.gedruckt.find("Wertung D3\n~~~~~~~~\n"
+                             "  1. A3 (Gruppe A): 3 Punkte, Tordifferenz 0, 2 Tore, 1 Sieg, "
+                             "Strafpunkte 5, weiter\n"
+                             "  2. B3 (Gruppe B): 3 Punkte, Tordifferenz 0, 2 Tore, 0 Siege, "
+                             "Strafpunkte 2\n"),
+            std::string::npos)
+      << em.gedruckt;
+  SPlan standard(kRanglisteDritte, "", kGruppenDritte, ergebnisse);
+  standard.Stand("D3", true);
+  EXPECT_NE(standard.gedruckt.find("  1. B3 (Gruppe B): 3 Punkte, Tordifferenz 0, 2 Tore, weiter\n"
+                                   "  2. A3 (Gruppe A): 3 Punkte, Tordifferenz 0, 2 Tore\n"),
+            std::string::npos)
+      << standard.gedruckt;
+}
+
 // --- The readers ----------------------------------------------------------------
 
 TEST(RegelnLesen, GeltenBisZumNaechstenRegelnUndMeldenFehlerMitZeile) {
