@@ -4,7 +4,7 @@ collected facts, with their real rules and results.
 
   scripts/beispiel-ergebnisse.py DATEN [WURZEL]
       every real tournament, into the repository WURZEL (default: the one of
-      this script):
+      this script), and examples/wm2022/ergebnisse.txt, read there by default:
         examples/wm2018, examples/wm2022, examples/em2024   rangliste.txt,
             spielplan.txt, ergebnisse/gruppenphase.txt, ergebnisse/komplett.txt
         examples/wm2026/ergebnisse   spieltag1.txt, gruppenphase.txt,
@@ -380,6 +380,30 @@ def ergebnisse_schreiben(t, ziel):
              + gruppenzeilen(t) + ko)
 
 
+def programm_stand(s):
+    """A score as the program prints it: the shoot-out counted into the total."""
+    text = s["neunzig"]
+    if s["verl"]:
+        a, b = paar(s["verl"])
+        text += " -> %d:%d n.V." % (a, b)
+        if s["elf"]:
+            ea, eb = paar(s["elf"])
+            text += " -> %d:%d n.E." % (a + ea, b + eb)
+    return text
+
+
+def alte_ergebnisdatei(t, ziel):
+    """ergebnisse.txt of the 2022 example, which is read there without
+    --ergebnisse: every result in the program's own notation."""
+    ko = ["%s: %s - %s %s" % (n, s["m1"], s["m2"], programm_stand(s)) for n, s in sorted(
+        t.ko.items(), key=lambda e: int(e[0]))]
+    schreibe(os.path.join(ziel, "ergebnisse.txt"),
+             ["# %s, alle %d Ergebnisse; Stand wie ausgegeben," % (t.name, len(t.gruppenspiele)
+                                                                   + len(ko)),
+              "# das Elfmeterschiessen zum Stand gezaehlt."]
+             + gruppenzeilen(t)[:len(t.gruppenspiele)] + ko)
+
+
 def wirklich_schreiben(t, ordnung, ziel):
     zeilen = ["# %s, wie sie ausging (aus den gesammelten Daten): die Reihenfolge" % t.name,
               "# jeder Gruppe nach den Regeln des Turniers, die Spiele der ersten",
@@ -423,6 +447,8 @@ def alle(daten, wurzel):
         plan_schreiben(t, os.path.join(ziel, t.kurz))
         ergebnisse_schreiben(t, os.path.join(ziel, t.kurz))
         wirklich_schreiben(t, ordnung, wirklich)
+        if jahr == "2022":
+            alte_ergebnisdatei(t, os.path.join(ziel, t.kurz))
     em = mit_dritten(daten, "em2024", "EM 2024", "em2024", "Europameister", "uefa", "em2024",
                      "50", STUFEN_2024)
     ordnung = em.pruefen()

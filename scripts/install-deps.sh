@@ -5,8 +5,8 @@
 set -euo pipefail
 pakete=(cmake g++ libpcg-cpp-dev libgtest-dev libbenchmark-dev zlib1g-dev)
 # What only the tests need beyond the build: the browser of the test of the
-# forecast page.
-test_pakete=(chromium)
+# forecast page, man and groff for the test of the installed manual page.
+test_pakete=(chromium man-db)
 for argument in "$@"; do
   case "$argument" in
     --tests) pakete+=("${test_pakete[@]}") ;;

@@ -4,10 +4,14 @@
 #include <iomanip>
 #include <iostream>
 #include <set>
+#include <thread>
 
 #include "csv.h"
+#include "ergebnisse.h"
+#include "laden.h"
 #include "meldung.h"
 #include "prognose.h"
+#include "tabellenwertung.h"
 
 namespace {
 
@@ -118,9 +122,13 @@ int SpieleAusgeben(const SOptionen& optionen) {
   return 0;
 }
 
-int BewertungAusgeben(const SOptionen& optionen) {
+int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  // The tournament before its first result, and a copy with the results.
+  CSpielplan vorher;
+  if (const int status = PlanLaden(optionen, vorher, false); status != 0) return status;
   CSpielplan plan;
-  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  plan.KopieVon(vorher);
+  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
   const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
   if (spiele.empty()) {
     Melden(
@@ -133,5 +141,20 @@ int BewertungAusgeben(const SOptionen& optionen) {
   } else {
     BewertungSchreiben(std::cout, Bewerten(spiele));
   }
-  return 0;
+  if (!AusgabeGeschrieben()) return 1;
+
+  const std::vector<SWirklicheSpalte> wirklich = WirklicheSpalten(plan);
+  unsigned threads = optionen.threads;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  CPrognose prognose(vorher);
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  prognose.LaufenInBloecken(optionen.bewertungsLaeufe, seed, threads);
+  const STabellenWertung wertung = TabelleWerten(prognose.Tabelle(), wirklich);
+  std::cout << '\n';
+  if (optionen.csv) {
+    TabellenWertungCsvSchreiben(std::cout, wertung);
+  } else {
+    TabellenWertungSchreiben(std::cout, wertung, seed);
+  }
+  return AusgabeGeschrieben() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #ifndef WM_AUSWERTUNG_H
 #define WM_AUSWERTUNG_H
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,7 +30,11 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan);
 
 // The two modes as a whole, after PlanLaden. Return the exit status: that of
 // PlanLaden, 1 for --bewerten without any known result, otherwise 0.
+// --bewerten then scores the forecast table of the plan without its
+// results, from `optionen.bewertungsLaeufe` runs from `seed` on
+// `optionen.threads` threads (0: every hardware thread), against what the
+// results decide (see tabellenwertung.h).
 int SpieleAusgeben(const SOptionen& optionen);
-int BewertungAusgeben(const SOptionen& optionen);
+int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed);
 
 #endif  // WM_AUSWERTUNG_H

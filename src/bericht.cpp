@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace {
@@ -148,6 +149,17 @@ void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe) {
   Zelle(aus, LaufAnteil(anzahl, laeufe), LaufProzent(anzahl, laeufe));
 }
 
+// A number with `stellen` decimals and a decimal comma.
+std::string Komma(double wert, int stellen) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", stellen, wert);
+  std::string ergebnis = text;
+  for (char& zeichen : ergebnis) {
+    if (zeichen == '.') zeichen = ',';
+  }
+  return ergebnis;
+}
+
 void Kopfzelle(std::ostream& aus, const std::string& text, bool zahl = true) {
   aus << "<th scope=\"col\"" << (zahl ? " class=\"zahl\"" : "") << ">" << HtmlText(text) << "</th>";
 }
@@ -258,6 +270,12 @@ void Spiele(std::ostream& aus, const SBericht& bericht) {
       Kopfzelle(aus, "Weiter 1");
       Kopfzelle(aus, "Weiter 2");
     }
+    const bool tipps = std::any_of(bericht.spiele.begin(), bericht.spiele.end(),
+                                   [](const SSpielQuote& s) { return !s.tipp.empty(); });
+    if (tipps) {
+      Kopfzelle(aus, "Tipp");
+      Kopfzelle(aus, "Punkte");
+    }
     aus << "</tr></thead>\n<tbody>\n";
     for (const SSpielQuote& spiel : bericht.spiele) {
       aus << "<tr><td class=\"text\">" << HtmlText(spiel.spiel) << "</td><th scope=\"row\">"
@@ -271,12 +289,25 @@ void Spiele(std::ostream& aus, const SBericht& bericht) {
       } else if (ko) {
         aus << "<td></td><td></td>";
       }
+      if (tipps && !spiel.tipp.empty()) {
+        aus << "<td>" << HtmlText(spiel.tipp) << "</td><td>" << Komma(spiel.tippPunkte, 2)
+            << "</td>";
+      } else if (tipps) {
+        aus << "<td></td><td></td>";
+      }
       aus << "</tr>\n";
     }
     aus << "</tbody>\n</table></div>\n<p class=\"hinweis\">Genaue Chancen aus dem Modell, nicht "
            "aus den Simulationen: Sieg und Unentschieden nach 90 Minuten; \xE2\x80\x9EWeiter\xE2"
            "\x80\x9C mit Verl\xC3\xA4ngerung und Elfmeterschie\xC3\x9F"
-           "en.</p>\n";
+           "en.";
+    if (tipps) {
+      aus << " Tipp: das Ergebnis nach 90 Minuten, das im Tippspiel nach der Regel "
+          << HtmlText(bericht.tippRegel)
+          << " (Punkte f\xC3\xBCr das genaue Ergebnis, die Tordifferenz, die Tendenz) im Mittel "
+             "die meisten Punkte bringt; Punkte: so viele im Mittel.";
+    }
+    aus << "</p>\n";
   }
 
   aus << "<h2>Bekannte Ergebnisse</h2>\n";

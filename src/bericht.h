@@ -27,6 +27,10 @@ struct SSpielQuote {
   bool ko = false;
   double weiter1 = 0;  // a tie: going through, extra time and penalties included
   double weiter2 = 0;
+  // The best tip of a prediction pool, "2:1", with its expected points;
+  // empty for none.
+  std::string tipp;
+  double tippPunkte = 0;
 };
 
 struct SBekanntesErgebnis {
@@ -45,6 +49,7 @@ struct SBericht {
   SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page
   std::vector<SGruppenPrognose> gruppen;
   std::vector<SSpielQuote> spiele;
+  std::string tippRegel;  // of the tips, such as "4:3:2"
   std::vector<SBekanntesErgebnis> ergebnisse;
   std::vector<SEndspiel> endspiele;
 };

@@ -2,12 +2,11 @@
 // entry that plays no match but ranks the teams of its slots by their record
 // in the entries they come from.
 
-#include "dritte.h"
-
 #include <algorithm>
 #include <iostream>
 #include <string>
 
+#include "drittedaten.h"
 #include "gruppe.h"
 #include "spiel.h"
 #include "team.h"

@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "dritte.h"
+#include "drittedaten.h"
 #include "link.h"
 #include "regeln.h"
-#include "regelwertung.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"

@@ -1,10 +1,12 @@
 #include <ctime>
 #include <iostream>
+#include <string>
 
 #include "auswertung.h"
 #include "meldung.h"
 #include "optionen.h"
-#include "prognose.h"
+#include "prognosemodus.h"
+#include "tippspiel.h"
 #include "treiber.h"
 #include "zufall.h"
 
@@ -19,11 +21,20 @@ int main(int argc, char** argv) {
     std::cout << kHilfe;
     return AusgabeGeschrieben() ? 0 : 1;
   }
+  if (optionen.version) {
+    std::cout << "wm-prognose " WM_VERSION "\n";
+    return AusgabeGeschrieben() ? 0 : 1;
+  }
   const std::uint32_t seed =
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
   Zufall().Saeen(seed);
-  if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
   if (optionen.spiele) return SpieleAusgeben(optionen);
-  if (optionen.bewerten) return BewertungAusgeben(optionen);
+  if (optionen.tipps) return TippsAusgeben(optionen);
+  if (optionen.prognose) return PrognoseAusgeben(optionen, seed);
+  if (optionen.bewerten) return BewertungAusgeben(optionen, seed);
+  // A seed from the clock is named, so that a tournament worth keeping can
+  // be played again with --seed. --prognose and --bewerten name it before
+  // their runs; --spiele and --tipps draw nothing that reaches their output.
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
   return Ablauf(std::cin, optionen.ergebnisse);
 }

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "faktoren.h"
+#include "tipp.h"
 
 // The most threads --threads accepts.
 inline constexpr std::uint32_t kThreadsMax = 256;
+// The runs of the forecast table --bewerten scores when it is given none.
+inline constexpr std::uint32_t kBewertungsLaeufe = 100000;
 
 // The command line. Without options the program starts its dialogue with a
 // seed taken from the clock; every option it does not know is an error, so
@@ -22,6 +25,7 @@ inline constexpr std::uint32_t kThreadsMax = 256;
 // results do not depend on it.
 struct SOptionen {
   bool hilfe = false;
+  bool version = false;  // --version: print the version, do nothing else
   bool mitSeed = false;
   std::uint32_t seed = 0;
   bool prognose = false;
@@ -39,6 +43,13 @@ struct SOptionen {
   // the forecasts of the known results. Like --prognose, without dialogue.
   bool spiele = false;
   bool bewerten = false;
+  // --bewerten N: the runs of the forecast table it scores the stages of.
+  std::uint32_t bewertungsLaeufe = kBewertungsLaeufe;
+  // --tipps [E:D:T]: the best tips of the open matches under the pool's
+  // rule; --tipps-nach 120: a knockout match counts after extra time.
+  bool tipps = false;
+  SRegel regel;
+  bool tippsNach120 = false;
 };
 
 // Fills `optionen` from the arguments. Returns an empty text on success,

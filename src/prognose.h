@@ -2,17 +2,15 @@
 #define WM_PROGNOSE_H
 
 #include <cstdint>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "optionen.h"
 #include "prognosedaten.h"
 #include "spielplan.h"
 
-// The forecast table: complete tournaments are played silently, every group
-// and tie of the schedule in its order, and for every team of the schedule
-// it is counted in how many of them it
+// The engine of the forecast table: complete tournaments are played
+// silently, every group and tie of the schedule in its order, and for every
+// team of the schedule it is counted in how many of them it
 //   - won its group in the first group phase ("Gruppensieg"),
 //   - played a tie of each knockout stage (one column per stage, named as
 //     in the schedule display), and
@@ -20,11 +18,11 @@
 // The match for third place has no column: a team that plays it has reached
 // the semi-finals and no later stage, and the title goes to the winner of
 // the last tie that is not the match for third place.
-
 //
 // Beside the table it counts, for the forecast page, each team's places in
 // every group and whether it went on from there, and the pairings of the
-// final.
+// final. What it has counted it hands out as plain data (prognosedaten.h)
+// for the writers (tabelle.h, bericht.h).
 //
 // The runs of the batch mode are played in blocks of kBlock runs (the last
 // one shorter). Block b draws from its own generator, stream b of pcg32
@@ -137,47 +135,5 @@ class CPrognose {
   std::size_t finale_ = 0;
   SZaehlung gesamt_;
 };
-
-// The table for the reader: a heading with the number of runs and the seed,
-// then aligned columns of percentages with one decimal.
-void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);
-// The same as CSV: a header row, then one row per team, the shares as
-// fractions from 0 to 1, unrounded (the shortest text that reads back as
-// the same double).
-void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
-
-// The two in parts: the first part depends only on the number of runs, the
-// seed, the columns and the point scale in force (named when it is not
-// 100), so it can be written before the runs; the second part is the rest.
-// Both parts together give the whole table. The heading names the number of
-// known results when there are any.
-void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse = 0);
-void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
-void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten);
-void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
-
-// Loads the plan for a mode without dialogue: reads "rangliste.txt",
-// applies the factors of the options, reads "spielplan.txt" and the known
-// results (--ergebnisse, or "ergebnisse.txt" when it exists). Only messages
-// are written, on standard error. Returns 0, or the exit status: 1 when a
-// file is missing or holds no schedule, 2 when a factor names no team of
-// the ranking list.
-int PlanLaden(const SOptionen& optionen, CSpielplan& plan);
-
-// After runs with known results: the line that says in how many of the runs
-// counted since the last call a known result could not be used; empty when
-// it never happened.
-std::string VerfehltText(CSpielplan& plan);
-
-// The batch mode as a whole: reads "rangliste.txt", applies the factors of
-// the options, reads "spielplan.txt", plays the tournaments from the seed in
-// blocks on `optionen.threads` threads (0: every hardware thread) and prints
-// the table. Only the table goes to standard output; its first part is
-// written before the runs, so that output that cannot be written ends the
-// program before they start. Returns the exit status: 0; 1 when a file is missing or cannot be read
-// in full, when it holds no schedule, or when standard output cannot be written; 2 when a factor
-// names no team of the ranking list.
-int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
 
 #endif  // WM_PROGNOSE_H

@@ -115,7 +115,8 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
       const STeam* team2 = seite2.GetTeam();
       if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
       spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
-                        QuoteZwischen(*team1, *team2, spiel.IstKo())});
+                        QuoteZwischen(*team1, *team2, spiel.IstKo()),
+                        std::int64_t{team1->punkte} - team2->punkte});
     }
     // Played once, so that later entries read its standing; certain when
     // nothing in it was left to chance.

@@ -42,6 +42,8 @@ struct SOffenesSpiel {
   std::string mannschaft2;
   bool ko = false;
   SQuote quote;
+  // The teams' points, side 1 minus side 2, as the match model takes them.
+  std::int64_t differenz = 0;
 };
 
 // Every match whose two teams are certain and that has no known result, in

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "regeln.h"
+#include "zufall.h"
 
 struct STeam;
 
@@ -16,17 +17,6 @@ struct STeam;
 // the selection order of the documented ranking (CGruppe::isort) among
 // equal keys, and the runs from the top of the table downward; so the list
 // of the documented ranking gives exactly its standing, keys and draws.
-
-// Where the lot draws from: a draw 0 ... 32767 per call.
-struct SZiehung {
-  int (*ziehe)(void*) = nullptr;
-  void* quelle = nullptr;
-  int operator()() const { return ziehe(quelle); }
-};
-template <class Ziehe>
-SZiehung ZiehungVon(Ziehe& ziehe) {
-  return {[](void* z) { return static_cast<int>((*static_cast<Ziehe*>(z))()); }, &ziehe};
-}
 
 struct SRegelWertung {
   // Slots are numbered 0 ... anzahl - 1; at most kRegelSlots.

@@ -14,6 +14,7 @@
 #include "einlesen.h"
 #include "meldung.h"
 #include "regeln.h"
+#include "regelwertung.h"
 #include "spiel.h"
 #include "token.h"
 

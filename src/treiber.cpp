@@ -7,7 +7,7 @@
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
-#include "prognose.h"
+#include "prognosemodus.h"
 
 namespace {
 

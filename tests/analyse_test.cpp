@@ -102,7 +102,7 @@ void PrintTo(const SPlatzFall& fall, std::ostream* aus) {
 
 class Platzierung : public testing::TestWithParam<SPlatzFall> {};
 
-TEST_P(Platzierung, TallyFoldSortAndPercentages) {
+TEST_P(Platzierung, ZaehlenZusammenfassenSortierenUndProzente) {
   const SPlatzFall& fall = GetParam();
   CSpielplan plan;
   Laden(plan, kGleichStark, "<spielplan\n" + Gruppe("G", fall.teams));
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         // First seen Bernd, Anna, Clara, all twice: the selection takes
         // Bernd, moves Clara into his place and takes her next.
         SPlatzFall{
-            "EqualTalliesInSelectionOrder",
+            "GleicheZaehlerInAuswahlreihenfolge",
             {"Anna", "Bernd", "Clara"},
             {{"Bernd", 1}, {"Anna", 1}, {"Clara", 1}, {"Anna", 1}, {"Bernd", 1}, {"Clara", 1}},
             "    Bernd: 33.3333 Prozent\n"
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
             "    Anna: 33.3333 Prozent\n",
             {{"Bernd", 2}, {"Clara", 2}, {"Anna", 2}}},
         SPlatzFall{
-            "DefaultNumberFormatting",
+            "UeblicheZahlendarstellung",
             {"Anna", "Bernd", "Clara"},
             {{"Clara", 1}, {"Anna", 1}, {"Bernd", 1}, {"Anna", 1}, {"Bernd", 2}, {"Anna", 2}},
             "    Anna: 50 Prozent\n"
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             "    Clara: 12.5 Prozent\n",
             {{"Anna", 4}, {"Bernd", 3}, {"Clara", 1}}},
         // Once in 200 runs is exactly half a percent: kept.
-        SPlatzFall{"HalfAPercentIsKept",
+        SPlatzFall{"EinHalbesProzentBleibt",
                    {"Anna", "Bernd", "Clara"},
                    {{"Anna", 1}, {"Bernd", 100}, {"Clara", 99}},
                    "    Bernd: 50 Prozent\n"
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"Bernd", 100}, {"Clara", 99}, {"Anna", 1}}},
         // Once in 201 runs is folded; the list's last record (Clara) takes
         // Anna's place, so Clara comes before Bernd among the equal tallies.
-        SPlatzFall{"BelowHalfAPercentIsFolded",
+        SPlatzFall{"UnterEinemHalbenProzentWirdZusammengefasst",
                    {"Anna", "Bernd", "Clara"},
                    {{"Anna", 1}, {"Bernd", 100}, {"Clara", 100}},
                    "    Clara: 49.7512 Prozent\n"
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three teams seen once each are folded into 3, which ranks above
         // Bernd's 2: the remainder is sorted like any other record.
         SPlatzFall{
-            "RemainderIsSortedLikeAnyRecord",
+            "RestWirdWieJederEintragSortiert",
             {"Anna", "Bernd", "Clara", "Dieter", "Eva"},
             {{"Clara", 1}, {"Anna", 195}, {"Dieter", 1}, {"Bernd", 2}, {"Eva", 1}, {"Anna", 1}},
             "    Anna: 97.5124 Prozent\n"
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
 // together: 256 teams in 64 groups of four, whose winners play six rounds of
 // ties. T000 wins twice, T001 to T199 once each: 199 folded into the
 // remainder, which then heads the list.
-TEST(Platzierung, RemainderCanComeFirst) {
+TEST(Platzierung, RestKannVorneStehen) {
   auto team = [](int i) {
     const std::string n = std::to_string(i);
     return std::string("T").append(3 - n.size(), '0').append(n);
@@ -257,7 +257,7 @@ Namen Stand(CSpielplan& plan, const std::string& gruppe) {
   return stand;
 }
 
-TEST(Platzierung, PlaysOnlyTheTargetAndWhatFeedsIt) {
+TEST(Platzierung, SpieltNurDasZielUndWasEsSpeist) {
   CSpielplan plan;
   Laden(plan, kUngleich, kMitUnbeteiligter);
   plan.GetGruppe("U")->markiert = true;  // as an earlier analysis may leave it
@@ -287,7 +287,7 @@ TEST(Platzierung, PlaysOnlyTheTargetAndWhatFeedsIt) {
   EXPECT_TRUE(plan.GetGruppe("2")->Spiele().empty());
 }
 
-TEST(Platzierung, NoRunsPrintNothingButBuildTheFixtures) {
+TEST(Platzierung, OhneLaeufeNichtsGedrucktAberBegegnungenAngelegt) {
   CSpielplan plan;
   Laden(plan, kUngleich, kMitUnbeteiligter);
   Zufall().Skript({kTor});
@@ -319,7 +319,7 @@ void PrintTo(const SFehlFall& fall, std::ostream* aus) {
 
 class PlatzierungFehler : public testing::TestWithParam<SFehlFall> {};
 
-TEST_P(PlatzierungFehler, ReportedOnStandardErrorWithoutPlaying) {
+TEST_P(PlatzierungFehler, AufDerFehlerausgabeGemeldetOhneZuSpielen) {
   const SFehlFall& fall = GetParam();
   CSpielplan plan;
   Laden(plan, kUngleich, kMitUnbeteiligter);
@@ -355,7 +355,7 @@ const std::string kKopf2 =
 // Slot 1 is the winner of G, slot 2 its runner-up, each from 201 runs of
 // its own. Anna heads both slots, and the rare ones of both slots go into
 // one "Sonstige".
-TEST(Zusammensetzung, EachSlotFromItsOwnRunsAndOneMergedList) {
+TEST(Zusammensetzung, JederPlatzAusEigenenLaeufenUndEineGemeinsameListe) {
   const Namen g{"Anna", "Bernd", "Clara"};
   CSpielplan plan;
   Laden(plan, kGleichStark, "<spielplan\n" + Gruppe("G", g) + "<gruppe T <gp G 1 <gp G 2\n");
@@ -390,7 +390,7 @@ TEST(Zusammensetzung, EachSlotFromItsOwnRunsAndOneMergedList) {
 // Slot 1 names Zoe directly: no line for it, and she is not listed. Slot
 // 2's list Anna 5, Xaver 3, Yvonne 3 is sorted again when merged, which
 // swaps the two equal tallies.
-TEST(Zusammensetzung, CombinedListIsSortedAgain) {
+TEST(Zusammensetzung, ZusammengefuehrteListeWirdNeuSortiert) {
   const Namen g{"Anna", "Xaver", "Yvonne"};
   CSpielplan plan;
   Laden(plan, kGleichStark, "<spielplan\n" + Gruppe("G", g) + "<gruppe T Zoe <gp G 1\n");
@@ -412,7 +412,7 @@ TEST(Zusammensetzung, CombinedListIsSortedAgain) {
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 }
 
-TEST(Zusammensetzung, TargetOfDirectTeamsPrintsOnlyTheHeadings) {
+TEST(Zusammensetzung, ZielAusDirektenMannschaftenDrucktNurDieUeberschriften) {
   CSpielplan plan;
   Laden(plan, kGleichStark, "<spielplan\n" + Gruppe("G", {"Anna", "Bernd", "Clara"}));
   Zufall().Skript({kTor});
@@ -422,7 +422,7 @@ TEST(Zusammensetzung, TargetOfDirectTeamsPrintsOnlyTheHeadings) {
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 }
 
-TEST(Zusammensetzung, UnknownNameAndNoRunsAreReported) {
+TEST(Zusammensetzung, UnbekannterNameUndKeineLaeufeWerdenGemeldet) {
   CSpielplan plan;
   Laden(plan, kUngleich, kMitUnbeteiligter);
   for (const auto& [name, laeufe] : {std::pair<const char*, std::uint32_t>{"Z", 10}, {"1", 0}}) {
@@ -437,7 +437,7 @@ TEST(Zusammensetzung, UnknownNameAndNoRunsAreReported) {
 
 // --- The program as a whole ------------------------------------------------
 
-TEST(Analysen, QueriesOfTheRealProgram) {
+TEST(Analysen, AbfragenDesEchtenProgramms) {
   CTempVerzeichnis dir;
   dir.Schreibe("rangliste.txt", kUngleich);
   dir.Schreibe("spielplan.txt",

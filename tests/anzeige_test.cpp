@@ -35,7 +35,7 @@ const char* const kRangliste =
     "1 Deutschland 700\n2 Ghana 600\n3 Togo 500\n4 Angola 400\n5 Brasilien 800\n"
     "6 Niederlande 650\n7 Trinidad und Tobago 300\n";
 
-TEST(Anzeigen, ExampleScheduleWithGroupsSemiFinalsThirdPlaceAndFinal) {
+TEST(Anzeigen, BeispielplanMitGruppenHalbfinalenSpielUmPlatzDreiUndFinale) {
   CSpielplan plan;
   Laden(plan, kRangliste,
         "<spielplan\n<gruppen 1\n<gruppe A\nDeutschland Ghana Togo Angola\n"
@@ -77,12 +77,12 @@ TEST(Anzeigen, ExampleScheduleWithGroupsSemiFinalsThirdPlaceAndFinal) {
             "4: Erster 1 - Erster 2\n");
 }
 
-TEST(Anzeigen, EmptyPlanPrintsOnlyTheTitleBlock) {
+TEST(Anzeigen, LeererPlanZeigtNurDenTitelblock) {
   CSpielplan plan;
   EXPECT_EQ(Anzeige(plan), kTitel);
 }
 
-TEST(Anzeigen, HeadingsFollowTheChangesOfThePhaseSharedByGroupsAndTies) {
+TEST(Anzeigen, UeberschriftenFolgenDemPhasenwechselVonGruppenUndKoSpielen) {
   CSpielplan plan;
   for (const char* name : {"a", "b", "c", "d", "e", "f"}) plan.AddTeam(STeam{name, 100, 0});
   auto team = [&plan](const char* name) { return CLink(plan.GetTeam(name)); };
@@ -110,7 +110,7 @@ TEST(Anzeigen, HeadingsFollowTheChangesOfThePhaseSharedByGroupsAndTies) {
                                "\nGruppe U:\n~~~~~~~~\nDritter X\nDritter Y\nc\n");
 }
 
-TEST(Anzeigen, StageUnderlineIsOneLongerThanTheStageName) {
+TEST(Anzeigen, RundenlinieIstEinsLaengerAlsDerRundenname) {
   struct Fall {
     std::int32_t phase;
     std::string kopf;
@@ -132,7 +132,7 @@ TEST(Anzeigen, StageUnderlineIsOneLongerThanTheStageName) {
   }
 }
 
-TEST(Anzeigen, GroupUnderlineIsEightTildesForEveryNameAndSlotsShowTheCurrentOrder) {
+TEST(Anzeigen, GruppenlinieAusAchtTildenJeNameUndPlaetzeInAktuellerReihenfolge) {
   CSpielplan plan;
   Laden(plan, kRangliste, "<spielplan\n<gruppen 3\n<gruppe Langername\nGhana Togo Angola\n");
   ASSERT_EQ(plan.Gruppen().size(), 1u);
@@ -150,7 +150,7 @@ TEST(Anzeigen, GroupUnderlineIsEightTildesForEveryNameAndSlotsShowTheCurrentOrde
             kTitel + "Gruppenphase 3:\n\nGruppe Langername:\n~~~~~~~~\nAngola\nTogo\nGhana\n");
 }
 
-TEST(GetWortVonGrad, NamesTheSixKnockoutStages) {
+TEST(GetWortVonGrad, NenntDieSechsKoRunden) {
   EXPECT_EQ(CSpielplan::GetWortVonGrad(16), "Sechzehntelfinale");
   EXPECT_EQ(CSpielplan::GetWortVonGrad(8), "Achtelfinale");
   EXPECT_EQ(CSpielplan::GetWortVonGrad(4), "Viertelfinale");
@@ -159,7 +159,7 @@ TEST(GetWortVonGrad, NamesTheSixKnockoutStages) {
   EXPECT_EQ(CSpielplan::GetWortVonGrad(1), "Finale");
 }
 
-TEST(GetWortVonGrad, OtherPhasesAreNamedByTheirNumber) {
+TEST(GetWortVonGrad, AnderePhasenHeissenNachIhrerNummer) {
   EXPECT_EQ(CSpielplan::GetWortVonGrad(5), "Runde 5");
   EXPECT_EQ(CSpielplan::GetWortVonGrad(0), "Runde 0");
   EXPECT_EQ(CSpielplan::GetWortVonGrad(-2), "Runde -2");

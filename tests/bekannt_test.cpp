@@ -56,7 +56,7 @@ const char* const kGruppeA =
     "A: Deutschland - Schweden 2:0\n"
     "A: Schweden - Costa Rica 1:1\n";
 
-TEST(BekannteErgebnisse, AFullyKnownGroupTakesNoDrawAndRanksByTheResults) {
+TEST(BekannteErgebnisse, GanzBekannteGruppeZiehtNichtsUndWertetNachDenErgebnissen) {
   SBeispiel beispiel(kGruppeA);
   ASSERT_TRUE(beispiel.ergebnisse.meldungen.empty());
   CGruppe& a = beispiel.Gruppe("A");
@@ -84,7 +84,7 @@ TEST(BekannteErgebnisse, AFullyKnownGroupTakesNoDrawAndRanksByTheResults) {
 // which puts Trinidad und Tobago (beat Brasilien 2:0, two draws) ahead of
 // Ghana (beat Niederlande 1:0, two draws) on goal difference after the
 // level direct match, and Niederlande ahead of Brasilien likewise.
-TEST(BekannteErgebnisse, APartlyKnownGroupDrawsOnlyForItsOpenMatches) {
+TEST(BekannteErgebnisse, TeilsBekannteGruppeZiehtNurFuerIhreOffenenSpiele) {
   SBeispiel beispiel("B: Trinidad und Tobago - Brasilien 2:0\nB: Ghana - Niederlande 1:0\n");
   CGruppe& b = beispiel.Gruppe("B");
   b.ErstelleSpielplan();
@@ -118,7 +118,7 @@ TEST(BekannteErgebnisse, APartlyKnownGroupDrawsOnlyForItsOpenMatches) {
 // 13 is A1 - B2. Angola is certain to win A; Ghana is second of B only in
 // some runs. In those the entered result is used and Ghana loses 13; in all
 // others it is played, and the run is counted as one that could not use it.
-TEST(BekannteErgebnisse, AKnownTieIsUsedExactlyWhereItsTeamsMeet) {
+TEST(BekannteErgebnisse, BekanntesKoSpielGiltGenauWoSeineMannschaftenAufeinandertreffen) {
   SBeispiel beispiel(std::string(kGruppeA) + "13: Ghana - Angola 0:3\n");
   ASSERT_TRUE(beispiel.ergebnisse.meldungen.empty());
   constexpr std::uint32_t kLaeufe = 4000;
@@ -138,7 +138,7 @@ TEST(BekannteErgebnisse, AKnownTieIsUsedExactlyWhereItsTeamsMeet) {
 
 // Every result of the tournament known: every run ends the same way, takes
 // no draw and uses every result.
-TEST(BekannteErgebnisse, AllResultsKnownDecideTheTitleInEveryRun) {
+TEST(BekannteErgebnisse, AlleErgebnisseBekanntEntscheidenDenTitelInJedemLauf) {
   SBeispiel beispiel(
       std::string(kGruppeA) +
       "B: Brasilien - Niederlande 1:0\nB: Brasilien - Ghana 2:0\n"
@@ -162,7 +162,7 @@ TEST(BekannteErgebnisse, AllResultsKnownDecideTheTitleInEveryRun) {
 // The printed play and the silent play of the analyses give the same
 // standings and leave the generator at the same place, with known results
 // in a group, partly known groups and a tie that is known in some runs.
-TEST(BekannteErgebnisse, PrintedAndSilentPlayAgree) {
+TEST(BekannteErgebnisse, GedrucktUndStillGespieltStimmenUeberein) {
   const std::string ergebnisse =
       "A: Angola - Deutschland 1:0\nA: Schweden - Costa Rica 1:1\n"
       "B: Ghana - Brasilien 2:2\n"
@@ -203,7 +203,7 @@ std::vector<std::string> Paarungen(const std::vector<SOffenesSpiel>& spiele) {
 // Open matches are those whose teams are certain and that have no result:
 // at the start the twelve group matches; once both groups are known, the
 // ties 13 and 14.
-TEST(QuotenOffenerSpiele, OnlyMatchesWhoseTeamsAreCertain) {
+TEST(QuotenOffenerSpiele, NurSpieleMitFeststehendenMannschaften) {
   {
     SBeispiel beispiel("");
     Zufall().Saeen(1);
@@ -246,7 +246,7 @@ TEST(QuotenOffenerSpiele, OnlyMatchesWhoseTeamsAreCertain) {
   }
 }
 
-TEST(QuotenOffenerSpiele, CsvWithEmptyGoingOnForGroupMatches) {
+TEST(QuotenOffenerSpiele, CsvMitLeeremWeiterkommenBeiGruppenspielen) {
   std::vector<SOffenesSpiel> spiele(2);
   spiele[0] = {"A", "Deutschland", "Costa Rica", false, {}};
   spiele[0].quote.sieg1 = 0.5;
@@ -266,7 +266,7 @@ TEST(QuotenOffenerSpiele, CsvWithEmptyGoingOnForGroupMatches) {
 }
 
 // The scores of the forecasts of the known results, by round.
-TEST(BewerteteSpiele, RoundsInScheduleOrderAndTheOutcomeAfter90Minutes) {
+TEST(BewerteteSpiele, RundenInSpielplanreihenfolgeUndAusgangNach90Minuten) {
   SBeispiel beispiel("16: Costa Rica - Angola 0:0 -> 0:1 n.V.\n" + std::string(kGruppeA));
   const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(beispiel.plan);
   ASSERT_EQ(spiele.size(), 7u);

@@ -6,7 +6,8 @@
 // A small forecast page's data with every kind of content: names that need
 // escaping (markup, an ampersand, an apostrophe, a Latin-1 byte), a share of
 // all runs and of none, a group with and one without a ranking of thirds,
-// a group match and a tie to come, known results, finals.
+// a group match with its best tip and a tie without one to come, known
+// results, finals.
 inline SBericht BeispielBericht() {
   SBericht bericht;
   bericht.titel = "Test-WM <script>alert(1)</script> & Co";
@@ -47,9 +48,10 @@ inline SBericht BeispielBericht() {
     bericht.gruppen.push_back(eintrag);
   }
   bericht.spiele = {
-      {"A", "Brasilien", "<b>Fett</b>", 0.61234, 0.25, 0.13766, false, 0, 0},
-      {"74", "\xD6sterreich", "Japan", 0.5, 0.3, 0.2, true, 0.65, 0.35},
+      {"A", "Brasilien", "<b>Fett</b>", 0.61234, 0.25, 0.13766, false, 0, 0, "2:0", 1.875},
+      {"74", "\xD6sterreich", "Japan", 0.5, 0.3, 0.2, true, 0.65, 0.35, "", 0},
   };
+  bericht.tippRegel = "4:3:2";
   bericht.ergebnisse = {
       {"A", "Brasilien", "C\xC3\xB4te d'Ivoire", "2:0"},
       {"A", "Bosnien & Herzegowina", "<b>Fett</b>", "0:0"},

@@ -34,7 +34,7 @@ std::vector<SBewertetesSpiel> DreiErgebnisse() {
           {"Gruppenphase", Quote(0.2, 0.5, 0.3), 0, EAusgang::kUnentschieden}};
 }
 
-TEST(Bewerten, ThreeResultsByHand) {
+TEST(Bewerten, DreiErgebnisseVonHand) {
   const SBewertung b = Bewerten(DreiErgebnisse());
   ASSERT_EQ(b.zeilen.size(), 3u);
   const SBewertungsZeile& gruppe = b.zeilen[0];
@@ -64,14 +64,14 @@ TEST(Bewerten, ThreeResultsByHand) {
   EXPECT_NEAR(gesamt.raten.logLoss, std::log(3.0), 1e-12);
 }
 
-TEST(Bewerten, AnOutcomeGivenNoChanceCostsAnInfiniteLogLoss) {
+TEST(Bewerten, AusgangOhneChanceKostetUnendlichenLogVerlust) {
   const SWertung w = Werte(Quote(1.0, 0.0, 0.0), EAusgang::kSieg2);
   EXPECT_TRUE(std::isinf(w.logLoss));
   EXPECT_DOUBLE_EQ(w.brier, 2.0);
   EXPECT_DOUBLE_EQ(w.rps, 1.0);
 }
 
-TEST(Bewerten, OutcomeAfter90MinutesFromTheScore) {
+TEST(Bewerten, AusgangNach90MinutenAusDemErgebnis) {
   EXPECT_EQ(AusgangNach(2, 0), EAusgang::kSieg1);
   EXPECT_EQ(AusgangNach(1, 1), EAusgang::kUnentschieden);
   EXPECT_EQ(AusgangNach(0, 3), EAusgang::kSieg2);
@@ -80,7 +80,7 @@ TEST(Bewerten, OutcomeAfter90MinutesFromTheScore) {
 // The scaled difference is rounded half away from zero before the
 // threshold is formed: 7 at 50 % is 3.5 -> 4, -7 is -4; 5 at 50 % -> 3,
 // 3 at 50 % -> 2 (1.5); 100 % is the difference itself.
-TEST(GrenzeBeiSkala, RoundsHalvesAwayFromZero) {
+TEST(GrenzeBeiSkala, RundetHalbeVonNullWeg) {
   EXPECT_EQ(GrenzeBeiSkala(7, 50), CSpiel::Grenze(4));
   EXPECT_EQ(GrenzeBeiSkala(-7, 50), CSpiel::Grenze(-4));
   EXPECT_EQ(GrenzeBeiSkala(5, 50), CSpiel::Grenze(3));
@@ -98,7 +98,7 @@ TEST(GrenzeBeiSkala, RoundsHalvesAwayFromZero) {
 // scan ends at its top. When the weaker one always wins, it ends at its
 // bottom; the same for draws between unequal teams, whose chance falls as
 // the difference grows.
-TEST(Bewerten, ScaleScanFollowsTheResults) {
+TEST(Bewerten, SkalensucheFolgtDenErgebnissen) {
   std::vector<SBewertetesSpiel> favoriten;
   std::vector<SBewertetesSpiel> ueberraschungen;
   std::vector<SBewertetesSpiel> remis;
@@ -121,7 +121,7 @@ TEST(Bewerten, ScaleScanFollowsTheResults) {
   EXPECT_NEAR(beste.wertung.logLoss, logLoss / 4, 1e-12);
 }
 
-TEST(BewertungCsvSchreiben, RowsPerRoundTotalGuessingAndBestScale) {
+TEST(BewertungCsvSchreiben, ZeilenJeRundeGesamtRatenUndBesteSkala) {
   std::ostringstream aus;
   BewertungCsvSchreiben(aus, Bewerten(DreiErgebnisse()));
   std::istringstream ein(aus.str());
@@ -136,7 +136,7 @@ TEST(BewertungCsvSchreiben, RowsPerRoundTotalGuessingAndBestScale) {
   EXPECT_EQ(zeilen[5].rfind("Skala ", 0), 0u);
 }
 
-TEST(BewertungSchreiben, TableWithThreeDecimalsBesideGuessing) {
+TEST(BewertungSchreiben, TabelleMitDreiNachkommastellenNebenDemRaten) {
   std::ostringstream aus;
   BewertungSchreiben(aus, Bewerten(DreiErgebnisse()));
   const std::string text = aus.str();

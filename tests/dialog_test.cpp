@@ -53,7 +53,7 @@ SDialog Faktoren(CSpielplan& plan, const std::string& eingabe) {
   return dialog;
 }
 
-TEST(FaktorenAuswaehlen, HeadingAndMenuOfThePresets) {
+TEST(FaktorenAuswaehlen, UeberschriftUndMenueDerVorgaben) {
   for (const char* ende : {"E", "e\n", "  \r\nE\r\n"}) {
     CSpielplan plan;
     BeispielTeams(plan);
@@ -76,7 +76,7 @@ TEST(FaktorenAuswaehlen, HeadingAndMenuOfThePresets) {
   }
 }
 
-TEST(FaktorenAuswaehlen, PresetsCarryTheirTeamsAndPercentages) {
+TEST(FaktorenAuswaehlen, VorgabenTragenIhreMannschaftenUndProzente) {
   struct Preset {
     const char* team;
     int prozent;
@@ -91,7 +91,7 @@ TEST(FaktorenAuswaehlen, PresetsCarryTheirTeamsAndPercentages) {
   }
 }
 
-TEST(FaktorenAuswaehlen, EntriesScaleTheNamedTeams) {
+TEST(FaktorenAuswaehlen, EintraegeSkalierenDieGenanntenMannschaften) {
   struct Fall {
     const char* eingabe;
     std::string aus;  // after the heading
@@ -145,7 +145,7 @@ TEST(FaktorenAuswaehlen, EntriesScaleTheNamedTeams) {
   }
 }
 
-TEST(FaktorenAuswaehlen, TheTokenAfterTheEndIsLeftForTheNextQuestion) {
+TEST(FaktorenAuswaehlen, WortNachDemEndeBleibtFuerDieNaechsteFrage) {
   CSpielplan plan;
   BeispielTeams(plan);
   std::istringstream ein("Ghana 110 E J weiter");
@@ -165,7 +165,7 @@ const std::string kPaarung = "Wahrscheinlichste Zusammensetzung:\n" + std::strin
                              "\nWahrscheinlichkeiten fuer alle Teams:\n" + std::string(37, '~') +
                              "\n";
 
-class AbfragenTest : public ::testing::Test {
+class Abfrageschleife : public ::testing::Test {
  protected:
   void SetUp() override {
     BeispielTeams(plan);
@@ -191,7 +191,7 @@ class AbfragenTest : public ::testing::Test {
   CSpielplan plan;
 };
 
-TEST_F(AbfragenTest, AnswersToThePlaceAndRunCountQuestions) {
+TEST_F(Abfrageschleife, AntwortenAufDieFragenNachPlatzUndLaufzahl) {
   struct Fall {
     const char* eingabe;
     std::string aus;
@@ -217,7 +217,7 @@ TEST_F(AbfragenTest, AnswersToThePlaceAndRunCountQuestions) {
   }
 }
 
-TEST_F(AbfragenTest, EndOfInputEndsTheLoopAtAnyQuestion) {
+TEST_F(Abfrageschleife, EingabeendeBeendetDieSchleifeBeiJederFrage) {
   struct Fall {
     const char* eingabe;
     std::string aus;
@@ -244,7 +244,7 @@ std::size_t Anzahl(const std::string& text, const std::string& teil) {
   return anzahl;
 }
 
-TEST_F(AbfragenTest, SOrLowerCaseSRunsOneTournamentEach) {
+TEST_F(Abfrageschleife, GrossesOderKleinesSSpieltJeEinTurnier) {
   const SDialog dialog = Abfrage("s\nS\nE\n");
   EXPECT_TRUE(dialog.ergebnis);
   EXPECT_EQ(Anzahl(dialog.aus, kMenue), 3u);

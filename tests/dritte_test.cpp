@@ -127,7 +127,7 @@ void PrintTo(const SLos& fall, std::ostream* aus) {
 
 class DritteRangfolge : public testing::TestWithParam<SLos> {};
 
-TEST_P(DritteRangfolge, PointsGoalDifferenceGoalsRankingPointsThenLot) {
+TEST_P(DritteRangfolge, PunkteTordifferenzToreRanglistenpunkteDannLos) {
   for (const bool drucken : {false, true}) {
     CSpielplan plan;
     const SGelesen gelesen = Laden(plan, Rangliste("ABCDEF", {700, 700, 700, 700, 701, 700}),
@@ -185,7 +185,7 @@ class DritteZuordnung : public testing::TestWithParam<SZuordnung> {};
 
 const std::string kZeilen = "<zeile B A\n<zeile C A\n<zeile C B\n";
 
-TEST_P(DritteZuordnung, TheRowOfTheQualifiersSetGivesTheirPlaces) {
+TEST_P(DritteZuordnung, ZeileDerMengeDerWeiterkommendenGibtIhrePlaetze) {
   CSpielplan plan;
   const SGelesen gelesen = Laden(plan, Rangliste("ABC", {703, 702, 701}),
                                  Gruppen("ABC") + "<dritte Dritte 2\n" + Verweise("ABC") + kZeilen +
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SZuordnung{"BundC", false, true, true, {"Cc", "Bc", "Ac"}, 3}),
     [](const testing::TestParamInfo<SZuordnung>& info) { return std::string(info.param.name); });
 
-TEST(DritteZuordnung, AMissingSetIsReportedOnceAndKeepsTheRankingOrder) {
+TEST(DritteZuordnung, FehlendeMengeWirdEinmalGemeldetUndBehaeltDieRangfolge) {
   CSpielplan plan;
   const SGelesen gelesen =
       Laden(plan, Rangliste("ABC", {703, 702, 701}),
@@ -241,7 +241,7 @@ TEST(DritteZuordnung, AMissingSetIsReportedOnceAndKeepsTheRankingOrder) {
       << mitZeile;
 }
 
-TEST(DritteLesen, FaultyRowsAreReportedWithTheirNumberAndLeftOut) {
+TEST(DritteLesen, FehlerhafteZeilenWerdenMitNummerGemeldetUndWeggelassen) {
   CSpielplan plan;
   const SGelesen gelesen = Laden(plan, Rangliste("ABCD", {}),
                                  Gruppen("ABCD") + "<dritte Dritte 2\n" + Verweise("ABCD") +
@@ -281,7 +281,7 @@ void PrintTo(const SFehler& fall, std::ostream* aus) {
 
 class DritteFehler : public testing::TestWithParam<SFehler> {};
 
-TEST_P(DritteFehler, IsReportedAndTheRestIsRead) {
+TEST_P(DritteFehler, WirdGemeldetUndDerRestGelesen) {
   CSpielplan plan;
   const SGelesen gelesen =
       Laden(plan, Rangliste("AB", {}),
@@ -323,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kW + " hat weniger als zwei Plaetze und wird nicht aufgenommen.\n", 0}),
     [](const testing::TestParamInfo<SFehler>& info) { return std::string(info.param.name); });
 
-TEST(DritteLesen, ARowOutsideARankingIsASyntaxError) {
+TEST(DritteLesen, ZeileAusserhalbEinerWertungIstSyntaxfehler) {
   CSpielplan plan;
   const SGelesen gelesen = Laden(plan, Rangliste("AB", {}),
                                  Gruppen("AB") + "<ko 1\n<spiel 9 <gp A 1 <gp B 1\n<zeile A B\n");
@@ -334,7 +334,7 @@ TEST(DritteLesen, ARowOutsideARankingIsASyntaxError) {
             "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei B\n");
 }
 
-TEST(DritteAnzeige, ScheduleShowsTheSlotsAndTheNumberOfRows) {
+TEST(DritteAnzeige, SpielplanZeigtPlaetzeUndZahlDerZeilen) {
   for (const bool mitZeilen : {true, false}) {
     CSpielplan plan;
     Laden(plan, Rangliste("ABC", {}),
@@ -380,7 +380,7 @@ class DritteTurnier : public testing::TestWithParam<STurnier> {};
 // Over many silent tournaments: the table always has the row; the placed
 // qualifiers are the best N thirds and each is its group's third; and no
 // tie sets a group winner against the third of its own group.
-TEST_P(DritteTurnier, LoadsAndNoWinnerMeetsTheThirdOfItsOwnGroup) {
+TEST_P(DritteTurnier, LaedtUndKeinSiegerTrifftDenDrittenSeinerGruppe) {
   const STurnier& t = GetParam();
   CSkalaZurueck skala;
   CSpielplan plan;
@@ -453,7 +453,7 @@ std::vector<std::string> Felder(const std::string& zeile) {
 // The ranking of the thirds has no column and is no group win: the twelve
 // groups give 12 group wins a tournament, the round of 32 has 32 places,
 // and so on down to one title.
-TEST(Beispiel2026, ForecastTableHasItsStagesAndAllFortyEightTeams) {
+TEST(Beispiel2026, PrognosetabelleHatIhreRundenUndAlleAchtundvierzigMannschaften) {
   const std::string ordner = std::string(WM_BEISPIELE) + "/wm2026";
   const SLauf lauf = StarteProgramm(ordner, {"--prognose", "2000", "--seed", "5", "--csv"}, "");
   ASSERT_EQ(lauf.status, 0);
@@ -482,7 +482,7 @@ TEST(Beispiel2026, ForecastTableHasItsStagesAndAllFortyEightTeams) {
             "in Prozent)");
 }
 
-TEST(Beispiel2026, DialogueAnswersTheTitleThePlacesOfTheThirdsAndPrintsATournament) {
+TEST(Beispiel2026, DialogBeantwortetTitelUndPlaetzeDerDrittenUndZeigtEinTurnier) {
   const std::string ordner = std::string(WM_BEISPIELE) + "/wm2026";
   const SLauf lauf =
       StarteProgramm(ordner, {"--seed", "11"}, "N\nE\nN\n104 1 20000\nD3 0 1000\nS\nE\n");

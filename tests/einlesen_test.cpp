@@ -63,7 +63,7 @@ void BeispielTeams(CSpielplan& plan) {
 
 // --- Ranking list ---------------------------------------------------------
 
-TEST(RanglisteLesen, ExampleListGivesEightTeamsInFileOrder) {
+TEST(RanglisteLesen, BeispiellisteGibtAchtMannschaftenInDateireihenfolge) {
   CSpielplan plan;
   const SAusgabe ausgabe =
       RanglisteAus(plan, LiesDatei(std::string(WM_TESTDATEN) + "/beispiel/rangliste.txt"));
@@ -79,7 +79,7 @@ TEST(RanglisteLesen, ExampleListGivesEightTeamsInFileOrder) {
   EXPECT_EQ(ausgabe.fehler, "");
 }
 
-TEST(RanglisteLesen, TokenRuleJoinsNameWordsWithOneBlankWhateverTheWhitespace) {
+TEST(RanglisteLesen, WortregelVerbindetNamenswoerterMitEinemLeerzeichenGleichWelcherZwischenraum) {
   struct Fall {
     const char* text;
     Teamliste teams;
@@ -104,13 +104,13 @@ TEST(RanglisteLesen, TokenRuleJoinsNameWordsWithOneBlankWhateverTheWhitespace) {
   }
 }
 
-TEST(RanglisteLesen, EmptyInputGivesNoMessage) {
+TEST(RanglisteLesen, LeereEingabeGibtKeineMeldung) {
   CSpielplan plan;
   EXPECT_EQ(RanglisteAus(plan, "").fehler, "");
   EXPECT_EQ(RanglisteAus(plan, "\n \t\r\n").fehler, "");
 }
 
-TEST(RanglisteLesen, ZeroPointsAreReadAsANameWordAndPutTheRestOutOfStep) {
+TEST(RanglisteLesen, NullPunkteWerdenAlsNamenswortGelesenUndVerschiebenDenRest) {
   CSpielplan plan;
   RanglisteAus(plan, "4 Ghana 600\n5 Togo 0\n6 Angola 400\n7 Iran 390\n");
   // "Togo 0" takes the next leading token 6; Angola is dropped as a leading
@@ -124,7 +124,7 @@ TEST(RanglisteLesen, ZeroPointsAreReadAsANameWordAndPutTheRestOutOfStep) {
   EXPECT_EQ(plan.GetTeam("Togo"), nullptr);
 }
 
-TEST(RanglisteLesen, EqualNamesAreBothAddedAndLookupFindsTheFirst) {
+TEST(RanglisteLesen, GleicheNamenWerdenBeideAufgenommenUndDieSucheFindetDenErsten) {
   CSpielplan plan;
   RanglisteAus(plan, "1 Ghana 600\n2 Ghana 300\n");
   ASSERT_EQ(plan.Teams().size(), 2u);
@@ -156,7 +156,7 @@ class CBrechenderPuffer : public std::streambuf {
   std::size_t pos_ = 0;
 };
 
-TEST(DateiLesen, AReadErrorEndsReadingAndKeepsEveryByteBeforeIt) {
+TEST(DateiLesen, LesefehlerBeendetLesenUndBehaeltJedesByteDavor) {
   struct SFall {
     std::string text;
     std::size_t stueck;
@@ -174,7 +174,7 @@ TEST(DateiLesen, AReadErrorEndsReadingAndKeepsEveryByteBeforeIt) {
   }
 }
 
-TEST(DateiLesen, AFileWithoutErrorIsReadWhole) {
+TEST(DateiLesen, DateiOhneFehlerWirdGanzGelesen) {
   std::string text;
   for (int i = 0; i < 3000; ++i)
     text += std::to_string(i) + " Team " + std::to_string(i + 1) + "\n";
@@ -187,7 +187,7 @@ TEST(DateiLesen, AFileWithoutErrorIsReadWhole) {
   EXPECT_TRUE(inhalt.Lesbar());
 }
 
-TEST(RanglisteAuslesen, MissingFileIsReportedAndTheListStaysEmpty) {
+TEST(RanglisteAuslesen, FehlendeDateiWirdGemeldetUndDieListeBleibtLeer) {
   CTempVerzeichnis verzeichnis;
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
   CSpielplan plan;
@@ -198,7 +198,7 @@ TEST(RanglisteAuslesen, MissingFileIsReportedAndTheListStaysEmpty) {
   EXPECT_TRUE(plan.Teams().empty());
 }
 
-TEST(RanglisteAuslesen, ReadsTheFileOfTheWorkingDirectory) {
+TEST(RanglisteAuslesen, LiestDieDateiDesArbeitsverzeichnisses) {
   CTempVerzeichnis verzeichnis;
   verzeichnis.Schreibe("rangliste.txt", "1 Costa\r\nRica 590\r\n");
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
@@ -212,7 +212,7 @@ TEST(RanglisteAuslesen, ReadsTheFileOfTheWorkingDirectory) {
 
 // --- Schedule ---------------------------------------------------------------
 
-TEST(SpielplanLesen, ExampleScheduleGivesSixEntriesWithPhasesAndSlots) {
+TEST(SpielplanLesen, BeispielplanGibtSechsEintraegeMitPhasenUndPlaetzen) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe =
@@ -252,7 +252,7 @@ TEST(SpielplanLesen, ExampleScheduleGivesSixEntriesWithPhasesAndSlots) {
   EXPECT_TRUE(g[0].Spiele().empty()) << "the reader builds no fixtures";
 }
 
-TEST(SpielplanLesen, HeaderOnlyGivesAnEmptyPlanWithoutMessages) {
+TEST(SpielplanLesen, NurKopfGibtLeerenPlanOhneMeldungen) {
   for (const char* text : {"<spielplan\n", "<spielplan", "\r\n<spielplan\r\n\r\n"}) {
     CSpielplan plan;
     const SAusgabe ausgabe = SpielplanAus(plan, text);
@@ -262,7 +262,7 @@ TEST(SpielplanLesen, HeaderOnlyGivesAnEmptyPlanWithoutMessages) {
   }
 }
 
-TEST(SpielplanLesen, MissingHeaderIsReportedWithoutLineBreakAndItsTokenUsedUp) {
+TEST(SpielplanLesen, FehlenderKopfWirdOhneZeilenumbruchGemeldetUndSeinWortVerbraucht) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe =
@@ -281,7 +281,7 @@ TEST(SpielplanLesen, MissingHeaderIsReportedWithoutLineBreakAndItsTokenUsedUp) {
   EXPECT_EQ(nichts.aus, kSpielplanZeile);
 }
 
-TEST(SpielplanLesen, UnknownTopLevelTokensGiveOneSyntaxLineEach) {
+TEST(SpielplanLesen, UnbekannteWorteAufObersterEbeneGebenJeEineSyntaxzeile) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -295,7 +295,7 @@ TEST(SpielplanLesen, UnknownTopLevelTokensGiveOneSyntaxLineEach) {
   EXPECT_EQ(plan.Gruppen()[0].GetPhase(), 2);
 }
 
-TEST(SpielplanLesen, StageWithATokenOtherThanSpielLosesThatTie) {
+TEST(SpielplanLesen, RundeMitAnderemWortAlsSpielVerliertDiesesSpiel) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -312,7 +312,7 @@ TEST(SpielplanLesen, StageWithATokenOtherThanSpielLosesThatTie) {
   EXPECT_EQ(Namen(plan), (std::vector<std::string>{"A", "B", "13"}));
 }
 
-TEST(SpielplanLesen, StageOfZeroTiesReadsNoneAndTheSpielThatFollowsIsAnError) {
+TEST(SpielplanLesen, RundeMitNullSpielenLiestKeinsUndDasFolgendeSpielIstEinFehler) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -326,7 +326,7 @@ TEST(SpielplanLesen, StageOfZeroTiesReadsNoneAndTheSpielThatFollowsIsAnError) {
   EXPECT_EQ(Namen(plan), (std::vector<std::string>{"A"}));
 }
 
-TEST(SpielplanLesen, StageThatAnnouncesMoreTiesThanFollowTakesTheNextItemApart) {
+TEST(SpielplanLesen, RundeMitMehrAngekuendigtenAlsFolgendenSpielenZerlegtDenNaechstenEintrag) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -342,7 +342,7 @@ TEST(SpielplanLesen, StageThatAnnouncesMoreTiesThanFollowTakesTheNextItemApart) 
   EXPECT_EQ(Namen(plan), (std::vector<std::string>{"A", "1", "B"}));
 }
 
-TEST(SpielplanLesen, StageThatRunsIntoTheEndOfTheFileReportsEachMissingTie) {
+TEST(SpielplanLesen, RundeBisZumDateiendeMeldetJedesFehlendeSpiel) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -354,7 +354,7 @@ TEST(SpielplanLesen, StageThatRunsIntoTheEndOfTheFileReportsEachMissingTie) {
   EXPECT_EQ(Namen(plan), (std::vector<std::string>{"A", "1"}));
 }
 
-TEST(SpielplanLesen, AbsurdTieCountAtTheEndOfTheFileEndsWithoutFloodingTheConsole) {
+TEST(SpielplanLesen, AbsurdeSpielzahlAmDateiendeEndetOhneDieKonsoleZuFluten) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan, "<spielplan\n<ko 1000000000\n");
@@ -365,7 +365,7 @@ TEST(SpielplanLesen, AbsurdTieCountAtTheEndOfTheFileEndsWithoutFloodingTheConsol
   EXPECT_TRUE(plan.Gruppen().empty());
 }
 
-TEST(SpielplanLesen, PhasesOfGroupsAndTies) {
+TEST(SpielplanLesen, PhasenVonGruppenUndKoSpielen) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -384,7 +384,7 @@ TEST(SpielplanLesen, PhasesOfGroupsAndTies) {
   }
 }
 
-TEST(SpielplanLesen, GroupSlotsMayBeTeamsOrReferencesAndOtherTagsAreSkipped) {
+TEST(SpielplanLesen, GruppenplaetzeSindMannschaftenOderVerweiseAndereMarkenWerdenUebersprungen) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -404,7 +404,7 @@ TEST(SpielplanLesen, GroupSlotsMayBeTeamsOrReferencesAndOtherTagsAreSkipped) {
   EXPECT_EQ(z.GetLink(3).GetTeam(), plan.GetTeam("Trinidad und Tobago"));
 }
 
-TEST(SpielplanLesen, ShorterNameThatBeginsALongerOneTakesTheSlot) {
+TEST(SpielplanLesen, KuerzererNameAmAnfangEinesLaengerenBekommtDenPlatz) {
   CSpielplan plan;
   RanglisteAus(plan, "1 Korea 600\n2 Korea Sued 500\n3 Ghana 400\n4 Togo 300\n");
   SpielplanAus(plan, "<spielplan\n<gruppe A Korea Sued Ghana Togo\n");
@@ -417,7 +417,7 @@ TEST(SpielplanLesen, ShorterNameThatBeginsALongerOneTakesTheSlot) {
   }
 }
 
-TEST(SpielplanLesen, LastTokenWithoutLineBreakIsUsedOnlyInsideAnItem) {
+TEST(SpielplanLesen, LetztesWortOhneZeilenumbruchZaehltNurInnerhalbEinesEintrags) {
   {
     // A one-word team as the last slot would start a new slot: not used.
     CSpielplan plan;
@@ -454,7 +454,7 @@ TEST(SpielplanLesen, LastTokenWithoutLineBreakIsUsedOnlyInsideAnItem) {
   }
 }
 
-TEST(SpielplanLesen, FinaleReadsOneTieWhateverItsNumber) {
+TEST(SpielplanLesen, FinaleLiestEinSpielGleichWelcheZahlDasteht) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe =
@@ -468,7 +468,7 @@ TEST(SpielplanLesen, FinaleReadsOneTieWhateverItsNumber) {
   EXPECT_EQ(plan.Gruppen()[2].GetPhase(), 1);
 }
 
-TEST(SpielplanAuslesen, MissingFileIsReportedThenTheHeaderErrorThenTheLine) {
+TEST(SpielplanAuslesen, FehlendeDateiWirdGemeldetDannDerKopffehlerDannDieZeile) {
   CTempVerzeichnis verzeichnis;
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
   CSpielplan plan;
@@ -483,7 +483,7 @@ TEST(SpielplanAuslesen, MissingFileIsReportedThenTheHeaderErrorThenTheLine) {
   EXPECT_TRUE(plan.Gruppen().empty());
 }
 
-TEST(SpielplanAuslesen, ReadsTheFileOfTheWorkingDirectory) {
+TEST(SpielplanAuslesen, LiestDieDateiDesArbeitsverzeichnisses) {
   CTempVerzeichnis verzeichnis;
   verzeichnis.Schreibe("spielplan.txt", "<spielplan\r\n<gruppe A\r\nDeutschland\tGhana Angola\r\n");
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
@@ -497,7 +497,7 @@ TEST(SpielplanAuslesen, ReadsTheFileOfTheWorkingDirectory) {
   EXPECT_EQ(plan.Gruppen()[0].AnzahlTeams(), 3);
 }
 
-TEST(SpielplanLesen, MoreThanTwoHundredEntriesLoadAndEveryReferenceResolves) {
+TEST(SpielplanLesen, MehrAlsZweihundertEintraegeLadenUndJederVerweisLoestSichAuf) {
   CSpielplan plan;
   RanglisteAus(plan, "1 Ghana 600\n2 Togo 500\n3 Angola 400\n");
   // One group, then 300 ties, each between the winner and the loser of the

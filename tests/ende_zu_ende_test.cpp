@@ -20,7 +20,7 @@ class CBeispielVerzeichnis : public CTempVerzeichnis {
   }
 };
 
-TEST(Programm, WholeCourseWithBothListsShown) {
+TEST(Programm, GanzerAblaufMitBeidenAngezeigtenListen) {
   CBeispielVerzeichnis verzeichnis;
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--seed", "1"}, "J\nE\nJ\nE\n");
   const std::string erwartet =
@@ -76,7 +76,7 @@ TEST(Programm, WholeCourseWithBothListsShown) {
   EXPECT_EQ(lauf.status, 0);
 }
 
-TEST(Programm, AnswersOtherThanJMeanNo) {
+TEST(Programm, AntwortenAusserJHeissenNein) {
   CBeispielVerzeichnis verzeichnis;
   const SLauf lauf =
       StarteProgramm(verzeichnis.Pfad(), {"--seed", "1"}, "ja 0 Brasilien 90 e y\ne\n");
@@ -93,7 +93,7 @@ TEST(Programm, AnswersOtherThanJMeanNo) {
   EXPECT_EQ(lauf.status, 0);
 }
 
-TEST(Programm, EndOfInputEndsTheRunWithStatusZero) {
+TEST(Programm, EingabeendeBeendetDenLaufMitStatusNull) {
   CBeispielVerzeichnis verzeichnis;
   for (const char* eingabe : {"", "J\n", "N\nE\n", "N\nE\nN\nA\n"}) {
     const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--seed", "1"}, eingabe);
@@ -105,7 +105,7 @@ TEST(Programm, EndOfInputEndsTheRunWithStatusZero) {
   }
 }
 
-TEST(Programm, MissingFilesAreReportedAndTheDialogueGoesOn) {
+TEST(Programm, FehlendeDateienWerdenGemeldetUndDerDialogGehtWeiter) {
   CTempVerzeichnis leer;
   const SLauf lauf = StarteProgramm(leer.Pfad(), {"--seed", "1"}, "J E J E");
   EXPECT_EQ(lauf.status, 0);
@@ -129,7 +129,7 @@ TEST(Programm, MissingFilesAreReportedAndTheDialogueGoesOn) {
 // A folder in place of an input file cannot be read: in the dialogue it
 // counts as a missing file, with one line naming the reason before the
 // missing file's messages; the table ends with status 1.
-TEST(Programm, AFolderInPlaceOfAnInputFileIsReportedLikeAMissingFile) {
+TEST(Programm, OrdnerStattEingabedateiWirdWieFehlendeDateiGemeldet) {
   struct SFall {
     std::string datei;
     std::string grund;     // the dialogue's line
@@ -170,7 +170,7 @@ TEST(Programm, AFolderInPlaceOfAnInputFileIsReportedLikeAMissingFile) {
 // Standard output on a full device: one line on standard error, status 1.
 // The table is asked for with the largest run count, hours of runs: it can
 // only end at once when the output is found unwritable before the runs.
-TEST(Programm, OutputThatCannotBeWrittenIsReportedWithStatusOne) {
+TEST(Programm, NichtSchreibbareAusgabeWirdMitStatusEinsGemeldet) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   CBeispielVerzeichnis verzeichnis;
   const std::string meldung =
@@ -186,7 +186,7 @@ TEST(Programm, OutputThatCannotBeWrittenIsReportedWithStatusOne) {
     const SLauf lauf =
         StarteProgramm(verzeichnis.Pfad(), argumente, "N E N A 1 100 S E", "/dev/full");
     EXPECT_EQ(lauf.status, 1) << argumente[0];
-    EXPECT_EQ(lauf.fehler, meldung) << argumente[0];
+    EXPECT_EQ(OhneStartwert(lauf.fehler), meldung) << argumente[0];
   }
 }
 
@@ -194,7 +194,7 @@ TEST(Programm, OutputThatCannotBeWrittenIsReportedWithStatusOne) {
 // "Fehler in Spielplan-Datei!" end without a line break; a message of the
 // program's own after them starts on a new line, and one own message after
 // another adds no empty line.
-TEST(Programm, OwnMessagesStartOnALineOfTheirOwn) {
+TEST(Programm, EigeneMeldungenBeginnenAufEigenerZeile) {
   struct SFall {
     const char* wie;
     bool mitRangliste;
@@ -245,12 +245,12 @@ TEST(Programm, OwnMessagesStartOnALineOfTheirOwn) {
     }
     verzeichnis.Schreibe("spielplan.txt", fall.spielplan);
     const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), fall.argumente, fall.eingabe);
-    EXPECT_EQ(lauf.fehler, fall.fehler) << fall.wie;
+    EXPECT_EQ(OhneStartwert(lauf.fehler), fall.fehler) << fall.wie;
     EXPECT_EQ(lauf.status, fall.status) << fall.wie;
   }
 }
 
-TEST(Programm, SameSeedSameTournament) {
+TEST(Programm, GleicherStartwertGleichesTurnier) {
   CBeispielVerzeichnis verzeichnis;
   const std::string eingabe = "N E N S A 1 500 E";
   const SLauf erster = StarteProgramm(verzeichnis.Pfad(), {"--seed", "1"}, eingabe);
@@ -261,7 +261,7 @@ TEST(Programm, SameSeedSameTournament) {
   EXPECT_EQ(erster.aus, zweiter.aus);
 }
 
-TEST(Programm, HelpIsGermanTextOnStandardOutput) {
+TEST(Programm, HilfeIstDeutscherTextAufDerStandardausgabe) {
   CTempVerzeichnis leer;
   const SLauf lauf = StarteProgramm(leer.Pfad(), {"--help"}, "");
   EXPECT_EQ(lauf.status, 0);
@@ -271,7 +271,7 @@ TEST(Programm, HelpIsGermanTextOnStandardOutput) {
   EXPECT_EQ(lauf.aus.find("Rangliste"), std::string::npos) << "no dialogue";
 }
 
-TEST(Programm, FaultyArgumentsEndWithStatusTwoAndOneLineOnStandardError) {
+TEST(Programm, FehlerhafteArgumenteEndenMitStatusZweiUndEinerZeileAufDerFehlerausgabe) {
   CBeispielVerzeichnis verzeichnis;
   const std::vector<std::vector<std::string>> faelle = {
       {"--sed", "5"},    {"--seed", "abc"}, {"--seed", "4294967296"},
@@ -288,7 +288,7 @@ TEST(Programm, FaultyArgumentsEndWithStatusTwoAndOneLineOnStandardError) {
   }
 }
 
-TEST(Programm, SeedValuesAreAcceptedUpToTheLargest) {
+TEST(Programm, StartwerteWerdenBisZumGroesstenAngenommen) {
   CBeispielVerzeichnis verzeichnis;
   for (const std::vector<std::string>& argumente : std::vector<std::vector<std::string>>{
            {"--seed=7"}, {"--seed", "0"}, {"--seed", "4294967295"}}) {
@@ -299,7 +299,7 @@ TEST(Programm, SeedValuesAreAcceptedUpToTheLargest) {
   }
 }
 
-TEST(Programm, ExampleTournamentLoadsCleanlyWithAllGroupsAndTies) {
+TEST(Programm, BeispielturnierLaedtSauberMitAllenGruppenUndKoSpielen) {
   const std::filesystem::path wm2006 = std::filesystem::path(WM_BEISPIELE) / "wm2006";
   const SLauf lauf = StarteProgramm(wm2006, {"--seed", "1"}, "N E J E");
   EXPECT_EQ(lauf.status, 0);

@@ -33,7 +33,7 @@ const char* const kZweiUndEinFehler =
     "A: Deutschland - Brasilien 1:0\n"
     "B: Ghana - Brasilien 2:2\n";
 
-TEST(ErgebnisDatei, DialogueTakesTheFileAndMarksTheResults) {
+TEST(ErgebnisDatei, DialogNimmtDieDateiUndKennzeichnetDieErgebnisse) {
   CMitErgebnissen verzeichnis(kZweiUndEinFehler);
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--seed", "4"}, "N\nE\nN\nS\nE\n");
   EXPECT_EQ(lauf.status, 0);
@@ -48,7 +48,7 @@ TEST(ErgebnisDatei, DialogueTakesTheFileAndMarksTheResults) {
   EXPECT_TRUE(Enthaelt(lauf.aus, "Brasilien - Ghana 2:2 (Ergebnis)\n")) << lauf.aus;
 }
 
-TEST(ErgebnisDatei, NamedFileInsteadOfTheDefaultAndMissingFiles) {
+TEST(ErgebnisDatei, GenannteDateiStattDerUeblichenUndFehlendeDateien) {
   CMitErgebnissen verzeichnis(kZweiUndEinFehler);
   verzeichnis.Schreibe("andere.txt", "B: Ghana - Brasilien 2:2\n");
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(),
@@ -67,7 +67,7 @@ TEST(ErgebnisDatei, NamedFileInsteadOfTheDefaultAndMissingFiles) {
   }
 }
 
-TEST(ErgebnisDatei, ForecastTableNamesTheResultsAndReportsUnusableOnes) {
+TEST(ErgebnisDatei, PrognosetabelleNenntDieErgebnisseUndMeldetUnbrauchbare) {
   // 13 is A1 - B2: with Angola certain to win A, this result fits only the
   // runs in which Ghana is second of B.
   CMitErgebnissen verzeichnis(
@@ -89,7 +89,7 @@ TEST(ErgebnisDatei, ForecastTableNamesTheResultsAndReportsUnusableOnes) {
       << lauf.fehler;
 }
 
-TEST(ErgebnisDatei, OddsAndScoresWithoutDialogue) {
+TEST(ErgebnisDatei, QuotenUndBewertungOhneDialog) {
   CMitErgebnissen verzeichnis(kZweiUndEinFehler);
   const SLauf spiele = StarteProgramm(verzeichnis.Pfad(), {"--spiele", "--csv"}, "");
   EXPECT_EQ(spiele.status, 0);
@@ -122,7 +122,7 @@ std::string Lies(std::vector<const char*> argumente, SOptionen& optionen) {
   return OptionenLesen(static_cast<int>(argumente.size()), argumente.data(), optionen);
 }
 
-TEST(ErgebnisOptionen, AcceptedAndRefusedCommandLines) {
+TEST(ErgebnisOptionen, AngenommeneUndAbgelehnteBefehlszeilen) {
   SOptionen a;
   ASSERT_EQ(Lies({"--spiele", "--csv", "--ergebnisse", "e.txt", "--faktor", "0"}, a), "");
   EXPECT_TRUE(a.spiele);

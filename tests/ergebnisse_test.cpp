@@ -16,9 +16,9 @@ namespace {
 
 // Two groups and a small bracket; one name has blanks, one a hyphen and one
 // even a " - ". Angola is in the ranking list but not in the schedule.
-class ErgebnisseLesenTest : public testing::Test {
+class Ergebniszeilen : public testing::Test {
  protected:
-  ErgebnisseLesenTest() {
+  Ergebniszeilen() {
     std::istringstream rangliste(
         "1 Brasilien 820\n2 Deutschland 735\n3 Niederlande 700\n4 Saudi-Arabien 650\n"
         "5 Ghana 600\n6 Costa Rica 590\n7 Bosnien - Herzegowina 405\n"
@@ -42,7 +42,7 @@ class ErgebnisseLesenTest : public testing::Test {
   CSpielplan plan_;
 };
 
-TEST_F(ErgebnisseLesenTest, PrintedMatchLinesWithTheirNamesAreRead) {
+TEST_F(Ergebniszeilen, GedruckteSpielzeilenMitIhrenNamenWerdenGelesen) {
   const SErgebnisListe liste = Lies(
       "# after the group stage\n"
       "\n"
@@ -99,7 +99,7 @@ struct SFehlerfall {
 
 // Each faulty line gives one message with its line number and is skipped;
 // the lines before and after it are kept.
-TEST_F(ErgebnisseLesenTest, EachFaultyLineIsReportedAndSkipped) {
+TEST_F(Ergebniszeilen, JedeFehlerhafteZeileWirdGemeldetUndUebersprungen) {
   const SFehlerfall faelle[] = {
       {"X: Deutschland - Costa Rica 1:0",
        "ergebnisse.txt:1: Eine Gruppe oder ein Spiel 'X' gibt es nicht."},
@@ -178,7 +178,7 @@ struct SZeitungsfall {
   int tore1, tore2;
 };
 
-TEST_F(ErgebnisseLesenTest, StandWieInDerZeitungWirdGelesen) {
+TEST_F(Ergebniszeilen, StandWieInDerZeitungWirdGelesen) {
   const SZeitungsfall faelle[] = {
       {"2:1 n.V.", true, 0, 0, 2, 1, false, 2, 1},
       {"0:1 n.V.", false, 0, 0, 0, 1, false, 0, 1},
@@ -211,7 +211,7 @@ TEST_F(ErgebnisseLesenTest, StandWieInDerZeitungWirdGelesen) {
   }
 }
 
-TEST_F(ErgebnisseLesenTest, FehlerhafteZeitungsschreibweiseWirdGemeldet) {
+TEST_F(Ergebniszeilen, FehlerhafteZeitungsschreibweiseWirdGemeldet) {
   const std::string unlesbar =
       "' ist nicht lesbar (erwartet z.B. '2:0', '0:0 -> 1:0 n.V.' oder "
       "'1:1 -> 1:1 n.V. -> 4:5 n.E.').";
@@ -273,7 +273,7 @@ std::set<std::pair<int, int>> Elfmeterenden(int bis) {
   return enden;
 }
 
-TEST_F(ErgebnisseLesenTest, NurEinElfmeterschiessenDasEsGebenKannWirdAngenommen) {
+TEST_F(Ergebniszeilen, NurEinElfmeterschiessenDasEsGebenKannWirdAngenommen) {
   const std::set<std::pair<int, int>> enden = Elfmeterenden(12);
   EXPECT_EQ(enden.count({3, 0}), 1u);
   EXPECT_EQ(enden.count({5, 2}), 0u);
@@ -291,7 +291,7 @@ TEST_F(ErgebnisseLesenTest, NurEinElfmeterschiessenDasEsGebenKannWirdAngenommen)
 // A line of fifty thousand separators is read (in linear time: each
 // separator whose sides are longer than every name is passed without
 // joining them), and the next line still counts.
-TEST_F(ErgebnisseLesenTest, EineZeileMitVielenTrennernWirdGelesen) {
+TEST_F(Ergebniszeilen, EineZeileMitVielenTrennernWirdGelesen) {
   std::string zeile = "A: x";
   for (int i = 0; i < 50000; ++i) zeile += " - x";
   const SErgebnisListe liste = Lies(zeile + " 1:0\nA: Deutschland - Costa Rica 1:0\n");

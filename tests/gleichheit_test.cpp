@@ -126,7 +126,7 @@ void PrintTo(const SFall& fall, std::ostream* aus) {
 
 class StillWieGedruckt : public testing::TestWithParam<SFall> {};
 
-TEST_P(StillWieGedruckt, SameDrawsStandingKeysAndScores) {
+TEST_P(StillWieGedruckt, GleicheZiehungenStandSchluesselUndErgebnisse) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     SEintrag still(GetParam().punkte);
     SEintrag gedruckt(GetParam().punkte);
@@ -140,14 +140,14 @@ INSTANTIATE_TEST_SUITE_P(Eintraege, StillWieGedruckt,
                          testing::Values(
                              // Equal strength: many teams level on points, direct encounters,
                              // goals, down to the random criterion.
-                             SFall{"FourLevel", {700, 700, 700, 700}},
-                             SFall{"FourMixed", {827, 696, 677, 631}},
-                             SFall{"ThreeLevel", {600, 600, 600}}, SFall{"TwoTie", {750, 740}},
+                             SFall{"VierGleiche", {700, 700, 700, 700}},
+                             SFall{"VierGemischte", {827, 696, 677, 631}},
+                             SFall{"DreiGleiche", {600, 600, 600}}, SFall{"ZweiKnapp", {750, 740}},
                              // One side far stronger: every chance converts.
-                             SFall{"FarStronger", {2000, 600, 600, 600}},
+                             SFall{"EinerVielStaerker", {2000, 600, 600, 600}},
                              // More slots than the short way takes: always the general way.
-                             SFall{"NineLevel", {650, 650, 650, 650, 650, 650, 650, 650, 650}},
-                             SFall{"EightLevel", {650, 650, 650, 650, 650, 650, 650, 650}}),
+                             SFall{"NeunGleiche", {650, 650, 650, 650, 650, 650, 650, 650, 650}},
+                             SFall{"AchtGleiche", {650, 650, 650, 650, 650, 650, 650, 650}}),
                          [](const testing::TestParamInfo<SFall>& info) {
                            return std::string(info.param.name);
                          });
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same team in two slots cannot be told apart; the silent play must end
 // the same way as the printed one.
-TEST(StillWieGedrucktDoppelt, ATeamInTwoSlots) {
+TEST(StillWieGedrucktDoppelt, MannschaftAufZweiPlaetzen) {
   for (std::uint32_t seed = 1; seed <= 50; ++seed) {
     SZustand zustand[2];
     for (int drucken = 0; drucken < 2; ++drucken) {
@@ -208,7 +208,7 @@ TEST(StillWieGedrucktDoppelt, ATeamInTwoSlots) {
 // A whole tournament: the printed run against every entry played silently
 // in list order, which is what the printed run does with printing. Ties
 // read their slots through the standings of the groups and ties before.
-TEST(StillWieGedrucktTurnier, ExampleTournament) {
+TEST(StillWieGedrucktTurnier, Beispielturnier) {
   CSpielplan plaene[2];
   for (CSpielplan& plan : plaene) {
     OrdnerLesen(plan, std::string(WM_BEISPIELE) + "/wm2006");
@@ -225,7 +225,7 @@ TEST(StillWieGedrucktTurnier, ExampleTournament) {
 // of twelve thirds, 495 rows, scale 50) and the Euro 2024 (four of six, 15
 // rows). The ranking's standing is compared with every other, and the row
 // it used.
-TEST(StillWieGedrucktTurnier, TournamentsWithBestThirdPlacedTeams) {
+TEST(StillWieGedrucktTurnier, TurniereMitBestenDritten) {
   CSkalaZurueck skala;
   for (const std::string& ordner :
        {std::string(WM_BEISPIELE) + "/wm2026", std::string(WM_TESTDATEN) + "/em2024"}) {
@@ -253,7 +253,12 @@ TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
   for (const std::string& ordner :
        {std::string(WM_BEISPIELE) + "/wm2006", std::string(WM_BEISPIELE) + "/wm2026",
         std::string(WM_TESTDATEN) + "/em2024"}) {
-    const std::string spielplan = LiesDatei(ordner + "/spielplan.txt");
+    // The rules are set in front of everything: a line of the file's own
+    // would override them.
+    std::string spielplan = LiesDatei(ordner + "/spielplan.txt");
+    if (const std::size_t eigene = spielplan.find("\n<regeln "); eigene != std::string::npos) {
+      spielplan.erase(eigene, spielplan.find('\n', eigene + 1) - eigene);
+    }
     const std::size_t kopf = spielplan.find("<spielplan") + std::string("<spielplan").size();
     for (const char* regeln : kRegeln) {
       CSpielplan plaene[2];

@@ -40,7 +40,7 @@ std::vector<std::string> Paarungen(const CGruppe& gruppe) {
 
 // --- CLink --------------------------------------------------------------
 
-class LinkTest : public ::testing::Test {
+class Verweis : public ::testing::Test {
  protected:
   void SetUp() override {
     Mannschaften(plan, {"X", "Y", "Z", "Trinidad und Tobago"});
@@ -59,7 +59,7 @@ class LinkTest : public ::testing::Test {
   CGruppe* t = nullptr;
 };
 
-TEST_F(LinkTest, ResolvesAfreshThroughEveryStandingOnTheWay) {
+TEST_F(Verweis, LoestJedesMalNeuUeberJedenStandAufDemWegAuf) {
   CLink slot(t, 1);  // the winner of T, whose slot 1 is the winner of A
   EXPECT_EQ(slot.GetTeam(), x);
   EXPECT_EQ(slot.Aufgeloest(), x);
@@ -69,7 +69,7 @@ TEST_F(LinkTest, ResolvesAfreshThroughEveryStandingOnTheWay) {
   EXPECT_EQ(CLink(t, 2).GetTeam(), x);
 }
 
-TEST_F(LinkTest, ResolvingWritesOnlyTheObjectItIsCalledOn) {
+TEST_F(Verweis, AufloesenSchreibtNurDasAufgerufeneObjekt) {
   CLink original(t, 1);
   CLink kopie = original;
   EXPECT_EQ(kopie.GetTeam(), x);
@@ -85,7 +85,7 @@ TEST_F(LinkTest, ResolvingWritesOnlyTheObjectItIsCalledOn) {
   EXPECT_EQ(CLink().GetTeam(), nullptr);
 }
 
-TEST_F(LinkTest, InitTurnsAReferenceIntoTheOtherKind) {
+TEST_F(Verweis, InitMachtAusEinemVerweisDieAndereArt) {
   CLink link(x);
   link.Init(a, 3);
   EXPECT_EQ(link.GetGruppe(), a);
@@ -98,13 +98,13 @@ TEST_F(LinkTest, InitTurnsAReferenceIntoTheOtherKind) {
   EXPECT_EQ(link.GetPlatz(), 3) << "the place keeps what it held";
 }
 
-TEST_F(LinkTest, PlaceOutsideTheStandingResolvesToNothing) {
+TEST_F(Verweis, PlatzAusserhalbDesStandsLoestSichZuNichtsAuf) {
   EXPECT_EQ(CLink(a, 0).GetTeam(), nullptr);
   EXPECT_EQ(CLink(a, 4).GetTeam(), nullptr);
   EXPECT_EQ(CLink(t, 3).GetTeam(), nullptr);
 }
 
-TEST_F(LinkTest, DescriptionNamesThePlaceNotItsHolder) {
+TEST_F(Verweis, BeschreibungNenntDenPlatzNichtSeinenInhaber) {
   const char* const worte[] = {
       "sonst. Platzierung ", "Erster ",  "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
       "Sechster ",           "Siebter ", "Achter ",  "Neunter ", "Zehnter ", "sonst. Platzierung "};
@@ -124,7 +124,7 @@ TEST_F(LinkTest, DescriptionNamesThePlaceNotItsHolder) {
 
 // --- CGruppe fixtures ----------------------------------------------------------
 
-TEST(ErstelleSpielplan, EveryPairOnceInTheCurrentSlotOrder) {
+TEST(ErstelleSpielplan, JedesPaarEinmalInDerAktuellenPlatzreihenfolge) {
   CSpielplan plan;
   Mannschaften(plan, {"A", "B", "C", "D"});
   STeam* a = plan.GetTeam("A");
@@ -143,7 +143,7 @@ TEST(ErstelleSpielplan, EveryPairOnceInTheCurrentSlotOrder) {
       << "a rebuild discards the old fixtures and follows the standing";
 }
 
-TEST(ErstelleSpielplan, OnlyTwoSlotsMakeAKnockoutMatch) {
+TEST(ErstelleSpielplan, NurZweiPlaetzeErgebenEinKoSpiel) {
   CSpielplan plan;
   Mannschaften(plan, {"A", "B", "C"});
   std::vector<CLink> alle{CLink(plan.GetTeam("A")), CLink(plan.GetTeam("B")),
@@ -165,7 +165,7 @@ TEST(ErstelleSpielplan, OnlyTwoSlotsMakeAKnockoutMatch) {
 
 // --- CSpiel per-team results -------------------------------------------------
 
-TEST(Spiel, PointsAndGoalsPerTeam) {
+TEST(Spiel, PunkteUndToreJeMannschaft) {
   CSpielplan plan;
   Mannschaften(plan, {"A", "B", "C"});
   const CLink a(plan.GetTeam("A"));
@@ -199,7 +199,7 @@ TEST(Spiel, PointsAndGoalsPerTeam) {
   }
 }
 
-TEST(Spiel, SidesAndTheAskedReferenceAreResolvedThroughTheStanding) {
+TEST(Spiel, SeitenUndGefragterVerweisWerdenUeberDenStandAufgeloest) {
   CSpielplan plan;
   Mannschaften(plan, {"A", "B", "C"});
   STeam* a = plan.GetTeam("A");
@@ -225,7 +225,7 @@ TEST(Spiel, SidesAndTheAskedReferenceAreResolvedThroughTheStanding) {
 
 // --- CSpielplan teams and entries ---------------------------------------------
 
-TEST(Spielplan, LookupsByNameAreExactAndFindTheFirst) {
+TEST(Spielplan, SucheNachNamenIstGenauUndFindetDenErsten) {
   CSpielplan plan;
   EXPECT_EQ(plan.GetTeam("Ghana"), nullptr);
   EXPECT_EQ(plan.GetGruppe("A"), nullptr) << "empty plan";
@@ -249,7 +249,7 @@ TEST(Spielplan, LookupsByNameAreExactAndFindTheFirst) {
   EXPECT_EQ(plan.GetGruppe("A "), nullptr);
 }
 
-TEST(Spielplan, AendereTeamScalesWithTruncationAndPrintsOneLine) {
+TEST(Spielplan, AendereTeamSkaliertMitAbschneidenUndDrucktEineZeile) {
   struct Fall {
     std::int32_t punkte, prozent, neu;
   };
@@ -267,7 +267,7 @@ TEST(Spielplan, AendereTeamScalesWithTruncationAndPrintsOneLine) {
   }
 }
 
-TEST(Spielplan, AendereTeamCompoundsAndReachesOnlyTheFirstOfEqualNames) {
+TEST(Spielplan, AendereTeamWirktMehrfachUndTrifftNurDenErstenGleichenNamens) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Brasilien", 1001, 0});
   plan.AddTeam(STeam{"Brasilien", 500, 0});
@@ -282,7 +282,7 @@ TEST(Spielplan, AendereTeamCompoundsAndReachesOnlyTheFirstOfEqualNames) {
   EXPECT_EQ(plan.Teams()[1].punkte, 500);
 }
 
-TEST(Spielplan, AendereTeamRefusesAResultBeyondTheIntegerRange) {
+TEST(Spielplan, AendereTeamLehntErgebnisJenseitsDesGanzzahlbereichsAb) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 2000000000, 0});
   plan.AddTeam(STeam{"Togo", -2000000000, 0});
@@ -296,7 +296,7 @@ TEST(Spielplan, AendereTeamRefusesAResultBeyondTheIntegerRange) {
   EXPECT_EQ(plan.Teams()[1].punkte, -2000000000);
 }
 
-TEST(Spielplan, WRListeAnzeigenPrintsEveryTeamInListOrder) {
+TEST(Spielplan, WRListeAnzeigenDrucktJedeMannschaftInListenreihenfolge) {
   CSpielplan plan;
   {
     CAusgabeFang fang;

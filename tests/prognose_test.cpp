@@ -15,6 +15,7 @@
 #include "faktoren.h"
 #include "fortschritt.h"
 #include "optionen.h"
+#include "tabelle.h"
 #include "testhilfe.h"
 #include "treiber.h"
 #include "zufall.h"
@@ -112,7 +113,7 @@ SPrognoseTabelle KleinesTurnier() {
   return prognose.Tabelle();
 }
 
-TEST(Prognose, CountsGroupWinsStagesAndTitlesOfEachRun) {
+TEST(Prognose, ZaehltGruppensiegeRundenUndTitelJedesLaufs) {
   const SPrognoseTabelle tabelle = KleinesTurnier();
   EXPECT_EQ(tabelle.laeufe, 2u);
   EXPECT_EQ(tabelle.spalten,
@@ -190,7 +191,7 @@ TEST(Prognose, GruppeOhneSpaeterenVerweisUndVorDemErstenLauf) {
   EXPECT_TRUE(prognose.Endspiele(5).empty());
 }
 
-TEST(Prognose, TableHasAHeadingAndAlignedPercentages) {
+TEST(Prognose, TabelleHatUeberschriftUndBuendigeProzente) {
   std::ostringstream aus;
   TabelleSchreiben(aus, KleinesTurnier(), 7);
   EXPECT_EQ(aus.str(),
@@ -206,7 +207,7 @@ TEST(Prognose, TableHasAHeadingAndAlignedPercentages) {
             "Zeta                0.0         0.0     0.0    0.0\n");
 }
 
-TEST(Prognose, CsvHasAHeaderRowAndUnroundedFractions) {
+TEST(Prognose, CsvHatKopfzeileUndUngerundeteAnteile) {
   std::ostringstream aus;
   CsvSchreiben(aus, KleinesTurnier());
   EXPECT_EQ(aus.str(),
@@ -220,7 +221,7 @@ TEST(Prognose, CsvHasAHeaderRowAndUnroundedFractions) {
             "Zeta,0,0,0,0\n");
 }
 
-TEST(Prognose, FormatsRoundOneDecimalAndKeepFullPrecisionInCsv) {
+TEST(Prognose, FormateRundenAufEineStelleUndCsvBehaeltVolleGenauigkeit) {
   // Three runs give thirds: 33.3 and 66.7 in the table, the shortest text
   // of the double in the CSV. A name with a comma is quoted there, and a
   // wide name widens the first column.
@@ -260,7 +261,7 @@ const char* const kFesterPlanKopf =
     "<spielplan\n<gruppen 1\n<gruppe A\nAlpha Gamma Epsilon\n<gruppe B\nZeta Delta Beta\n"
     "<ko 2\n<spiel 1 <gp A 1 <gp B 2\n<spiel 2 <gp B 1 <gp A 2\n";
 
-TEST(Prognose, TitleIsTheFinalsEvenWhenTheMatchForThirdPlaceComesLast) {
+TEST(Prognose, TitelIstDasFinaleAuchWennDasSpielUmPlatzDreiZuletztKommt) {
   // A: Alpha, Gamma, Epsilon. B: Beta, Delta, Zeta. Semi-finals Alpha-Delta
   // and Beta-Gamma, final Alpha-Beta, match for third place Delta-Gamma,
   // which Gamma wins.
@@ -285,7 +286,7 @@ TEST(Prognose, TitleIsTheFinalsEvenWhenTheMatchForThirdPlaceComesLast) {
   }
 }
 
-TEST(Prognose, OnlyTheFirstGroupPhaseCountsAndAScheduleWithoutTiesHasNoStages) {
+TEST(Prognose, NurDieErsteGruppenphaseZaehltUndOhneKoSpieleKeineRunden) {
   // A second group phase of the runners-up and the thirds, which Gamma
   // wins: winning there is no "Gruppensieg". Without ties there is no stage
   // and no title either.
@@ -307,7 +308,7 @@ TEST(Prognose, OnlyTheFirstGroupPhaseCountsAndAScheduleWithoutTiesHasNoStages) {
                                                          {"Zeta", Z{0}}}));
 }
 
-TEST(Prognose, ATeamPlayingTwoTiesOfOneStageCountsOnceForIt) {
+TEST(Prognose, MannschaftMitZweiSpielenEinerRundeZaehltEinmal) {
   // Tie 2 takes the winner of tie 1 of the same stage: Alpha beats Gamma,
   // then Epsilon, and has played in that stage in each run, not twice.
   CSpielplan plan;
@@ -333,7 +334,7 @@ void LadeWm2006(CSpielplan& plan) {
   ASSERT_EQ(OrdnerLesen(plan, kWm2006), "");
 }
 
-TEST(Prognose, ExampleColumnsSumToTheirSlotsAndChancesOnlyShrinkTowardsTheTitle) {
+TEST(Prognose, BeispielspaltenErgebenIhrePlaetzeUndChancenSinkenNurZumTitelHin) {
   CSpielplan plan;
   LadeWm2006(plan);
   Zufall().Saeen(11);
@@ -463,7 +464,7 @@ std::string Inhaber(CSpielplan& plan, const std::string& name, std::int32_t plat
   return plan.GetGruppe(name)->GetLink(platz).GetTeam()->name;
 }
 
-TEST(Prognose, OneRunIsTheTournamentThatTheSingleSimulationPrints) {
+TEST(Prognose, EinLaufIstDasTurnierDerEinzelsimulation) {
   // Same seed, same engine, same order of entries: a forecast of one run
   // counts exactly the group winners, stage teams and champion of the
   // printed tournament.
@@ -517,7 +518,7 @@ std::vector<std::string> Stand(const CSpielplan& plan) {
   return stand;
 }
 
-TEST(PrognoseBloecke, EachBlockPlaysItsOwnStreamFromTheLoadedStanding) {
+TEST(PrognoseBloecke, JederBlockSpieltSeinenEigenenStromAbDemGeladenenStand) {
   // kBlock + 5 runs are a full block, drawn from stream 0 of the seed, and
   // five runs from stream 1, both from the plan as loaded: the same as
   // playing them one after the other on two fresh plans, each from its own
@@ -588,7 +589,7 @@ std::string SeitenZahlen(const CPrognose& prognose) {
   return text.str();
 }
 
-TEST(PrognoseBloecke, AnyNumberOfThreadsCountsTheSameAndLeavesPlanAndGeneratorAlone) {
+TEST(PrognoseBloecke, JedeZahlVonThreadsZaehltGleichUndLaesstPlanUndGeneratorUnberuehrt) {
   // Three blocks on one thread, on two (one plays two blocks), on three and
   // on more threads than blocks: the table and the page's counts.
   const std::uint64_t laeufe = 2 * CPrognose::kBlock + 7;
@@ -633,7 +634,7 @@ std::string Lies(std::vector<const char*> argumente, SOptionen& optionen) {
   return OptionenLesen(static_cast<int>(argumente.size()), argumente.data(), optionen);
 }
 
-TEST(PrognoseOptionen, AcceptedCommandLines) {
+TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   SOptionen a;
   ASSERT_EQ(Lies({"--prognose", "100"}, a), "");
   EXPECT_TRUE(a.prognose);
@@ -684,7 +685,7 @@ TEST(PrognoseOptionen, AcceptedCommandLines) {
   EXPECT_EQ(f.threads, 256u);
 }
 
-TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
+TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
   const std::vector<std::vector<const char*>> faelle = {
       {"--prognose"},
       {"--prognose", "abc"},
@@ -725,7 +726,7 @@ TEST(PrognoseOptionen, FaultyCommandLinesAreRefused) {
   }
 }
 
-TEST(PrognoseOptionen, FactorOptionAndDialogueChangeTheSamePoints) {
+TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
   // Each text once through the dialogue, once as --faktor.
   const char* const rangliste =
       "1 Brasilien 827\n2 Deutschland 735\n3 Costa Rica 500\n4 Angola 400\n";
@@ -777,7 +778,7 @@ std::string Wischen(std::size_t breite) {
   return leer;
 }
 
-TEST(Fortschritt, TextGivesPercentDoneAndTheTimeLeft) {
+TEST(Fortschritt, TextNenntErledigteProzenteUndRestzeit) {
   struct Fall {
     std::uint64_t erledigt, gesamt;
     double vergangen;
@@ -796,7 +797,7 @@ TEST(Fortschritt, TextGivesPercentDoneAndTheTimeLeft) {
   }
 }
 
-TEST(Fortschritt, ShowsAfterHalfASecondAtMostTenTimesASecondAndWipesAtTheEnd) {
+TEST(Fortschritt, ZeigtNachHalberSekundeHoechstensZehnmalProSekundeUndLoeschtAmEnde) {
   double jetzt = 0;
   int ablesungen = 0;
   std::ostringstream aus;
@@ -846,7 +847,7 @@ TEST(Fortschritt, ShowsAfterHalfASecondAtMostTenTimesASecondAndWipesAtTheEnd) {
   EXPECT_EQ(ende, Wischen(breite));
 }
 
-TEST(Fortschritt, AShorterLineCoversTheRestOfTheLongerOne) {
+TEST(Fortschritt, KuerzereZeileUeberdecktDenRestDerLaengeren) {
   double jetzt = 0;
   std::ostringstream aus;
   CFortschritt f(
@@ -864,7 +865,7 @@ TEST(Fortschritt, AShorterLineCoversTheRestOfTheLongerOne) {
   EXPECT_EQ(aus.str(), zeilen + Wischen(kZeile.size() + 28));
 }
 
-TEST(Fortschritt, NothingWithoutATerminalOrForAShortJob) {
+TEST(Fortschritt, NichtsOhneTerminalOderBeiKurzerArbeit) {
   double jetzt = 0;
   int ablesungen = 0;
   const auto uhr = [&] {
@@ -890,7 +891,7 @@ TEST(Fortschritt, NothingWithoutATerminalOrForAShortJob) {
   EXPECT_EQ(aus.str(), "");
 }
 
-TEST(Fortschritt, TotalsReportedFromElsewhereShowTheSameLine) {
+TEST(Fortschritt, AnderswoGemeldeteSummenZeigenDieselbeZeile) {
   // The threads' total, reported now and then: the same rules as for steps
   // counted here. Off a terminal the clock is not read.
   double jetzt = 0;
@@ -941,7 +942,7 @@ class CFesteVerzeichnis : public CTempVerzeichnis {
   }
 };
 
-TEST(PrognoseProgramm, PrintsOnlyTheTableAndAsksNothing) {
+TEST(PrognoseProgramm, DrucktNurDieTabelleUndFragtNichts) {
   CFesteVerzeichnis verzeichnis;
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--prognose", "3", "--seed", "8"}, "");
   EXPECT_EQ(lauf.status, 0);
@@ -958,7 +959,7 @@ TEST(PrognoseProgramm, PrintsOnlyTheTableAndAsksNothing) {
             "Zeta                0.0         0.0     0.0    0.0\n");
 }
 
-TEST(PrognoseProgramm, FactorsApplyBeforeTheScheduleAndTheirLinesGoToStandardError) {
+TEST(PrognoseProgramm, FaktorenWirkenVorDemSpielplanUndIhreZeilenGehenAufDieFehlerausgabe) {
   // Zeta at 300 percent: 600000 points, the strongest team. It wins group
   // B, beats Gamma in the semi-final and Alpha in the final; Beta, second
   // in B, loses to Alpha.
@@ -977,7 +978,7 @@ TEST(PrognoseProgramm, FactorsApplyBeforeTheScheduleAndTheirLinesGoToStandardErr
             "Epsilon,0,0,0,0\n");
 }
 
-TEST(PrognoseProgramm, PresetFactorsAreTheDialoguesPresets) {
+TEST(PrognoseProgramm, VorgegebeneFaktorenSindDieVorgabenDesDialogs) {
   // Preset 8 takes Brasilien to 90 percent, 900000 points: Niederlande,
   // 50000 stronger now, wins both its matches and the group. A schedule
   // without ties has only the one column.
@@ -991,11 +992,11 @@ TEST(PrognoseProgramm, PresetFactorsAreTheDialoguesPresets) {
   const SLauf mit =
       StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--csv", "--faktor", "8"}, "");
   EXPECT_EQ(mit.status, 0);
-  EXPECT_EQ(mit.fehler, "Brasilien: 1000000 -> 900000\n");
+  EXPECT_EQ(OhneStartwert(mit.fehler), "Brasilien: 1000000 -> 900000\n");
   EXPECT_EQ(mit.aus, "Mannschaft,Gruppensieg\nNiederlande,1\nBrasilien,0\nDeutschland,0\n");
 }
 
-TEST(PrognoseProgramm, FaultsEndWithAMessageOnStandardErrorAndNothingElse) {
+TEST(PrognoseProgramm, FehlerEndenMitEinerMeldungAufDerFehlerausgabeUndSonstNichts) {
   struct Fall {
     bool rangliste, spielplan;
     std::vector<std::string> argumente;
@@ -1028,7 +1029,7 @@ TEST(PrognoseProgramm, FaultsEndWithAMessageOnStandardErrorAndNothingElse) {
   }
 }
 
-TEST(PrognoseProgramm, TheTableIsTheSameOnAnyNumberOfThreads) {
+TEST(PrognoseProgramm, TabelleIstBeiJederZahlVonThreadsGleich) {
   // 3000 runs are three blocks: one thread, two, all of the machine's, and
   // more threads than blocks print the same bytes, as text and as CSV.
   for (const bool csv : {false, true}) {
@@ -1048,7 +1049,7 @@ TEST(PrognoseProgramm, TheTableIsTheSameOnAnyNumberOfThreads) {
   }
 }
 
-TEST(PrognoseProgramm, ExampleTournamentIsReproducibleAndItsRowsAddUp) {
+TEST(PrognoseProgramm, BeispielturnierIstWiederholbarUndSeineZeilenGehenAuf) {
   const SLauf erster = StarteProgramm(kWm2006, {"--prognose", "2000", "--seed", "3"}, "");
   const SLauf zweiter = StarteProgramm(kWm2006, {"--seed=3", "--prognose=2000"}, "");
   EXPECT_EQ(erster.status, 0);

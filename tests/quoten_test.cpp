@@ -21,7 +21,7 @@ void ErwarteSummeEins(const SQuote& q, bool ko) {
 // A draw needs the same count on both sides: sum C(5,k)^2 / 1024 =
 // C(10,5) / 1024 = 252/1024; the rest splits evenly. A tie between equal
 // sides is a coin toss.
-TEST(QuoteAusGrenzen, HalfChancesOnBothSides) {
+TEST(QuoteAusGrenzen, HalbeChancenAufBeidenSeiten) {
   const SQuote q = QuoteAusGrenzen(16384, 16384, true);
   EXPECT_DOUBLE_EQ(q.unentschieden, 252.0 / 1024);
   EXPECT_DOUBLE_EQ(q.sieg1, 386.0 / 1024);
@@ -36,7 +36,7 @@ TEST(QuoteAusGrenzen, HalfChancesOnBothSides) {
 // has 5 goals; side 2 draws level only with 5 of 5 (1/32). Extra time: side
 // 1 scores 2, side 2 draws level only with 2 of 2 (1/4); then the shoot-out
 // is even. Side 2 goes through with 1/32 * 1/4 * 1/2 = 1/256.
-TEST(QuoteAusGrenzen, ExtraTimeHasTwoChancesAndTheShootOutIsEven) {
+TEST(QuoteAusGrenzen, VerlaengerungHatZweiChancenUndElfmeterschiessenIstAusgeglichen) {
   const SQuote q = QuoteAusGrenzen(32768, 16384, true);
   EXPECT_DOUBLE_EQ(q.sieg1, 31.0 / 32);
   EXPECT_DOUBLE_EQ(q.unentschieden, 1.0 / 32);
@@ -55,7 +55,7 @@ TEST(QuoteAusGrenzen, ExtraTimeHasTwoChancesAndTheShootOutIsEven) {
   EXPECT_EQ(gruppe.weiter2, 0.0);
 }
 
-TEST(QuoteAusGrenzen, SidesThatCannotScoreDrawAndGoToPenalties) {
+TEST(QuoteAusGrenzen, SeitenOhneTreffermoeglichkeitSpielenRemisUndGehenInsElfmeterschiessen) {
   const SQuote q = QuoteAusGrenzen(0, 0, true);
   EXPECT_EQ(q.unentschieden, 1.0);
   EXPECT_EQ(q.tore1, 0.0);
@@ -68,7 +68,7 @@ TEST(QuoteAusGrenzen, SidesThatCannotScoreDrawAndGoToPenalties) {
 //   q^10 + 25 p^2 q^8 + 100 p^4 q^6 + 100 p^6 q^4 + 25 p^8 q^2 + p^10
 // (the squares of 1, 5, 10, 10, 5, 1), a win either way half the rest, and
 // each side expects 5p = 1.1015 goals.
-TEST(QuoteZwischen, EqualTeamsByHand) {
+TEST(QuoteZwischen, GleicheMannschaftenVonHand) {
   const STeam a{"A", 700, 0};
   const STeam b{"B", 700, 0};
   const SQuote q = QuoteZwischen(a, b, true);
@@ -89,7 +89,7 @@ TEST(QuoteZwischen, EqualTeamsByHand) {
 // The counted odds against the match as it is played: 400000 knockout
 // matches with a difference of 100 points, drawn from a fixed seed. The
 // standard error of each share is below 0.001.
-TEST(QuoteZwischen, AgreesWithPlayedMatches) {
+TEST(QuoteZwischen, StimmtMitGespieltenSpielenUeberein) {
   STeam stark{"Stark", 800, 0};
   STeam schwach{"Schwach", 700, 0};
   CSpiel spiel;

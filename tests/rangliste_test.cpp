@@ -87,7 +87,7 @@ void PrintTo(const SRangFall& fall, std::ostream* aus) {
 
 class Rangfolge : public testing::TestWithParam<SRangFall> {};
 
-TEST_P(Rangfolge, PrintedListsAndStanding) {
+TEST_P(Rangfolge, GedruckteListenUndStand) {
   const SRangFall& fall = GetParam();
   SGruppe gedruckt(fall.teams);
   EXPECT_EQ(gedruckt.Spiele(fall.ergebnisse, fall.zufall, true),
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kriterien, Rangfolge,
     testing::Values(
         // Points 4, 3, 2, 7: one list, the standing by points.
-        SRangFall{"AllPointsDiffer",
+        SRangFall{"AllePunkteVerschieden",
                   kVier,
                   {{2, 1}, {0, 0}, {0, 2}, {1, 0}, {0, 1}, {1, 1}},
                   {},
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Points 7, 4, 4, 1; Costa Rica beat Brasilien. The second list
         // shows the two on 4 points with their points from that match, the
         // others still with 7 and 1.
-        SRangFall{"DirectEncounterSeparatesTwo",
+        SRangFall{"DirektbegegnungTrenntZwei",
                   kVier,
                   {{0, 1}, {1, 1}, {0, 2}, {0, 1}, {1, 1}, {0, 1}},
                   {},
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         // C 3:0) and B drew C 2:2, so A falls behind; for B and C only
         // their own match counts from then on (0 and 2 each), and the
         // overall goal difference (B +1, C +3) decides.
-        SRangFall{"ThreeLevelThenOnlyTheirMutualMatch",
+        SRangFall{"DreiGleichDannNurIhrSpielGegeneinander",
                   {"A", "B", "C", "D", "E"},
                   {{0, 1}, {0, 3}, {1, 0}, {1, 0}, {2, 2}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {1, 0}},
                   {},
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\nRangliste nach Tordiff. gesamt:\nC 3\nB 1\nA 0\nD 5\nE 2\n",
                   {"C", "B", "A", "D", "E"}},
         // A and B drew 1:1 and both beat C by one goal; B scored 4, A 2.
-        SRangFall{"GoalsScoredSeparateAfterEqualGoalDifference",
+        SRangFall{"ErzielteToreTrennenBeiGleicherTordifferenz",
                   {"A", "B", "C"},
                   {{1, 1}, {1, 0}, {3, 2}},
                   {},
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         // per position (one per fixture) and keeps the last: draw * 3 / 32767
         // gives 0 for 10922, 1 for 10923 and 21844, 2 for 21845 and 32766,
         // and 3 for 32767. Three collisions, then B draws the 3.
-        SRangFall{"RandomUntilTheValuesDiffer",
+        SRangFall{"ZufallBisDieWerteVerschiedenSind",
                   {"A", "B", "C"},
                   {{1, 1}, {1, 0}, {1, 0}},
                   {kFehl, kFehl, 10922, kFehl, kFehl, 0,       // 0 and 0
@@ -200,7 +200,7 @@ void PrintTo(const SSortFall& fall, std::ostream* aus) {
 
 class Auswahlsortierung : public testing::TestWithParam<SSortFall> {};
 
-TEST_P(Auswahlsortierung, OrderOfEqualKeys) {
+TEST_P(Auswahlsortierung, ReihenfolgeGleicherSchluessel) {
   const SSortFall& fall = GetParam();
   std::vector<std::string> namen;
   for (std::size_t i = 0; i < fall.schluessel.size(); ++i) namen.push_back(std::string(1, 'A' + i));
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SSortFall{{7, 7}, 0, 1, {"A", "B"}}),
     [](const testing::TestParamInfo<SSortFall>& info) { return Name(info.param); });
 
-TEST(GruppeSimulieren, TieWonOnPenaltiesPutsTheWinnerFirstAndPrintsNoList) {
+TEST(GruppeSimulieren, ImElfmeterschiessenGewonnenesSpielSetztSiegerNachVorneOhneListe) {
   SGruppe tie({"Angola", "Brasilien"});
   ASSERT_EQ(tie.gruppe.Spiele().size(), 1u);
   ASSERT_TRUE(tie.gruppe.Spiele()[0].IstKo());
@@ -240,7 +240,7 @@ TEST(GruppeSimulieren, TieWonOnPenaltiesPutsTheWinnerFirstAndPrintsNoList) {
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 }
 
-TEST(GruppeSimulieren, OneSlotOnlyResetsItsKeyAndNoSlotIsNotTouched) {
+TEST(GruppeSimulieren, EinPlatzSetztNurSeinenSchluesselZurueckUndOhnePlaetzeGeschiehtNichts) {
   SGruppe eins({"Angola"});
   EXPECT_TRUE(eins.gruppe.Spiele().empty());
   eins.teams[0].zaehler = 42;
@@ -263,7 +263,7 @@ TEST(GruppeSimulieren, OneSlotOnlyResetsItsKeyAndNoSlotIsNotTouched) {
 
 // Entries that could never be separated: the ranking must still end, and
 // rank apart whatever can be told apart.
-TEST(GruppeSimulieren, RankingEndsWhenSlotsCannotBeToldApart) {
+TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   STeam x{"X", 1000, 0};
   STeam y{"Y", 1000, 0};
 

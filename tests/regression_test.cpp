@@ -20,7 +20,7 @@
 namespace {
 
 struct SFall {
-  const char* name;
+  const char* name;  // stem of the recorded files; the test is named after the seed
   const char* seed;
 };
 
@@ -40,12 +40,12 @@ const SFall kFaelle[] = {
 };
 
 void PrintTo(const SFall& fall, std::ostream* aus) {
-  *aus << fall.name;
+  *aus << "Startwert" << fall.seed;
 }
 
 class Regression : public ::testing::TestWithParam<SFall> {};
 
-TEST_P(Regression, OutputIsByteForByteTheRecordedOne) {
+TEST_P(Regression, AusgabeIstByteFuerByteDieAufgezeichnete) {
   const SFall& fall = GetParam();
   const std::string verzeichnis = std::string(WM_TESTDATEN) + "/regression/";
   const std::string eingabe = LiesDatei(verzeichnis + fall.name + ".eingabe");
@@ -61,7 +61,7 @@ TEST_P(Regression, OutputIsByteForByteTheRecordedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Beispielturnier, Regression, ::testing::ValuesIn(kFaelle),
                          [](const ::testing::TestParamInfo<SFall>& info) {
-                           return std::string(info.param.name);
+                           return "Startwert" + std::string(info.param.seed);
                          });
 
 }  // namespace

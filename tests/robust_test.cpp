@@ -114,7 +114,7 @@ SAusgabe LadeSpielplan(CSpielplan& plan, const std::string& text) {
 
 // --- Ranking list ----------------------------------------------------------
 
-TEST(RobustRangliste, UnfinishedLastEntryIsReportedAndNotAdded) {
+TEST(RobustRangliste, UnvollstaendigerLetzterEintragWirdGemeldetUndNichtAufgenommen) {
   struct SFall {
     const char* text;
     const char* teams;
@@ -166,7 +166,7 @@ struct SSpielplanFall {
   std::vector<std::vector<std::string>> meldungen;
 };
 
-TEST(RobustSpielplan, FaultyItemsAreReportedAndLeftOutAndTheRestLoads) {
+TEST(RobustSpielplan, FehlerhafteEintraegeWerdenGemeldetUndWeggelassenDerRestLaedt) {
   const SSpielplanFall faelle[] = {
       {"misspelled team; the rest of the file still loads",
        kKopf + "<gruppe A\nDeutschlnd Costa Rica Schweden Angola\n" + kGruppeB +
@@ -262,7 +262,7 @@ TEST(RobustSpielplan, FaultyItemsAreReportedAndLeftOutAndTheRestLoads) {
   }
 }
 
-TEST(RobustSpielplan, ScheduleWithAMisspelledTeamLoadsAndRunsAsANewUserWouldTryIt) {
+TEST(RobustSpielplan, SpielplanMitFalschGeschriebenerMannschaftLaedtUndLaeuftWieBeimNeuling) {
   // The example tournament with one team misspelled in group C: the program
   // names the word it did not know, and every other group and tie is there.
   std::string spielplan = LiesDatei(kBeispiel + "/spielplan.txt");
@@ -297,7 +297,7 @@ TEST(RobustSpielplan, ScheduleWithAMisspelledTeamLoadsAndRunsAsANewUserWouldTryI
   EXPECT_NE(lauf.aus.find("\nFinale:\n~~~~~~~\n"), std::string::npos);
 }
 
-TEST(RobustSpielplan, MoreThanTwoHundredGroupsAndTiesLoadAndAreSimulated) {
+TEST(RobustSpielplan, MehrAlsZweihundertGruppenUndKoSpieleLadenUndWerdenSimuliert) {
   CSpielplan plan;
   LadeRangliste(plan, kRangliste);
   // 240 groups of four, cycling through the eight teams, then two semi-finals
@@ -354,7 +354,8 @@ TEST(RobustSpielplan, MoreThanTwoHundredGroupsAndTiesLoadAndAreSimulated) {
 
 // --- Ranking that could never end ----------------------------------------
 
-TEST(RobustRangfolge, OneTeamInTwoGroupsThatFeedTheSameTieEndsAndRepeatsWithTheSeed) {
+TEST(RobustRangfolge,
+     MannschaftInZweiGruppenFuerDasselbeKoSpielEndetUndWiederholtSichMitDemStartwert) {
   // Deutschland is so much stronger that it wins every match 5:0, so it wins
   // both groups and meets itself in the final; group C holds it twice.
   CTempVerzeichnis verzeichnis;
@@ -385,7 +386,7 @@ TEST(RobustRangfolge, OneTeamInTwoGroupsThatFeedTheSameTieEndsAndRepeatsWithTheS
             std::string::npos);
 }
 
-TEST(RobustRangfolge, TieOfOneTeamAgainstItselfIsDecidedAndItsRankingEnds) {
+TEST(RobustRangfolge, KoSpielEinerMannschaftGegenSichSelbstWirdEntschiedenUndIhreWertungEndet) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 600, 0});
   CGruppe spiel;
@@ -406,7 +407,8 @@ TEST(RobustRangfolge, TieOfOneTeamAgainstItselfIsDecidedAndItsRankingEnds) {
 
 // --- Queries -----------------------------------------------------------------
 
-TEST(RobustAbfrage, UnknownNamePlaceAboveTheSlotsAndZeroRunsAreReportedThenTheMenuReturns) {
+TEST(RobustAbfrage,
+     UnbekannterNamePlatzUeberDenPlaetzenUndNullLaeufeWerdenGemeldetDannKommtDasMenue) {
   const SLauf lauf = StarteProgramm(kBeispiel, {"--seed", "1"},
                                     "N\nE\nN\nZ 1 10\nZ 0 10\n49 7 10\nA 5 10\n49 0 0\nE\n");
   EXPECT_EQ(lauf.status, 0);
@@ -425,7 +427,7 @@ TEST(RobustAbfrage, UnknownNamePlaceAboveTheSlotsAndZeroRunsAreReportedThenTheMe
   EXPECT_TRUE(EndetMit(lauf.aus, "Sonst 'E' zum beenden!\n>>"));
 }
 
-TEST(RobustAbfrage, UnknownNameTouchesNothingInThePlan) {
+TEST(RobustAbfrage, UnbekannterNameAendertNichtsAmPlan) {
   CSpielplan plan;
   LadeRangliste(plan, kRangliste);
   LadeSpielplan(plan, kGruppen + "<finale 1\n<spiel 16 <gp A 1 <gp B 2\n");
@@ -440,7 +442,7 @@ TEST(RobustAbfrage, UnknownNameTouchesNothingInThePlan) {
   EXPECT_EQ(Inhalt(plan), kGeladenA + "; " + kGeladenB + "; 16:Erster A|Zweiter B");
 }
 
-TEST(RobustAbfrage, PairingOfATargetWithMoreThanTwentySlotsListsEverySlot) {
+TEST(RobustAbfrage, PaarungEinesZielsMitMehrAlsZwanzigPlaetzenNenntJedenPlatz) {
   // The eight groups of the example tournament, then a group of 24 slots:
   // places 1 to 3 of each of them.
   const std::string beispiel = LiesDatei(kBeispiel + "/spielplan.txt");
@@ -495,7 +497,7 @@ TEST(RobustAbfrage, PairingOfATargetWithMoreThanTwentySlotsListsEverySlot) {
 
 // --- Answers on standard input --------------------------------------------
 
-TEST(RobustEingabe, EndOfStandardInputAtEveryQuestionEndsWithStatusZero) {
+TEST(RobustEingabe, EingabeendeBeiJederFrageEndetMitStatusNull) {
   struct SFall {
     const char* eingabe;
     std::string endetMit;  // stdout ends with the prompt and one line break
@@ -527,7 +529,7 @@ TEST(RobustEingabe, EndOfStandardInputAtEveryQuestionEndsWithStatusZero) {
   }
 }
 
-TEST(RobustEingabe, PlaceThatIsNoNumberCountsAsZeroAndTheDialogueGoesOn) {
+TEST(RobustEingabe, PlatzOhneZahlGiltAlsNullUndDerDialogGehtWeiter) {
   // "abc" is dropped, so 100 is the run count and place 0 asks for the
   // pairing analysis of tie 49; "E" then ends the program normally.
   const SLauf lauf = StarteProgramm(kBeispiel, {"--seed", "4"}, "N\nE\nN\n49\nabc\n100\nE\n");
@@ -546,7 +548,7 @@ TEST(RobustEingabe, PlaceThatIsNoNumberCountsAsZeroAndTheDialogueGoesOn) {
 
 // --- Arithmetic at the edge of the integer range ---------------------------
 
-TEST(RobustArithmetik, AendereTeamComputesWideAndRefusesOnlyResultsOutsideTheRange) {
+TEST(RobustArithmetik, AendereTeamRechnetBreitUndLehntNurErgebnisseAusserhalbDesBereichsAb) {
   struct SFall {
     std::int32_t punkte;
     std::int32_t prozent;
@@ -584,7 +586,7 @@ TEST(RobustArithmetik, AendereTeamComputesWideAndRefusesOnlyResultsOutsideTheRan
   }
 }
 
-TEST(RobustArithmetik, PointsWhoseDifferenceLeavesTheRangeStillPlayTheModel) {
+TEST(RobustArithmetik, PunkteMitDifferenzAusserhalbDesBereichsSpielenTrotzdemDasModell) {
   // A difference of 4000000000 points: the stronger side converts every
   // chance, the weaker none, from either side of the match.
   CSpielplan plan;
@@ -621,7 +623,7 @@ TEST(RobustArithmetik, PointsWhoseDifferenceLeavesTheRangeStillPlayTheModel) {
 
 // --- Stage names for phases without a name of their own -------------------
 
-TEST(RobustAnzeige, PhasesWithoutAStageNameAreShownAsRoundsInDisplayAndRun) {
+TEST(RobustAnzeige, PhasenOhneRundennamenErscheinenAlsRundenInAnzeigeUndLauf) {
   CSpielplan plan;
   LadeRangliste(plan, kRangliste);
   ASSERT_EQ(LadeSpielplan(plan, kGruppen + "<finale 7\n<spiel 9 <gp A 1 <gp B 1\n"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "einlesen.h"
-#include "prognose.h"
 #include "spiel.h"
 #include "spielplan.h"
+#include "tabelle.h"
 #include "testhilfe.h"
 #include "zufall.h"
 
@@ -32,7 +32,7 @@ struct SRundung {
   std::int64_t erwartet;
 };
 
-TEST_F(Skala, RoundsToTheNearestWholeNumberHalvesAwayFromZero) {
+TEST_F(Skala, RundetAufDieNaechsteGanzeZahlHalbeVonNullWeg) {
   const std::vector<SRundung> faelle = {
       {1, 50, 1},    {-1, 50, -1},    {3, 50, 2},      {-3, 50, -2},   {2, 50, 1},
       {5, 10, 1},    {-5, 10, -1},    {4, 10, 0},      {-4, 10, 0},    {15, 10, 2},
@@ -45,7 +45,7 @@ TEST_F(Skala, RoundsToTheNearestWholeNumberHalvesAwayFromZero) {
   }
 }
 
-TEST_F(Skala, ThresholdsAreThoseOfTheScaledDifference) {
+TEST_F(Skala, SchwellenSindDieDerSkaliertenDifferenz) {
   CSpiel::SetSkala(50);
   EXPECT_EQ(CSpiel::Grenze(0), 7219);
   EXPECT_EQ(CSpiel::Grenze(200), 10451);
@@ -66,7 +66,7 @@ TEST_F(Skala, ThresholdsAreThoseOfTheScaledDifference) {
   EXPECT_EQ(CSpiel::Grenze(200), CSpiel::GrenzeBei(200, 100));
 }
 
-TEST_F(Skala, DifferencesBeyondTheTableStillScale) {
+TEST_F(Skala, DifferenzenJenseitsDerTabelleSkalierenTrotzdem) {
   // At 1 percent a raw difference of 40800 is 408: not yet every draw.
   CSpiel::SetSkala(1);
   EXPECT_EQ(CSpiel::Grenze(40800), 32664);
@@ -89,7 +89,7 @@ TEST_F(Skala, DifferencesBeyondTheTableStillScale) {
 // not, 4986 for the weaker and 4987 not. Unscaled (a difference of 200)
 // the stronger side converts far more draws and the weaker far fewer
 // (p = 0.2203 e^(±0.74): thresholds near 15132 and 3445).
-TEST_F(Skala, AMatchIsPlayedWithTheScaledDifference) {
+TEST_F(Skala, SpielLaeuftMitDerSkaliertenDifferenz) {
   for (const std::int32_t skala : {50, 100}) {
     CSpiel::SetSkala(skala);
     STeam stark{"Stark", 1200, 0};
@@ -120,7 +120,7 @@ class SkalaZeile : public testing::TestWithParam<SKopf> {
 };
 
 // The teams are read as usual after the line, whatever became of it.
-TEST_P(SkalaZeile, SetsTheScaleOrIsReported) {
+TEST_P(SkalaZeile, SetztDieSkalaOderWirdGemeldet) {
   CSpiel::SetSkala(77);  // left from an earlier list: every list sets it anew
   CSpielplan plan;
   std::istringstream ein(GetParam().text +
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SKopf{"KeineZahl", "<skala halb\n", 100, Falsch("halb")}),
     [](const testing::TestParamInfo<SKopf>& info) { return std::string(info.param.name); });
 
-TEST_F(Skala, ALineWithoutItsNumberAtTheEndOfTheFile) {
+TEST_F(Skala, ZeileOhneIhreZahlAmDateiende) {
   CSpielplan plan;
   std::istringstream ein("<skala");
   CAusgabeFang fang;
@@ -164,7 +164,7 @@ TEST_F(Skala, ALineWithoutItsNumberAtTheEndOfTheFile) {
   EXPECT_TRUE(plan.Teams().empty());
 }
 
-TEST_F(Skala, RankingListAndForecastHeadingNameAScaleOtherThan100) {
+TEST_F(Skala, RanglisteUndPrognosekopfNennenEineSkalaAusserHundert) {
   CSpielplan plan;
   std::istringstream ein("<skala 50\n1 Argentinien 1877.27\n");
   RanglisteLesen(plan, ein);

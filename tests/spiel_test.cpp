@@ -42,7 +42,7 @@ struct SPaarung {
   }
 };
 
-TEST(SpielGetP, ValuesAtTheDocumentedDifferences) {
+TEST(SpielGetP, WerteBeiDenBeschriebenenDifferenzen) {
   EXPECT_EQ(static_cast<double>(CSpiel::GetP(0)), 0.22030000388622284);
   EXPECT_FLOAT_EQ(CSpiel::GetP(100), 0.31893593f);
   EXPECT_FLOAT_EQ(CSpiel::GetP(-100), 0.15216876f);
@@ -78,7 +78,7 @@ void PrintTo(const SSchwelle& fall, std::ostream* aus) {
 
 class SpielSchwelle : public testing::TestWithParam<SSchwelle> {};
 
-TEST_P(SpielSchwelle, AChanceScoresExactlyBelowTheThreshold) {
+TEST_P(SpielSchwelle, ChanceTrifftGenauUnterDerSchwelle) {
   const SSchwelle& fall = GetParam();
   SPaarung paarung(false, 100000 + fall.differenz, 100000);
   std::vector<int> ziehungen;
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Grenzen, SpielSchwelle,
                            return Name(info.param);
                          });
 
-TEST(SpielSimulieren, ChancesAlternateSideOneFirstWithEachSidesOwnThreshold) {
+TEST(SpielSimulieren, ChancenWechselnSichAbSeiteEinsZuerstJedeMitEigenerSchwelle) {
   // Heim is 100 points stronger: it scores below 10451, Gast below 4987.
   SPaarung paarung(false, 1100, 1000);
   const std::string zeile =
@@ -111,7 +111,7 @@ TEST(SpielSimulieren, ChancesAlternateSideOneFirstWithEachSidesOwnThreshold) {
   EXPECT_EQ(Zufall().SkriptRest(), 4u);
 }
 
-TEST(SpielSimulieren, EveryCallStartsFromNil) {
+TEST(SpielSimulieren, JederAufrufBeginntBeiNull) {
   SPaarung paarung(false);
   paarung.Spiele(Regulaer(4, 3), false);
   EXPECT_EQ(paarung.Spiele(Regulaer(0, 1)), "Heim - Gast 0:1\n");
@@ -119,7 +119,7 @@ TEST(SpielSimulieren, EveryCallStartsFromNil) {
   EXPECT_EQ(paarung.spiel.tore2, 1);
 }
 
-TEST(SpielSimulieren, LevelMatchWithoutKnockoutFlagEndsAfterRegularTime) {
+TEST(SpielSimulieren, RemisOhneKoKennzeichenEndetNachDerRegulaerenZeit) {
   SPaarung paarung(false);
   EXPECT_EQ(paarung.Spiele(Regulaer(1, 1)), "Heim - Gast 1:1\n");
   EXPECT_EQ(paarung.spiel.tore1, 1);
@@ -127,7 +127,7 @@ TEST(SpielSimulieren, LevelMatchWithoutKnockoutFlagEndsAfterRegularTime) {
   EXPECT_EQ(Zufall().SkriptRest(), 4u);
 }
 
-TEST(SpielSimulieren, KnockoutMatchDecidedInRegularTimeHasNoExtraTime) {
+TEST(SpielSimulieren, KoSpielMitEntscheidungInDerRegulaerenZeitHatKeineVerlaengerung) {
   SPaarung paarung(true);
   EXPECT_EQ(paarung.Spiele(Regulaer(2, 1)), "Heim - Gast 2:1\n");
   EXPECT_EQ(Zufall().SkriptRest(), 4u);
@@ -148,7 +148,7 @@ void PrintTo(const SKoFall& fall, std::ostream* aus) {
 
 class SpielKo : public testing::TestWithParam<SKoFall> {};
 
-TEST_P(SpielKo, LineScoreAndNumberOfDraws) {
+TEST_P(SpielKo, ZeileErgebnisUndZahlDerZiehungen) {
   const SKoFall& fall = GetParam();
   SPaarung paarung(true);
   EXPECT_EQ(paarung.Spiele(fall.ziehungen), fall.zeile);
@@ -168,25 +168,26 @@ INSTANTIATE_TEST_SUITE_P(
     Verlaengerung, SpielKo,
     testing::Values(
         // Extra time: two chances each, alternating, added to the score.
-        SKoFall{"InExtraTime", Folge({Regulaer(1, 1), {kTor, kFehl, kFehl, kFehl}}),
+        SKoFall{"InDerVerlaengerung", Folge({Regulaer(1, 1), {kTor, kFehl, kFehl, kFehl}}),
                 "Heim - Gast 1:1 -> 2:1 n.V.\n", 2, 1},
-        SKoFall{"InExtraTimeBySideTwo", Folge({Regulaer(0, 0), {kFehl, kFehl, kFehl, kTor}}),
+        SKoFall{"InDerVerlaengerungDurchDenGast",
+                Folge({Regulaer(0, 0), {kFehl, kFehl, kFehl, kTor}}),
                 "Heim - Gast 0:0 -> 0:1 n.V.\n", 0, 1},
         // Five kicks each, alternating; 26213 scores, 26214 does not.
-        SKoFall{"OnPenalties",
+        SKoFall{"ImElfmeterschiessen",
                 Folge({Regulaer(1, 1),
                        {kFehl, kFehl, kFehl, kFehl},
                        {kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfTor, kElfFehl,
                         kElfFehl, kElfFehl}}),
                 "Heim - Gast 1:1 -> 1:1 n.V. -> 5:4 n.E.\n", 5, 4},
         // Decided after three kicks each, yet all ten are taken.
-        SKoFall{"AllTenKicksAreTaken",
+        SKoFall{"AlleZehnSchuesseWerdenGeschossen",
                 Folge({Regulaer(0, 0),
                        {kFehl, kFehl, kFehl, kFehl},
                        {0, kElfFehl, 0, kElfFehl, 0, kElfFehl, 0, 0, 0, 0}}),
                 "Heim - Gast 0:0 -> 0:0 n.V. -> 5:2 n.E.\n", 5, 2},
         // 3:3 after five kicks each, then pairs until one differs.
-        SKoFall{"SuddenDeathInPairs",
+        SKoFall{"PaarweiseBisZurEntscheidung",
                 Folge({Regulaer(2, 2),
                        {kTor, kFehl, kFehl, kTor},
                        {kElfTor, kElfFehl, kElfTor, kElfTor, kElfTor, kElfTor, kElfFehl, kElfTor,
@@ -195,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Heim - Gast 2:2 -> 3:3 n.V. -> 7:8 n.E.\n", 7, 8}),
     [](const testing::TestParamInfo<SKoFall>& info) { return std::string(info.param.name); });
 
-TEST(SpielSimulieren, KnockoutMatchNeverEndsLevel) {
+TEST(SpielSimulieren, KoSpielEndetNieUnentschieden) {
   Zufall().Saeen(20060609);
   SPaarung paarung(true);
   // At equal strength about a third of the matches are level after regular
@@ -214,7 +215,7 @@ namespace {
 // same score, and the same number of draws taken, for every start in a
 // block and across its end, for equal and unequal teams, in group and
 // knockout matches (extra time, kicks and sudden death among them).
-TEST(SpielAusVorrat, SameScoreAndDrawsAsDrawByDraw) {
+TEST(SpielAusVorrat, GleichesErgebnisUndGleicheZiehungenWieZiehungFuerZiehung) {
   int elfmeterSchiessen = 0;
   for (const bool ko : {false, true}) {
     for (const int unterschied : {0, 150, -400}) {

@@ -6,12 +6,13 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <regex>
 
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "meldung.h"
 #include "spiel.h"
 #include "spielplan.h"
+#include "spielplanleser.h"
 
 std::vector<int> Regulaer(int a, int b) {
   std::vector<int> z;
@@ -61,6 +62,24 @@ CArbeitsverzeichnis::CArbeitsverzeichnis(const std::filesystem::path& pfad)
 
 CArbeitsverzeichnis::~CArbeitsverzeichnis() {
   std::filesystem::current_path(alt_);
+}
+
+std::string OhneStartwert(const std::string& fehler) {
+  std::string rest;
+  std::size_t anfang = 0;
+  bool gefunden = false;
+  while (anfang < fehler.size()) {
+    std::size_t ende = fehler.find('\n', anfang);
+    ende = ende == std::string::npos ? fehler.size() : ende + 1;
+    const std::string text = fehler.substr(anfang, ende - anfang);
+    if (!gefunden && std::regex_match(text, std::regex("Startwert: [0-9]+\n"))) {
+      gefunden = true;
+    } else {
+      rest += text;
+    }
+    anfang = ende;
+  }
+  return rest;
 }
 
 std::string LiesDatei(const std::filesystem::path& pfad) {

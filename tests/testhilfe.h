@@ -83,6 +83,10 @@ SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
                      const std::vector<std::string>& argumente, const std::string& eingabe,
                      const std::string& ausgabe = "");
 
+// Standard error of a run without --seed, without its line "Startwert: N"
+// (N the seed the clock chose); unchanged when it has none.
+std::string OhneStartwert(const std::string& fehler);
+
 // The text of a file.
 std::string LiesDatei(const std::filesystem::path& pfad);
 

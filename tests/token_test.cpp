@@ -16,13 +16,13 @@ std::vector<std::string> AlleTokens(const std::string& text) {
   return tokens;
 }
 
-TEST(TokenLeser, WhitespaceOfEveryKindSeparatesAndLineBreaksMeanNothing) {
+TEST(TokenLeser, JederZwischenraumTrenntUndZeilenumbruecheBedeutenNichts) {
   EXPECT_EQ(AlleTokens("  a\tb\r\nc\n\n  d  "), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(AlleTokens(""), std::vector<std::string>{});
   EXPECT_EQ(AlleTokens(" \r\n\t "), std::vector<std::string>{});
 }
 
-TEST(TokenLeser, EndIsReachedWhenATokenEndsWithTheLastByte) {
+TEST(TokenLeser, EndeIstErreichtWennEinWortMitDemLetztenByteEndet) {
   std::istringstream ohneUmbruch("a b");
   CTokenLeser leser(ohneUmbruch);
   ASSERT_TRUE(leser.Lies());
@@ -41,21 +41,29 @@ TEST(TokenLeser, EndIsReachedWhenATokenEndsWithTheLastByte) {
   EXPECT_EQ(zweiter.Token(), "b") << "a read that finds nothing keeps the previous token";
 }
 
-TEST(Zahl, FollowsTheNumberRule) {
+TEST(Zahl, FolgtDerZahlenregel) {
   struct Fall {
     const char* token;
     std::int32_t wert;
   };
-  const Fall faelle[] = {{"820", 820},       {"-7", -7},       {"+5", 5},
-                         {"90%", 90},        {"11er", 11},     {"Brasilien", 0},
-                         {"0", 0},           {"-", 0},         {"5x", 5},
-                         {"x5", 0},          {"2147483647", 2147483647},
-                         {"99999999999", 2147483647},        {"-99999999999", -2147483647 - 1},
+  const Fall faelle[] = {{"820", 820},
+                         {"-7", -7},
+                         {"+5", 5},
+                         {"90%", 90},
+                         {"11er", 11},
+                         {"Brasilien", 0},
+                         {"0", 0},
+                         {"-", 0},
+                         {"5x", 5},
+                         {"x5", 0},
+                         {"2147483647", 2147483647},
+                         {"99999999999", 2147483647},
+                         {"-99999999999", -2147483647 - 1},
                          {"-1", -1}};
   for (const Fall& fall : faelle) EXPECT_EQ(Zahl(fall.token), fall.wert) << fall.token;
 }
 
-TEST(TokenLeser, IntegerReadLeavesTheRestAndDropsAFaultyToken) {
+TEST(TokenLeser, ZahlLesenLaesstDenRestUndVerwirftEinFehlerhaftesWort) {
   std::istringstream ein("3x 12 abc 7 -y 4");
   CTokenLeser leser(ein);
   std::int32_t wert = -1;

@@ -45,7 +45,7 @@ const char* const kTitel =
     "Einmalige Simulation der WM\n"
     "~~~~~~~~~~~~~~~~~~~~~~~~~~~\n";
 
-TEST(Turnier, GroupsSemiFinalsThirdPlaceAndFinal) {
+TEST(Turnier, GruppenHalbfinaleSpielUmPlatzDreiUndFinale) {
   Zufall().Saeen(1);
   CSpielplan plan;
   Laden(plan,
@@ -175,7 +175,7 @@ TEST(Turnier, GroupsSemiFinalsThirdPlaceAndFinal) {
 // A heading is written only when the phase differs from that of the last
 // heading of either kind: the semi-finals share phase 2 with group B, and
 // group C's phase 1 equals that of the final before it.
-TEST(Turnier, HeadingsFollowChangesOfPhaseOfEitherKind) {
+TEST(Turnier, UeberschriftenFolgenJedemPhasenwechsel) {
   Zufall().Saeen(2);
   CSpielplan plan;
   Laden(plan,
@@ -254,7 +254,7 @@ TEST(Turnier, HeadingsFollowChangesOfPhaseOfEitherKind) {
 
 // Entries of two slots are ties even when the schedule calls them groups;
 // those of phase 0 get no heading, since every run starts at phase 0.
-TEST(Turnier, ScheduleOfTiesOnly) {
+TEST(Turnier, SpielplanNurAusKoSpielen) {
   Zufall().Saeen(3);
   CSpielplan plan;
   Laden(plan,
@@ -280,7 +280,7 @@ TEST(Turnier, ScheduleOfTiesOnly) {
                                "Anton - Emil 5:0\n");
 }
 
-TEST(Turnier, EmptyScheduleWritesOnlyTheTitle) {
+TEST(Turnier, LeererSpielplanSchreibtNurDenTitel) {
   CSpielplan plan;
   Laden(plan, "<spielplan\n");
   EXPECT_EQ(Turnier(plan), kTitel);
@@ -288,7 +288,7 @@ TEST(Turnier, EmptyScheduleWritesOnlyTheTitle) {
 
 // Entries of one slot or none have no match; they may show the heading of
 // their stage, nothing more.
-TEST(Turnier, EntriesWithoutAMatchPrintNoMatchLine) {
+TEST(Turnier, EintraegeOhneSpielDruckenKeineSpielzeile) {
   Zufall().Saeen(4);
   CSpielplan plan;
   Laden(plan, "<spielplan\n");

@@ -18,7 +18,7 @@ namespace {
 
 // The built-in menu lines are made by the same rule: the digit, " - ", the
 // text, ":", then the change right-aligned to column 64.
-TEST(Vorgaben, MenuLinesFollowTheRuleOfTheBuiltInOnes) {
+TEST(Vorgaben, MenuezeilenFolgenDerRegelDerEingebauten) {
   struct Fall {
     int ziffer;
     const char* text;
@@ -69,7 +69,7 @@ SGelesen Lesen(const std::string& text) {
   return gelesen;
 }
 
-TEST(Vorgaben, LinesGiveTeamPercentageAndMenuTextAndTheOtherDigitsStayEmpty) {
+TEST(Vorgaben, ZeilenGebenMannschaftProzentUndMenuetextAndereZiffernBleibenLeer) {
   const SGelesen gelesen = Lesen(
       "# Vorgaben 2026\n"
       "\n"
@@ -92,7 +92,7 @@ TEST(Vorgaben, LinesGiveTeamPercentageAndMenuTextAndTheOtherDigitsStayEmpty) {
   }
 }
 
-TEST(Vorgaben, FaultyLinesAreReportedWithFileAndLineAndSkipped) {
+TEST(Vorgaben, FehlerhafteZeilenWerdenMitDateiUndZeileGemeldetUndUebersprungen) {
   const SGelesen gelesen = Lesen(
       "0 USA 105 Heimvorteil USA\n"
       "x Mexiko 105\n"
@@ -133,7 +133,7 @@ class CVorgabenVerzeichnis : public CTempVerzeichnis {
   }
 };
 
-TEST(VorgabenProgramm, DialogueShowsAndAppliesTheFilesPresets) {
+TEST(VorgabenProgramm, DialogZeigtUndWendetDieVorgabenDerDateiAn) {
   CVorgabenVerzeichnis verzeichnis;
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--seed", "1"}, "N\n0\n9\n5\nE\nN\nE\n");
   EXPECT_EQ(lauf.status, 0);
@@ -154,7 +154,7 @@ TEST(VorgabenProgramm, DialogueShowsAndAppliesTheFilesPresets) {
   const SLauf prognose =
       StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--faktor", "9"}, "");
   EXPECT_EQ(prognose.status, 0);
-  EXPECT_EQ(prognose.fehler,
+  EXPECT_EQ(OhneStartwert(prognose.fehler),
             "faktoren.txt:3: 'Atlantis' steht nicht in der Rangliste; die Zeile wird "
             "uebergangen.\nBrasilien: 827 -> 413\n");
 }

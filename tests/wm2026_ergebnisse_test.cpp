@@ -70,7 +70,7 @@ std::set<std::string> KoPaare(const std::string& text, int von, int bis) {
   return paare;
 }
 
-TEST(Wm2026Ergebnisse, AfterTheGroupStageTheRoundOf32IsTheRealOne) {
+TEST(Wm2026Ergebnisse, NachDerGruppenphaseIstDasSechzehntelfinaleDasEchte) {
   SWm2026 wm("gruppenphase.txt");
   EXPECT_EQ(wm.ergebnisse.meldungen, std::vector<std::string>{});
   ASSERT_EQ(wm.ergebnisse.ergebnisse.size(), 72u);
@@ -102,7 +102,7 @@ TEST(Wm2026Ergebnisse, AfterTheGroupStageTheRoundOf32IsTheRealOne) {
 // The forecast table's runs play copies of the plan on their threads; the
 // copies rank the thirds as the plan does, so after the group stage every
 // team's place in the round of 32 is as certain there as in the dialogue.
-TEST(Wm2026Ergebnisse, ForecastTableAfterTheGroupStageHasACertainRoundOf32) {
+TEST(Wm2026Ergebnisse, PrognosetabelleNachDerGruppenphaseHatEinSicheresSechzehntelfinale) {
   const SLauf lauf = StarteProgramm(kWm2026,
                                     {"--prognose", "300", "--threads", "2", "--seed", "5", "--csv",
                                      "--ergebnisse", "ergebnisse/gruppenphase.txt"},
@@ -129,7 +129,7 @@ TEST(Wm2026Ergebnisse, ForecastTableAfterTheGroupStageHasACertainRoundOf32) {
   EXPECT_EQ(dabei, 32);
 }
 
-TEST(Wm2026Ergebnisse, WithAll104ResultsSpanienWinsEveryRun) {
+TEST(Wm2026Ergebnisse, MitAllen104ErgebnissenGewinntSpanienJedenLauf) {
   SWm2026 wm("komplett.txt");
   EXPECT_EQ(wm.ergebnisse.meldungen, std::vector<std::string>{});
   ASSERT_EQ(wm.ergebnisse.ergebnisse.size(), 104u);
@@ -142,7 +142,7 @@ TEST(Wm2026Ergebnisse, WithAll104ResultsSpanienWinsEveryRun) {
   EXPECT_EQ(wm.plan.VerfehlteLaeufe().verfehlt, 0u);
 }
 
-TEST(Wm2026Ergebnisse, AfterTheFirstMatchDayEveryResultIsTaken) {
+TEST(Wm2026Ergebnisse, NachDemErstenSpieltagWirdJedesErgebnisUebernommen) {
   SWm2026 wm("spieltag1.txt");
   EXPECT_EQ(wm.ergebnisse.meldungen, std::vector<std::string>{});
   EXPECT_EQ(wm.ergebnisse.ergebnisse.size(), 24u);
@@ -158,19 +158,16 @@ TEST(Wm2026Ergebnisse, AfterTheFirstMatchDayEveryResultIsTaken) {
 
 namespace {
 
-// The finished 2022 tournament: its results come from ergebnisse/komplett.txt, the
+// The finished 2022 tournament: its results are read from the folder, the
 // scores cover all 64 matches, and Argentinien wins every run.
-TEST(Wm2022Ergebnisse, FinishedTournamentScoredAndDecided) {
+TEST(Wm2022Ergebnisse, BeendetesTurnierBewertetUndEntschieden) {
   const std::string ordner = std::string(WM_BEISPIELE) + "/wm2022";
-  const SLauf bewertung = StarteProgramm(
-      ordner, {"--bewerten", "--csv", "--ergebnisse", "ergebnisse/komplett.txt"}, "");
+  const SLauf bewertung = StarteProgramm(ordner, {"--bewerten", "--csv"}, "");
   ASSERT_EQ(bewertung.status, 0) << bewertung.fehler;
-  EXPECT_EQ(bewertung.fehler, "");
+  EXPECT_EQ(OhneStartwert(bewertung.fehler), "");
   EXPECT_NE(bewertung.aus.find("\nGesamt,64,"), std::string::npos) << bewertung.aus;
-  const SLauf prognose = StarteProgramm(ordner,
-                                        {"--prognose", "200", "--seed", "1", "--csv", "--threads",
-                                         "2", "--ergebnisse", "ergebnisse/komplett.txt"},
-                                        "");
+  const SLauf prognose =
+      StarteProgramm(ordner, {"--prognose", "200", "--seed", "1", "--csv", "--threads", "2"}, "");
   ASSERT_EQ(prognose.status, 0) << prognose.fehler;
   EXPECT_EQ(prognose.fehler, "");
   EXPECT_NE(prognose.aus.find("\nArgentinien,1,1,1,1,1,1\n"), std::string::npos) << prognose.aus;

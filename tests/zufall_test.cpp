@@ -34,7 +34,7 @@ int ZiehungVon(pcg32& rng) {
   return static_cast<int>(rng() >> 17);
 }
 
-TEST(Vorrat, GivesThePcg32DrawsInOrderOverSeveralBlocks) {
+TEST(Vorrat, GibtDiePcg32ZiehungenDerReiheNachUeberMehrereBloecke) {
   InJederArt([](const std::string& art) {
     for (const pcg32& start : Generatoren()) {
       pcg32 erwartet = start;
@@ -50,7 +50,7 @@ TEST(Vorrat, GivesThePcg32DrawsInOrderOverSeveralBlocks) {
   });
 }
 
-TEST(Vorrat, StartsAfreshFromTheGeneratorItIsGiven) {
+TEST(Vorrat, BeginntNeuAbDemUebergebenenGenerator) {
   pcg32 erwartet(5, 6);
   for (int i = 0; i < 10; ++i) erwartet();
   CVorrat vorrat(pcg32(1));
@@ -60,7 +60,7 @@ TEST(Vorrat, StartsAfreshFromTheGeneratorItIsGiven) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(vorrat.Ziehe(), ZiehungVon(erwartet));
 }
 
-TEST(Zieher, DrawsRunOnThroughTheReserveIntoTheNextBlock) {
+TEST(Zieher, ZiehungenLaufenDurchDenVorratInDenNaechstenBlock) {
   // Batches of 24 draws after each Bereit, as a knockout match takes them,
   // then single draws from the supply again: one sequence throughout.
   InJederArt([](const std::string& art) {
@@ -81,7 +81,7 @@ TEST(Zieher, DrawsRunOnThroughTheReserveIntoTheNextBlock) {
   });
 }
 
-TEST(Zufall, BatchAndSingleDrawsFollowTheScriptThenTheSeed) {
+TEST(Zufall, StapelUndEinzelziehungenFolgenDemSkriptDannDemStartwert) {
   CZufall zufall;
   zufall.Saeen(77);
   pcg32 erwartet(77);

@@ -1,5 +1,5 @@
-#ifndef WM_DRITTE_H
-#define WM_DRITTE_H
+#ifndef WM_DRITTEDATEN_H
+#define WM_DRITTEDATEN_H
 
 #include <cstdint>
 #include <utility>
@@ -49,4 +49,4 @@ struct SBilanz {
   std::int64_t tore = 0;
 };
 
-#endif  // WM_DRITTE_H
+#endif  // WM_DRITTEDATEN_H

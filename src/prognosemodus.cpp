@@ -1,0 +1,151 @@
+#include "prognosemodus.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include "bericht.h"
+#include "laden.h"
+#include "meldung.h"
+#include "prognose.h"
+#include "quoten.h"
+#include "spiel.h"
+#include "tabelle.h"
+#include "tipp.h"
+
+namespace {
+
+void Melde(const std::string& text) {
+  Melden("wm-prognose: " + text);
+}
+
+// The forecast page.
+constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
+
+bool SeiteOeffnen(const std::string& datei, std::ofstream& seite) {
+  seite.open(datei, std::ios::binary | std::ios::trunc);
+  if (seite) return true;
+  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + Fehlertext(errno) + ").");
+  return false;
+}
+
+// The day the page was made, "14.12.2026"; SOURCE_DATE_EPOCH (seconds since
+// 1970, the usual variable for reproducible files) stands for the clock
+// when it is set.
+std::string Datum() {
+  std::time_t zeit = std::time(nullptr);
+  if (const char* fest = std::getenv("SOURCE_DATE_EPOCH"); fest != nullptr && *fest != '\0') {
+    char* ende = nullptr;
+    const long long sekunden = std::strtoll(fest, &ende, 10);
+    if (*ende == '\0' && sekunden >= 0) zeit = static_cast<std::time_t>(sekunden);
+  }
+  std::tm tag{};
+  localtime_r(&zeit, &tag);
+  char text[48];
+  std::snprintf(text, sizeof text, "%02d.%02d.%04d", tag.tm_mday, tag.tm_mon + 1,
+                tag.tm_year + 1900);
+  return text;
+}
+
+// The name of the working directory, the tournament's folder.
+std::string OrdnerName() {
+  std::error_code fehler;
+  const std::filesystem::path ordner = std::filesystem::current_path(fehler);
+  const std::string name = fehler ? std::string() : ordner.filename().string();
+  return name.empty() ? "Turnier" : name;
+}
+
+// What the page shows, gathered after the runs. Works out the open matches
+// then, which plays the entries once more on the plan itself.
+SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
+                                const CPrognose& prognose, CSpielplan& plan) {
+  SBericht bericht;
+  bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
+  bericht.seed = seed;
+  bericht.datum = Datum();
+  bericht.tabelle = prognose.Tabelle();
+  bericht.gruppen = prognose.Gruppen();
+  bericht.skala = CSpiel::Skala();
+  bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      bericht.ergebnisse.push_back(
+          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand)});
+    }
+  }
+  for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+    const SQuote& q = spiel.quote;
+    const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
+    bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
+                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
+                              TippText(tipp), tipp.punkte});
+  }
+  bericht.tippRegel = RegelText(SRegel{});
+  bericht.endspiele = prognose.Endspiele(kEndspiele);
+  return bericht;
+}
+
+// Writes the page to the file opened by SeiteOeffnen and closes it.
+bool SeiteSchreiben(std::ofstream& seite, const std::string& datei, const SBericht& bericht) {
+  BerichtSchreiben(seite, bericht);
+  seite.close();
+  if (!seite) {
+    Melde("Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" + Fehlertext(errno) +
+          ").");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string VerfehltText(CSpielplan& plan) {
+  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
+  if (verfehlt.verfehlt == 0) return std::string();
+  return "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
+         std::to_string(verfehlt.laeufe) + (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
+         " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
+         "aufeinandertrafen; das Spiel wurde dann simuliert.";
+}
+
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  CSpielplan plan;
+  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+
+  unsigned threads = optionen.threads;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  CPrognose prognose(plan);
+  // The runs may take minutes: a page or output that cannot be written
+  // shows before.
+  std::ofstream seite;
+  if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
+  // A seed from the clock is named before the runs, so that a table worth
+  // keeping can be made again with --seed (the CSV has no heading naming it).
+  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  if (optionen.csv) {
+    CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
+  } else {
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
+  }
+  if (!AusgabeGeschrieben()) return 1;
+  prognose.LaufenInBloecken(optionen.laeufe, seed, threads);
+  if (optionen.csv) {
+    CsvRumpfSchreiben(std::cout, prognose.Tabelle());
+  } else {
+    TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
+  }
+  if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
+  // The runs in blocks have left the plan as loaded; the page may now play
+  // on it.
+  if (seite.is_open() && !SeiteSchreiben(seite, optionen.html,
+                                         BerichtZusammenstellen(optionen, seed, prognose, plan))) {
+    return 1;
+  }
+  return AusgabeGeschrieben() ? 0 : 1;
+}

@@ -1,0 +1,33 @@
+#ifndef WM_TABELLE_H
+#define WM_TABELLE_H
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "prognosedaten.h"
+
+// Writing the forecast table (see CPrognose for what it counts), as text for
+// the reader and as CSV, from its plain data.
+
+// The table for the reader: a heading with the number of runs and the seed,
+// then aligned columns of percentages with one decimal.
+void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);
+// The same as CSV: a header row, then one row per team, the shares as
+// fractions from 0 to 1, unrounded (the shortest text that reads back as
+// the same double).
+void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+
+// The two in parts: the first part depends only on the number of runs, the
+// seed, the columns and the point scale in force (CSpiel::Skala(), named
+// when it is not 100), so it can be written before the runs; the second
+// part is the rest. Both parts together give the whole table. The heading
+// names the number of known results when there are any.
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
+                           std::size_t ergebnisse = 0);
+void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten);
+void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
+
+#endif  // WM_TABELLE_H
