@@ -8,6 +8,7 @@
 
 #include "drittedaten.h"
 #include "gruppe.h"
+#include "regeln.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"

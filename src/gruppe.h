@@ -158,7 +158,7 @@ class CGruppe {
   // ", 1 Sieg, Strafpunkte 6" ...: the team's figures for the criteria of
   // the rule set after goals, as far as it has them.
   std::string WeitereKriterien(const CGruppe& quelle, const STeam* team) const;
-  // Ranks a group of more than two slots by its rule set (regelwertung.cpp),
+  // Ranks a group of more than two slots by its rule set (regelgruppe.cpp),
   // printing when `drucken` is set. False when it could not (fixtures not
   // built, a slot without a team); nothing has changed then.
   bool RegelnRangieren(bool drucken, SZiehung ziehe);

@@ -80,6 +80,21 @@ SRegeln EigeneRegeln(std::vector<SKriterium> liste);
 // The criterion's name as printed over an intermediate ranking.
 const char* KriteriumText(EKriterium art);
 
+// A rule set ranks groups and rankings across groups of at most this many
+// slots; larger ones keep the documented ranking.
+constexpr int kRegelSlots = 32;
+
+// Where the lot draws from: a draw 0 ... 32767 per call.
+struct SZiehung {
+  int (*ziehe)(void*) = nullptr;
+  void* quelle = nullptr;
+  int operator()() const { return ziehe(quelle); }
+};
+template <class Ziehe>
+SZiehung ZiehungVon(Ziehe& ziehe) {
+  return {[](void* z) { return static_cast<int>((*static_cast<Ziehe*>(z))()); }, &ziehe};
+}
+
 // What a simulation cannot decide, entered for the teams of one group or of
 // one ranking across groups: fair-play figures as the competition counts
 // them, and an order, best first.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "regeln.h"
-#include "zufall.h"
 
 struct STeam;
 
@@ -20,7 +19,7 @@ struct STeam;
 
 struct SRegelWertung {
   // Slots are numbered 0 ... anzahl - 1; at most kRegelSlots.
-  static constexpr int kRegelSlots = 32;
+  static constexpr int kRegelSlots = ::kRegelSlots;
   int anzahl = 0;
   const std::vector<SKriterium>* kriterien = nullptr;
   // By slot number: its team and its record over all matches.

@@ -14,7 +14,6 @@
 #include "einlesen.h"
 #include "meldung.h"
 #include "regeln.h"
-#include "regelwertung.h"
 #include "spiel.h"
 #include "token.h"
 
@@ -387,8 +386,8 @@ void CSpielplanLeser::LiesRegeln() {
 
 void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, const std::string& wo) {
   if (regeln_.dokumentiert) return;
-  if (gruppe.AnzahlTeams() > SRegelWertung::kRegelSlots) {
-    Meldung(wo + " hat mehr als " + std::to_string(SRegelWertung::kRegelSlots) +
+  if (gruppe.AnzahlTeams() > kRegelSlots) {
+    Meldung(wo + " hat mehr als " + std::to_string(kRegelSlots) +
             " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" + regeln_.name +
             "'.");
     return;

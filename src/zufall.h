@@ -186,15 +186,4 @@ inline CZufall& Zufall() {
   return zufall;
 }
 
-// Where the lot draws from: a draw 0 ... 32767 per call.
-struct SZiehung {
-  int (*ziehe)(void*) = nullptr;
-  void* quelle = nullptr;
-  int operator()() const { return ziehe(quelle); }
-};
-template <class Ziehe>
-SZiehung ZiehungVon(Ziehe& ziehe) {
-  return {[](void* z) { return static_cast<int>((*static_cast<Ziehe*>(z))()); }, &ziehe};
-}
-
 #endif  // WM_ZUFALL_H
