@@ -6,7 +6,9 @@ of the 2026 world championship, and checks the rules the files must keep.
 
 DATEN is the folder with rangliste.csv, gruppen.csv, ko.csv, dritte.csv and
 ergebnisse.csv; ZIEL defaults to examples/wm2026. faktoren.txt is written by
-hand and not touched. Run it again after a change of the CSV files; it stops
+hand and not touched; the results are written by beispiel-ergebnisse.py. The
+schedule ranks its groups and thirds by the real rules ("<regeln wm2026").
+Run it again after a change of the CSV files; it stops
 with a message when a check fails.
 
 Checks:
@@ -134,7 +136,7 @@ def main():
         sys.exit("beispiel-wm2026: unbekannter Platz '%s'" % slot)
 
     with open(os.path.join(ziel, "spielplan.txt"), "w", encoding="ascii", newline="\n") as aus:
-        aus.write("<spielplan\n<gruppen 1\n")
+        aus.write("<spielplan\n<regeln wm2026\n<gruppen 1\n")
         for g in namen:
             aus.write("<gruppe %s\n" % g)
             for team in gruppen[g]:

@@ -1,5 +1,6 @@
 #include "ergebnisse.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -57,10 +58,42 @@ bool LiesStand(const std::string& token, std::int32_t& a, std::int32_t& b) {
   return zahl(token.substr(0, doppelpunkt), a) && zahl(token.substr(doppelpunkt + 1), b);
 }
 
+// A score, also with the comma that follows it in "1:1, 2:1 n.V.".
 bool IstStand(const std::string& token) {
   std::int32_t a = 0;
   std::int32_t b = 0;
+  if (token.size() > 1 && token.back() == ',') {
+    return LiesStand(token.substr(0, token.size() - 1), a, b);
+  }
   return LiesStand(token, a, b);
+}
+
+// The words of a score with every trailing comma a word of its own:
+// "1:1," "n.V.," become "1:1" "," "n.V." ",".
+std::vector<std::string> StandWorte(const std::vector<std::string>& tokens, std::size_t ab) {
+  std::vector<std::string> worte;
+  for (std::size_t i = ab; i < tokens.size(); ++i) {
+    const std::string& token = tokens[i];
+    if (token.size() > 1 && token.back() == ',') {
+      worte.push_back(token.substr(0, token.size() - 1));
+      worte.emplace_back(",");
+    } else {
+      worte.push_back(token);
+    }
+  }
+  return worte;
+}
+
+// Whether a shoot-out can end `sieger`:`verlierer` (its kicks alone). After
+// five kicks each, sudden death ends on a lead of one; before, the shoot-out
+// ends with the kick that leaves the trailing side more behind than it has
+// kicks left, so the lead is then one more than those kicks. A lead of two
+// leaves the loser one kick unused: four taken, the winner at most five;
+// a lead of three leaves two: the loser three kicks, the winner at most
+// four. A lead of four would need the winner to score four in three kicks.
+bool ElfmeterMoeglich(std::int32_t sieger, std::int32_t verlierer) {
+  const std::int32_t vorsprung = sieger - verlierer;
+  return vorsprung == 1 || (vorsprung == 2 && sieger <= 5) || (vorsprung == 3 && sieger <= 4);
 }
 
 // Which teams can fill the slots of an entry: the teams named in it and,
@@ -102,7 +135,11 @@ class CMoeglicheTeams {
 class CLeser {
  public:
   CLeser(CSpielplan& plan, const std::string& datei, SErgebnisListe& liste)
-      : plan_(plan), moeglich_(plan), datei_(datei), liste_(liste) {}
+      : plan_(plan), moeglich_(plan), datei_(datei), liste_(liste) {
+    for (const STeam& team : plan.Teams()) {
+      laengsterName_ = std::max(laengsterName_, team.name.size());
+    }
+  }
 
   void Zeile(const std::string& text, int nummer) {
     const std::vector<std::string> tokens = Zerlege(text);
@@ -118,6 +155,7 @@ class CLeser {
       return;
     }
     liste_.ergebnisse.push_back(ergebnis);
+    FruehereZeile(ergebnis) = nummer;
   }
 
  private:
@@ -161,9 +199,21 @@ class CLeser {
       return "Der Stand fehlt oder ist nicht lesbar (erwartet z.B. '2:0').";
     }
     staendeAb_ = stand;
+    // The length of tokens[von, bis) joined by blanks, from running sums of
+    // their sizes: a side longer than every name of the ranking list names
+    // no team and is passed without being joined, which keeps a line of
+    // many " - " linear.
+    std::vector<std::size_t> summe(stand + 1, 0);
+    for (std::size_t i = 1; i < stand; ++i) summe[i + 1] = summe[i] + tokens[i].size();
+    auto zuLang = [&](std::size_t von, std::size_t bis) {
+      return summe[bis] - summe[von] + (bis - von - 1) > laengsterName_;
+    };
     std::optional<std::string> erstesUnbekanntes;
     for (std::size_t trenner = 2; trenner + 1 < stand; ++trenner) {
       if (tokens[trenner] != "-") continue;
+      // The first separator's names are joined in any case: the message
+      // names them.
+      if (erstesUnbekanntes && (zuLang(1, trenner) || zuLang(trenner + 1, stand))) continue;
       const std::string name1 = Verbinde(tokens, 1, trenner);
       const std::string name2 = Verbinde(tokens, trenner + 1, stand);
       const STeam* team1 = plan_.GetTeam(name1);
@@ -217,38 +267,68 @@ class CLeser {
     return std::nullopt;
   }
 
-  // STAND [-> STAND n.V. [-> STAND n.E.]] [(Ergebnis)]
+  // The score, in the program's notation or as newspapers write it:
+  //   2:0                               after 90 minutes;
+  //   1:1 -> 2:1 n.V.  or  1:1, 2:1 n.V.  after extra time, 90 minutes included;
+  //   2:1 n.V.                          the same, the 90 minutes unknown;
+  // then, after extra time, the shoot-out: "-> 5:4 n.E." with every goal
+  // before it counted in (the program's notation), or after a blank or a
+  // comma "4:3 i.E." or "4:3 n.E.", its kicks alone. " (Ergebnis)" may end
+  // the line.
   std::optional<std::string> LiesStaende(const std::vector<std::string>& tokens,
                                          SErgebnis& ergebnis) {
-    std::size_t i = staendeAb_;
-    const std::string text = Verbinde(tokens, i, tokens.size());
-    const std::string fehler = "Der Stand '" + text +
+    const std::vector<std::string> worte = StandWorte(tokens, staendeAb_);
+    const std::string fehler = "Der Stand '" + Verbinde(tokens, staendeAb_, tokens.size()) +
                                "' ist nicht lesbar (erwartet z.B. '2:0', '0:0 -> 1:0 n.V.' "
                                "oder '1:1 -> 1:1 n.V. -> 4:5 n.E.').";
-    LiesStand(tokens[i++], ergebnis.bekannt.stand.regulaer1, ergebnis.bekannt.stand.regulaer2);
-    ergebnis.bekannt.stand.tore1 = ergebnis.bekannt.stand.regulaer1;
-    ergebnis.bekannt.stand.tore2 = ergebnis.bekannt.stand.regulaer2;
-    auto abschnitt = [&](const char* zusatz, std::int32_t& a, std::int32_t& b) {
-      if (i + 2 >= tokens.size() || tokens[i] != "->" || tokens[i + 2] != zusatz) return false;
-      if (!LiesStand(tokens[i + 1], a, b)) return false;
-      i += 3;
-      return true;
+    SStand& stand = ergebnis.bekannt.stand;
+    std::size_t i = 0;
+    auto ist = [&](const char* wort) { return i < worte.size() && worte[i] == wort; };
+    auto paar = [&](std::int32_t& a, std::int32_t& b) {
+      return i < worte.size() && LiesStand(worte[i++], a, b);
     };
-    if (i < tokens.size() && tokens[i] == "->") {
-      if (!abschnitt("n.V.", ergebnis.bekannt.stand.verlaengert1,
-                     ergebnis.bekannt.stand.verlaengert2))
-        return fehler;
-      ergebnis.bekannt.stand.verlaengerung = true;
-      ergebnis.bekannt.stand.tore1 = ergebnis.bekannt.stand.verlaengert1;
-      ergebnis.bekannt.stand.tore2 = ergebnis.bekannt.stand.verlaengert2;
-      if (i < tokens.size() && tokens[i] == "->") {
-        if (!abschnitt("n.E.", ergebnis.bekannt.stand.tore1, ergebnis.bekannt.stand.tore2))
-          return fehler;
-        ergebnis.bekannt.stand.elfmeter = true;
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    paar(a, b);  // the teams end at a score
+    if (ist("n.V.")) {
+      ++i;
+      stand.verlaengerung = true;
+      stand.verlaengert1 = a;
+      stand.verlaengert2 = b;
+      // Level after 90 minutes and no more than either side after 120: a
+      // side without a goal makes it 0:0.
+      stand.regulaerUnbekannt = a != 0 && b != 0;
+    } else {
+      stand.regulaer1 = a;
+      stand.regulaer2 = b;
+      if (ist("->") || ist(",")) {
+        ++i;
+        if (!paar(stand.verlaengert1, stand.verlaengert2) || !ist("n.V.")) return fehler;
+        ++i;
+        stand.verlaengerung = true;
       }
     }
-    if (i < tokens.size() && tokens[i] == "(Ergebnis)") ++i;
-    if (i != tokens.size()) return fehler;
+    stand.tore1 = stand.verlaengerung ? stand.verlaengert1 : stand.regulaer1;
+    stand.tore2 = stand.verlaengerung ? stand.verlaengert2 : stand.regulaer2;
+    if (stand.verlaengerung) {
+      const bool mitgezaehlt = ist("->");
+      const bool komma = ist(",");
+      if (mitgezaehlt || komma) ++i;
+      if (i < worte.size() && IstStand(worte[i])) {
+        std::int32_t e1 = 0;
+        std::int32_t e2 = 0;
+        paar(e1, e2);
+        if (!ist("n.E.") && (mitgezaehlt || !ist("i.E."))) return fehler;
+        ++i;
+        stand.elfmeter = true;
+        stand.tore1 = mitgezaehlt ? e1 : stand.verlaengert1 + e1;
+        stand.tore2 = mitgezaehlt ? e2 : stand.verlaengert2 + e2;
+      } else if (mitgezaehlt || komma) {
+        return fehler;
+      }
+    }
+    if (ist("(Ergebnis)")) ++i;
+    if (i != worte.size()) return fehler;
     return std::nullopt;
   }
 
@@ -290,24 +370,37 @@ class CLeser {
              "die Tore davor mit (1:1 n.V., Elfmeter 3:4 ergibt 4:5 n.E.).";
     }
     if (e.bekannt.stand.tore1 == e.bekannt.stand.tore2) return ohneSieger;
+    const std::int32_t elf1 = e.bekannt.stand.tore1 - e.bekannt.stand.verlaengert1;
+    const std::int32_t elf2 = e.bekannt.stand.tore2 - e.bekannt.stand.verlaengert2;
+    if (!ElfmeterMoeglich(std::max(elf1, elf2), std::min(elf1, elf2))) {
+      return "Ein Elfmeterschiessen endet nicht " + std::to_string(elf1) + ":" +
+             std::to_string(elf2) +
+             " (die Elfmeter allein): es ist vorbei, sobald eine Seite nicht mehr aufholen kann.";
+    }
     return std::nullopt;
   }
 
-  std::optional<std::string> PruefeDoppelt(const SErgebnis& e) {
-    const bool ko = e.gruppe->AnzahlTeams() == 2;
-    for (const SErgebnis& frueher : liste_.ergebnisse) {
-      if (frueher.gruppe != e.gruppe) continue;
-      const bool gleich =
-          (frueher.bekannt.team1 == e.bekannt.team1 && frueher.bekannt.team2 == e.bekannt.team2) ||
-          (frueher.bekannt.team1 == e.bekannt.team2 && frueher.bekannt.team2 == e.bekannt.team1);
-      if (ko || gleich) {
-        return (ko ? Bezeichnung(*e.gruppe)
-                   : "Das Spiel " + e.bekannt.team1->name + " - " + e.bekannt.team2->name + " in " +
-                         Bezeichnung(*e.gruppe)) +
-               " ist schon in Zeile " + std::to_string(frueher.zeile) + " eingetragen.";
-      }
+  // The line of the match accepted before: a tie has one match, a group one
+  // for every two of its teams (the lower index first).
+  int& FruehereZeile(const SErgebnis& e) {
+    std::size_t a = 0;
+    std::size_t b = 0;
+    if (e.gruppe->AnzahlTeams() > 2) {
+      a = plan_.TeamIndex(e.bekannt.team1);
+      b = plan_.TeamIndex(e.bekannt.team2);
+      if (b < a) std::swap(a, b);
     }
-    return std::nullopt;
+    return zeileVon_[e.gruppe][{a, b}];
+  }
+
+  std::optional<std::string> PruefeDoppelt(const SErgebnis& e) {
+    const int frueher = FruehereZeile(e);
+    if (frueher == 0) return std::nullopt;
+    return (e.gruppe->AnzahlTeams() == 2
+                ? Bezeichnung(*e.gruppe)
+                : "Das Spiel " + e.bekannt.team1->name + " - " + e.bekannt.team2->name + " in " +
+                      Bezeichnung(*e.gruppe)) +
+           " ist schon in Zeile " + std::to_string(frueher) + " eingetragen.";
   }
 
   void Fakt(const std::string& text, bool fairplay, int nummer) {
@@ -447,6 +540,9 @@ class CLeser {
   std::map<const CGruppe*, std::vector<SFakten>> reihenfolgeVon_;
   const std::string& datei_;
   SErgebnisListe& liste_;
+  std::size_t laengsterName_ = 0;  // of the ranking list
+  // The line of each match accepted, 0 for none.
+  std::map<const CGruppe*, std::map<std::pair<std::size_t, std::size_t>, int>> zeileVon_;
   std::size_t staendeAb_ = 0;
 };
 

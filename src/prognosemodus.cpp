@@ -61,20 +61,6 @@ std::string OrdnerName() {
   return name.empty() ? "Turnier" : name;
 }
 
-// A known score as the printed tournament shows it: "2:0",
-// "0:0 -> 1:0 n.V.", "1:1 -> 1:1 n.V. -> 4:5 n.E.".
-std::string StandText(const SStand& stand) {
-  std::string text = std::to_string(stand.regulaer1) + ":" + std::to_string(stand.regulaer2);
-  if (stand.verlaengerung) {
-    text += " -> " + std::to_string(stand.verlaengert1) + ":" + std::to_string(stand.verlaengert2) +
-            " n.V.";
-  }
-  if (stand.elfmeter) {
-    text += " -> " + std::to_string(stand.tore1) + ":" + std::to_string(stand.tore2) + " n.E.";
-  }
-  return text;
-}
-
 // What the page shows, gathered after the runs. Works out the open matches
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,

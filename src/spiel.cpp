@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <iostream>
+#include <string>
 
 #include "zufall.h"
 
@@ -72,11 +73,26 @@ void CSpiel::Drucken() const {
   const STeam* t1 = team1();
   const STeam* t2 = team2();
   if (t1 == nullptr || t2 == nullptr) return;
-  std::cout << t1->name << " - " << t2->name << " " << regulaer1_ << ":" << regulaer2_;
-  if (verlaengerung_) std::cout << " -> " << verlaengert1_ << ":" << verlaengert2_ << " n.V.";
-  if (elfmeter_) std::cout << " -> " << tore1 << ":" << tore2 << " n.E.";
+  const SStand stand{regulaer1_,    regulaer2_,    verlaengerung_,
+                     verlaengert1_, verlaengert2_, elfmeter_,
+                     tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
+  std::cout << t1->name << " - " << t2->name << " " << StandText(stand);
   if (eingetragen_) std::cout << " (Ergebnis)";
   std::cout << std::endl;
+}
+
+std::string StandText(const SStand& stand) {
+  auto paar = [](std::int32_t a, std::int32_t b) {
+    return std::to_string(a) + ":" + std::to_string(b);
+  };
+  std::string text;
+  if (!stand.regulaerUnbekannt) text = paar(stand.regulaer1, stand.regulaer2);
+  if (stand.verlaengerung) {
+    if (!text.empty()) text += " -> ";
+    text += paar(stand.verlaengert1, stand.verlaengert2) + " n.V.";
+  }
+  if (stand.elfmeter) text += " -> " + paar(stand.tore1, stand.tore2) + " n.E.";
+  return text;
 }
 
 bool CSpiel::Setzen(const std::vector<SBekannt>& bekannt) {
@@ -99,6 +115,7 @@ bool CSpiel::Setzen(const SStand& stand) {
   tore1 = stand.tore1;
   tore2 = stand.tore2;
   eingetragen_ = true;
+  regulaerUnbekannt_ = stand.regulaerUnbekannt;
   return true;
 }
 

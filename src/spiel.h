@@ -2,6 +2,7 @@
 #define WM_SPIEL_H
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "link.h"
@@ -10,7 +11,9 @@
 
 // The score of a match known beforehand, as the match prints it: after 90
 // minutes, after extra time (regular time included) and, when the match went
-// to penalties, after the shoot-out (everything before included).
+// to penalties, after the shoot-out (everything before included). A match
+// after extra time may be known without its 90-minute score
+// (`regulaerUnbekannt`); regular time then counts as a draw, held as 0:0.
 struct SStand {
   std::int32_t regulaer1 = 0;
   std::int32_t regulaer2 = 0;
@@ -20,13 +23,19 @@ struct SStand {
   bool elfmeter = false;
   std::int32_t tore1 = 0;  // the final score
   std::int32_t tore2 = 0;
+  bool regulaerUnbekannt = false;
 
   // The same score seen from the other side.
   SStand Vertauscht() const {
-    return {regulaer2,    regulaer1, verlaengerung, verlaengert2,
-            verlaengert1, elfmeter,  tore2,         tore1};
+    return {regulaer2, regulaer1, verlaengerung, verlaengert2,     verlaengert1,
+            elfmeter,  tore2,     tore1,         regulaerUnbekannt};
   }
 };
+
+// A score as the printed tournament shows it: "2:0", "0:0 -> 1:0 n.V.",
+// "1:1 -> 1:1 n.V. -> 4:5 n.E."; without an unknown 90-minute score
+// "2:1 n.V." and "1:1 n.V. -> 4:5 n.E.".
+std::string StandText(const SStand& stand);
 
 // A known result: the score of the match between two teams.
 struct SBekannt {
@@ -97,8 +106,8 @@ class CSpiel {
   bool Setzen(const std::vector<SBekannt>& bekannt);
   // Prints the line of the latest play: both names, the score after regular
   // time, and the scores after extra time and after penalties when they were
-  // played; " (Ergebnis)" after a score taken by Setzen. Prints nothing when
-  // a side resolved to no team.
+  // played (StandText); " (Ergebnis)" after a score taken by Setzen. Prints
+  // nothing when a side resolved to no team.
   void Drucken() const;
 
   // Per-team results; the given reference is resolved, as are the sides.
@@ -179,7 +188,8 @@ class CSpiel {
   std::int32_t verlaengert2_ = 0;
   bool verlaengerung_ = false;
   bool elfmeter_ = false;
-  bool eingetragen_ = false;  // the score came from Setzen
+  bool eingetragen_ = false;        // the score came from Setzen
+  bool regulaerUnbekannt_ = false;  // with eingetragen_: no 90-minute score
 };
 
 // The goals of `paare` pairs of chances from the draws in a row, side 1

@@ -280,4 +280,34 @@ TEST(BewerteteSpiele, RundenInSpielplanreihenfolgeUndAusgangNach90Minuten) {
               1e-12);
 }
 
+// Ties entered as newspapers write them: the printed tournament shows each
+// in the program's notation, leaving out a 90-minute score that is not
+// known, and scoring counts the 90 minutes of each as a draw.
+TEST(BekannteErgebnisse, ZeitungsschreibweiseImAusgegebenenTurnierUndInDerBewertung) {
+  SBeispiel beispiel(
+      std::string(kGruppeA) +
+      "B: Brasilien - Niederlande 1:0\nB: Brasilien - Ghana 2:0\n"
+      "B: Brasilien - Trinidad und Tobago 3:0\nB: Niederlande - Ghana 1:0\n"
+      "B: Niederlande - Trinidad und Tobago 1:0\nB: Ghana - Trinidad und Tobago 0:0\n"
+      "13: Angola - Niederlande 1:1 n.V., 4:3 i.E.\n"
+      "14: Brasilien - Costa Rica 0:1 n.V.\n"
+      "15: Niederlande - Brasilien 2:2, 3:2 n.V.\n"
+      "16: Costa Rica - Angola 1:2 n.V.\n");
+  ASSERT_EQ(beispiel.ergebnisse.meldungen, std::vector<std::string>{});
+  ASSERT_EQ(beispiel.ergebnisse.ergebnisse.size(), 16u);
+  CAusgabeFang fang;
+  beispiel.plan.Simulieren();
+  const std::string aus = fang.Aus();
+  for (const char* zeile : {"Angola - Niederlande 1:1 n.V. -> 5:4 n.E. (Ergebnis)\n",
+                            "Brasilien - Costa Rica 0:0 -> 0:1 n.V. (Ergebnis)\n",
+                            "Niederlande - Brasilien 2:2 -> 3:2 n.V. (Ergebnis)\n",
+                            "Angola - Costa Rica 2:1 n.V. (Ergebnis)\n"}) {
+    EXPECT_NE(aus.find(zeile), std::string::npos) << zeile << aus;
+  }
+
+  const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(beispiel.plan);
+  ASSERT_EQ(spiele.size(), 16u);
+  for (std::size_t i = 12; i < 16; ++i) EXPECT_EQ(spiele[i].ausgang, EAusgang::kUnentschieden);
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "einlesen.h"
@@ -120,8 +122,8 @@ TEST_F(Ergebniszeilen, JedeFehlerhafteZeileWirdGemeldetUndUebersprungen) {
        "ergebnisse.txt:1: Zwischen den beiden Mannschaften fehlt ' - '."},
       {"A: Deutschland - Costa Rica 1-0",
        "ergebnisse.txt:1: Der Stand fehlt oder ist nicht lesbar (erwartet z.B. '2:0')."},
-      {"A: Deutschland - Costa Rica 1:0 n.V.",
-       "ergebnisse.txt:1: Der Stand '1:0 n.V.' ist nicht lesbar (erwartet z.B. '2:0', "
+      {"A: Deutschland - Costa Rica 1:0 n.E.",
+       "ergebnisse.txt:1: Der Stand '1:0 n.E.' ist nicht lesbar (erwartet z.B. '2:0', "
        "'0:0 -> 1:0 n.V.' oder '1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
       {"13: Deutschland - Ghana 1:1 -> 1:1 n.E.",
        "ergebnisse.txt:1: Der Stand '1:1 -> 1:1 n.E.' ist nicht lesbar (erwartet z.B. '2:0', "
@@ -161,6 +163,142 @@ TEST_F(Ergebniszeilen, JedeFehlerhafteZeileWirdGemeldetUndUebersprungen) {
     ASSERT_EQ(liste.ergebnisse.size(), fall.behalten + 1);
     EXPECT_EQ(liste.ergebnisse.back().bekannt.team1, plan_.GetTeam("Niederlande"));
   }
+}
+
+// A score as newspapers write it, beside the program's own notation: extra
+// time alone ("2:1 n.V.", the 90 minutes level but unknown unless a side
+// has no goal, then 0:0), the shoot-out given alone after a blank or a comma
+// ("4:3 i.E.", "4:3 n.E."), counted in only after "->", and the 90 minutes in
+// front with a comma.
+struct SZeitungsfall {
+  const char* stand;
+  bool unbekannt;  // no 90-minute score
+  int regulaer1, regulaer2, verlaengert1, verlaengert2;
+  bool elfmeter;
+  int tore1, tore2;
+};
+
+TEST_F(Ergebniszeilen, StandWieInDerZeitungWirdGelesen) {
+  const SZeitungsfall faelle[] = {
+      {"2:1 n.V.", true, 0, 0, 2, 1, false, 2, 1},
+      {"0:1 n.V.", false, 0, 0, 0, 1, false, 0, 1},
+      {"1:1, 2:1 n.V.", false, 1, 1, 2, 1, false, 2, 1},
+      {"1:1 n.V., 4:3 i.E.", true, 0, 0, 1, 1, true, 5, 4},
+      {"1:1 n.V. 4:3 n.E.", true, 0, 0, 1, 1, true, 5, 4},
+      {"0:0 n.V., 3:5 i.E.", false, 0, 0, 0, 0, true, 3, 5},
+      {"1:1, 1:1 n.V., 4:3 i.E.", false, 1, 1, 1, 1, true, 5, 4},
+      {"0:0 , 1:1 n.V. , 2:4 i.E. (Ergebnis)", false, 0, 0, 1, 1, true, 3, 5},
+      // After "->" the shoot-out counts every goal before it: 1:1, then 3:2.
+      {"1:1 -> 1:1 n.V. -> 4:3 n.E.", false, 1, 1, 1, 1, true, 4, 3},
+      {"1:1 -> 1:1 n.V., 4:3 i.E.", false, 1, 1, 1, 1, true, 5, 4},
+      {"1:1 n.V. -> 5:4 n.E.", true, 0, 0, 1, 1, true, 5, 4},
+  };
+  for (const SZeitungsfall& fall : faelle) {
+    SCOPED_TRACE(fall.stand);
+    const SErgebnisListe liste = Lies(std::string("13: Deutschland - Ghana ") + fall.stand + "\n");
+    EXPECT_EQ(liste.meldungen, std::vector<std::string>{});
+    ASSERT_EQ(liste.ergebnisse.size(), 1u);
+    const SStand& s = liste.ergebnisse[0].bekannt.stand;
+    EXPECT_EQ(s.regulaerUnbekannt, fall.unbekannt);
+    EXPECT_EQ(s.regulaer1, fall.regulaer1);
+    EXPECT_EQ(s.regulaer2, fall.regulaer2);
+    EXPECT_TRUE(s.verlaengerung);
+    EXPECT_EQ(s.verlaengert1, fall.verlaengert1);
+    EXPECT_EQ(s.verlaengert2, fall.verlaengert2);
+    EXPECT_EQ(s.elfmeter, fall.elfmeter);
+    EXPECT_EQ(s.tore1, fall.tore1);
+    EXPECT_EQ(s.tore2, fall.tore2);
+  }
+}
+
+TEST_F(Ergebniszeilen, FehlerhafteZeitungsschreibweiseWirdGemeldet) {
+  const std::string unlesbar =
+      "' ist nicht lesbar (erwartet z.B. '2:0', '0:0 -> 1:0 n.V.' oder "
+      "'1:1 -> 1:1 n.V. -> 4:5 n.E.').";
+  const std::pair<const char*, std::string> faelle[] = {
+      {"13: Deutschland - Ghana 1:1 n.V. 4:3", "Der Stand '1:1 n.V. 4:3" + unlesbar},
+      {"13: Deutschland - Ghana 1:1 n.V.,", "Der Stand '1:1 n.V.," + unlesbar},
+      {"13: Deutschland - Ghana 1:1, 2:1", "Der Stand '1:1, 2:1" + unlesbar},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 4:3 i.E.",
+       "Der Stand '1:1 -> 1:1 n.V. -> 4:3 i.E." + unlesbar},
+      {"13: Deutschland - Ghana 2:1 n.V., 4:3 i.E.",
+       "Elfmeterschiessen nach 2:1 n.V.; es folgt nur auf ein Unentschieden."},
+      {"13: Deutschland - Ghana 1:1 n.V., 3:3 i.E.",
+       "Ein K.o.-Spiel braucht einen Sieger (z.B. '1:1 -> 2:1 n.V.' oder "
+       "'1:1 -> 1:1 n.V. -> 4:5 n.E.')."},
+      {"13: Deutschland - Ghana 1:1 n.V., 11:0 i.E.",
+       "Ein Elfmeterschiessen endet nicht 11:0 (die Elfmeter allein): es ist vorbei, sobald "
+       "eine Seite nicht mehr aufholen kann."},
+      // Counted in: 6:3 after 1:1 is a shoot-out of 5:2.
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 6:3 n.E.",
+       "Ein Elfmeterschiessen endet nicht 5:2 (die Elfmeter allein): es ist vorbei, sobald "
+       "eine Seite nicht mehr aufholen kann."},
+      {"A: Deutschland - Costa Rica 2:1 n.V.",
+       "Ein Gruppenspiel hat keine Verlaengerung und kein Elfmeterschiessen."},
+  };
+  for (const auto& [zeile, meldung] : faelle) {
+    SCOPED_TRACE(zeile);
+    const SErgebnisListe liste = Lies(std::string(zeile) + "\nB: Niederlande - Ghana 1:1\n");
+    EXPECT_EQ(liste.meldungen, std::vector<std::string>{"ergebnisse.txt:1: " + meldung});
+    EXPECT_EQ(liste.ergebnisse.size(), 1u);
+  }
+}
+
+// Every way a shoot-out can end, played kick by kick: the sides take turns,
+// either may begin, five kicks each, and it ends as soon as one side leads by
+// more than the other has kicks left; level after five each, pairs of kicks
+// until one pair differs. Scores up to `bis` goals a side.
+std::set<std::pair<int, int>> Elfmeterenden(int bis) {
+  std::set<std::pair<int, int>> enden;
+  auto schiesse = [&](auto& selbst, int schuss, int a, int b) -> void {
+    const int geschossenA = (schuss + 1) / 2;  // side a kicks first
+    const int geschossenB = schuss / 2;
+    if (a > b + 5 - geschossenB || b > a + 5 - geschossenA) {
+      enden.insert({a, b});
+      return;
+    }
+    if (schuss == 10) {
+      for (int paare = 0; a + paare + 1 <= bis; ++paare) {
+        enden.insert({a + paare + 1, b + paare});
+        enden.insert({a + paare, b + paare + 1});
+      }
+      return;
+    }
+    const bool seiteA = schuss % 2 == 0;
+    selbst(selbst, schuss + 1, a, b);
+    selbst(selbst, schuss + 1, a + seiteA, b + !seiteA);
+  };
+  schiesse(schiesse, 0, 0, 0);
+  for (const auto& [a, b] : std::set<std::pair<int, int>>(enden)) enden.insert({b, a});
+  return enden;
+}
+
+TEST_F(Ergebniszeilen, NurEinElfmeterschiessenDasEsGebenKannWirdAngenommen) {
+  const std::set<std::pair<int, int>> enden = Elfmeterenden(12);
+  EXPECT_EQ(enden.count({3, 0}), 1u);
+  EXPECT_EQ(enden.count({5, 2}), 0u);
+  for (int a = 0; a <= 12; ++a) {
+    for (int b = 0; b <= 12; ++b) {
+      if (a == b) continue;
+      const std::string stand = std::to_string(a) + ":" + std::to_string(b);
+      SCOPED_TRACE(stand);
+      const SErgebnisListe liste = Lies("13: Deutschland - Ghana 2:2 n.V., " + stand + " i.E.\n");
+      EXPECT_EQ(liste.ergebnisse.size(), enden.count({a, b}));
+    }
+  }
+}
+
+// A line of fifty thousand separators is read (in linear time: each
+// separator whose sides are longer than every name is passed without
+// joining them), and the next line still counts.
+TEST_F(Ergebniszeilen, EineZeileMitVielenTrennernWirdGelesen) {
+  std::string zeile = "A: x";
+  for (int i = 0; i < 50000; ++i) zeile += " - x";
+  const SErgebnisListe liste = Lies(zeile + " 1:0\nA: Deutschland - Costa Rica 1:0\n");
+  EXPECT_EQ(liste.meldungen,
+            std::vector<std::string>{
+                "ergebnisse.txt:1: Eine Mannschaft 'x' gibt es in der Rangliste nicht."});
+  EXPECT_EQ(liste.ergebnisse.size(), 1u);
 }
 
 }  // namespace

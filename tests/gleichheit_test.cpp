@@ -253,7 +253,12 @@ TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
   for (const std::string& ordner :
        {std::string(WM_BEISPIELE) + "/wm2006", std::string(WM_BEISPIELE) + "/wm2026",
         std::string(WM_TESTDATEN) + "/em2024"}) {
-    const std::string spielplan = LiesDatei(ordner + "/spielplan.txt");
+    // The rules are set in front of everything: a line of the file's own
+    // would override them.
+    std::string spielplan = LiesDatei(ordner + "/spielplan.txt");
+    if (const std::size_t eigene = spielplan.find("\n<regeln "); eigene != std::string::npos) {
+      spielplan.erase(eigene, spielplan.find('\n', eigene + 1) - eigene);
+    }
     const std::size_t kopf = spielplan.find("<spielplan") + std::string("<spielplan").size();
     for (const char* regeln : kRegeln) {
       CSpielplan plaene[2];
