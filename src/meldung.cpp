@@ -10,9 +10,12 @@ namespace {
 // nothing has been written yet).
 bool zeilenanfang = true;
 
+std::uint64_t abweichungen = 0;
+
 }  // namespace
 
 void Melden(const std::string& zeile) {
+  ++abweichungen;
   if (!zeilenanfang) std::cerr << '\n';
   std::cerr << zeile << std::endl;
   zeilenanfang = true;
@@ -22,6 +25,10 @@ void Hinweisen(const std::string& zeile) {
   if (!zeilenanfang) std::cerr << '\n';
   std::cerr << zeile << std::endl;
   zeilenanfang = true;
+}
+
+std::uint64_t Abweichungen() {
+  return abweichungen;
 }
 
 void FesterText(const std::string& text) {

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <thread>
+#include <vector>
 
+#include "abbruch.h"
 #include "bericht.h"
+#include "dateischutz.h"
 #include "laden.h"
 #include "meldung.h"
 #include "prognose.h"
@@ -28,10 +31,17 @@ void Melde(const std::string& text) {
 // The forecast page.
 constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
 
-bool SeiteOeffnen(const std::string& datei, std::ofstream& seite) {
-  seite.open(datei, std::ios::binary | std::ios::trunc);
-  if (seite) return true;
-  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + Fehlertext(errno) + ").");
+// A page that would overwrite one of the inputs is refused before anything
+// is read: it is named with the input it would destroy.
+bool SeiteNichtEingabe(const SOptionen& optionen) {
+  if (optionen.html.empty()) return true;
+  const std::vector<std::string> eingaben = {
+      "rangliste.txt", "spielplan.txt",
+      optionen.ergebnisse.empty() ? "ergebnisse.txt" : optionen.ergebnisse, "faktoren.txt"};
+  const std::string gleich = GleicheDatei(optionen.html, eingaben);
+  if (gleich.empty()) return true;
+  Melde("Die Seite '" + optionen.html + "' ist die Eingabedatei '" + gleich +
+        "'; sie wird nicht ueberschrieben.");
   return false;
 }
 
@@ -105,11 +115,10 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   return bericht;
 }
 
-// Writes the page to the file opened by SeiteOeffnen and closes it.
-bool SeiteSchreiben(std::ofstream& seite, const std::string& datei, const SBericht& bericht) {
-  BerichtSchreiben(seite, bericht);
-  seite.close();
-  if (!seite) {
+// Writes the page to its temporary file and moves it to its place.
+bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBericht& bericht) {
+  BerichtSchreiben(seite.Strom(), bericht);
+  if (!seite.Uebernehmen()) {
     Melde("Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" + Fehlertext(errno) +
           ").");
     return false;
@@ -129,6 +138,7 @@ std::string VerfehltText(CSpielplan& plan) {
 }
 
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  if (!SeiteNichtEingabe(optionen)) return 2;
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
 
@@ -136,30 +146,48 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
   // The runs may take minutes: a page or output that cannot be written
-  // shows before.
-  std::ofstream seite;
-  if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
+  // shows before. The page goes to a temporary file until it is complete.
+  std::optional<CSichereDatei> seite;
+  if (!optionen.html.empty()) {
+    seite.emplace(optionen.html);
+    if (!seite->Offen()) {
+      Melde("Die Seite '" + optionen.html + "' kann nicht geschrieben werden (" +
+            Fehlertext(errno) + ").");
+      return 1;
+    }
+  }
   // A seed from the clock is named before the runs, so that a table worth
   // keeping can be made again with --seed (the CSV has no heading naming it).
-  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
   }
   if (!AusgabeGeschrieben()) return 1;
-  prognose.LaufenInBloecken(optionen.laeufe, seed, threads);
+  // Ctrl-C stops the runs after the blocks begun; the table of those is
+  // shown, the page is not written.
+  AbbruchAbfangen();
+  prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
+  const bool abgebrochen = Abgebrochen();
+  if (abgebrochen) {
+    const std::string text = "Abgebrochen nach " + std::to_string(prognose.Laeufe()) + " von " +
+                             std::to_string(optionen.laeufe) + " Turnieren";
+    if (!optionen.csv) std::cout << text << "; die Tabelle zaehlt nur diese.\n\n";
+    Melde(text + "; keine Seite geschrieben.");
+  }
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
   if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
+  if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
-  if (seite.is_open() && !SeiteSchreiben(seite, optionen.html,
-                                         BerichtZusammenstellen(optionen, seed, prognose, plan))) {
+  if (seite && !SeiteSchreiben(*seite, optionen.html,
+                               BerichtZusammenstellen(optionen, seed, prognose, plan))) {
     return 1;
   }
-  return AusgabeGeschrieben() ? 0 : 1;
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
 }
