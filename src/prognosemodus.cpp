@@ -88,7 +88,8 @@ std::string StandText(const SStand& stand) {
 // What the page shows, gathered after the runs. Works out the open matches
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
-                                const CPrognose& prognose, CSpielplan& plan) {
+                                const CPrognose& prognose, CSpielplan& plan,
+                                const CSpielplan::SVerfehlt& verfehlt) {
   SBericht bericht;
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
@@ -100,7 +101,9 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
       bericht.ergebnisse.push_back(
-          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand)});
+          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand),
+           bericht.ergebnisse.size() < verfehlt.je.size() ? verfehlt.je[bericht.ergebnisse.size()]
+                                                          : 0});
     }
   }
   for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
@@ -128,13 +131,50 @@ bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBeric
 
 }  // namespace
 
-std::string VerfehltText(CSpielplan& plan) {
-  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
+std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
+                                                     const CSpielplan::SVerfehlt& verfehlt) {
+  std::vector<SVerfehltesErgebnis> liste;
+  std::size_t nummer = 0;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      const std::uint64_t laeufe = nummer < verfehlt.je.size() ? verfehlt.je[nummer] : 0;
+      if (laeufe > 0) {
+        liste.push_back({gruppe.Name() + ": " + bekannt.team1->name + " - " + bekannt.team2->name +
+                             " " + StandText(bekannt.stand),
+                         laeufe});
+      }
+      ++nummer;
+    }
+  }
+  return liste;
+}
+
+std::string VerfehltZeile(const SVerfehltesErgebnis& ergebnis, std::uint64_t laeufe) {
+  return "Nicht verwendet in " + std::to_string(ergebnis.laeufe) + " von " +
+         std::to_string(laeufe) + (laeufe == 1 ? " Lauf" : " Laeufen") + ": '" + ergebnis.text +
+         "'";
+}
+
+namespace {
+
+std::string VerfehltText(const CSpielplan& plan, const CSpielplan::SVerfehlt& verfehlt) {
   if (verfehlt.verfehlt == 0) return std::string();
-  return "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
-         std::to_string(verfehlt.laeufe) + (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
-         " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
-         "aufeinandertrafen; das Spiel wurde dann simuliert.";
+  std::string text = "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
+                     std::to_string(verfehlt.laeufe) +
+                     (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
+                     " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
+                     "aufeinandertrafen; das Spiel wurde dann simuliert.";
+  for (const SVerfehltesErgebnis& ergebnis : VerfehlteErgebnisse(plan, verfehlt)) {
+    text += '\n';
+    text += VerfehltZeile(ergebnis, verfehlt.laeufe);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string VerfehltText(CSpielplan& plan) {
+  return VerfehltText(plan, plan.VerfehlteLaeufe());
 }
 
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
@@ -170,6 +210,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   AbbruchAbfangen();
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
   const bool abgebrochen = Abgebrochen();
+  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
   if (abgebrochen) {
     const std::string text = "Abgebrochen nach " + std::to_string(prognose.Laeufe()) + " von " +
                              std::to_string(optionen.laeufe) + " Turnieren";
@@ -179,14 +220,23 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {
+    // A known result that could not be used in every run is named above
+    // the table it changed.
+    const std::vector<SVerfehltesErgebnis> liste = VerfehlteErgebnisse(plan, verfehlt);
+    for (const SVerfehltesErgebnis& ergebnis : liste) {
+      std::cout << VerfehltZeile(ergebnis, verfehlt.laeufe) << '\n';
+    }
+    if (!liste.empty()) std::cout << '\n';
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
-  if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
+  if (const std::string hinweis = VerfehltText(plan, verfehlt); !hinweis.empty()) {
+    Melden(hinweis);
+  }
   if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
-                               BerichtZusammenstellen(optionen, seed, prognose, plan))) {
+                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt))) {
     return 1;
   }
   return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);

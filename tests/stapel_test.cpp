@@ -234,3 +234,25 @@ TEST(Stapelmodus, SeiteErsetztDieAlteGanz) {
   }
   EXPECT_EQ(dateien, 4u);  // ranking list, schedule, results, page
 }
+
+// A knockout result whose teams meet only in some runs is named with the
+// runs it could not be used in: on standard error, above the table and on
+// the page. With one such result these are the runs the summary counts.
+TEST(Stapelmodus, NichtPassendesErgebnisWirdGenannt) {
+  CWm2022 verzeichnis;
+  verzeichnis.Schreibe("ergebnisse.txt", "A: Katar - Ecuador 0:2\n49: Niederlande - Wales 2:0\n");
+  const SLauf lauf = StarteProgramm(
+      verzeichnis.Pfad(), {"--prognose", "1000", "--seed", "1", "--html", "seite.html"}, "");
+  EXPECT_EQ(lauf.status, 1);
+  const std::string summe = "Hinweis: In ";
+  ASSERT_EQ(lauf.fehler.rfind(summe, 0), 0u) << lauf.fehler;
+  const std::string n = std::to_string(std::stoull(lauf.fehler.substr(summe.size())));
+  const std::string zeile =
+      "Nicht verwendet in " + n + " von 1000 Laeufen: '49: Niederlande - Wales 2:0'\n";
+  EXPECT_TRUE(lauf.fehler.ends_with(".\n" + zeile)) << lauf.fehler;
+  EXPECT_NE(lauf.aus.find("(Anteile in Prozent)\n\n" + zeile + "\nMannschaft"), std::string::npos)
+      << lauf.aus;
+  EXPECT_NE(LiesDatei(verzeichnis.Pfad() / "seite.html")
+                .find("49: Niederlande \xE2\x80\x93 Wales 2:0 in " + n + " von 1000 Turnieren."),
+            std::string::npos);
+}
