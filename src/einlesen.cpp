@@ -10,6 +10,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kodierung.h"
 #include "meldung.h"
 #include "spiel.h"
 #include "token.h"
@@ -20,8 +21,22 @@ SDateiInhalt DateiLesen(const std::string& name) {
   SDateiInhalt inhalt;
   std::ifstream datei(name, std::ios::binary);
   inhalt.geoeffnet = static_cast<bool>(datei);
-  if (inhalt.geoeffnet) InhaltLesen(datei, inhalt);
+  if (inhalt.geoeffnet) {
+    InhaltLesen(datei, inhalt);
+    TextEntschluesseln(name, inhalt.text);
+  }
   return inhalt;
+}
+
+void TextEntschluesseln(const std::string& datei, std::string& text) {
+  BomEntfernen(text);
+  const std::size_t fremd = ErstesFremdesByte(text);
+  if (fremd == std::string::npos) return;
+  const auto zeile =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(fremd), '\n');
+  Hinweisen(datei + ":" + std::to_string(zeile) + ": Hinweis: kein UTF-8 (Byte " +
+            text.substr(fremd, 1) + "); die Datei wird als Windows-1252 gelesen.");
+  text = AusWindows1252(text);
 }
 
 void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt) {
@@ -80,26 +95,71 @@ bool IstSkala(const std::string& token) {
   return wert >= CSpiel::kSkalaMin && wert <= CSpiel::kSkalaMax;
 }
 
-}  // namespace
+// The words of a ranking list, with every "<skala" taken out: the first
+// word of the file sets the scale, any other is reported and dropped with
+// the number on its line.
+class CRanglistenWorte {
+ public:
+  CRanglistenWorte(std::istream& ein, const std::string& datei) : leser_(ein), datei_(datei) {}
 
-void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
-  CTokenLeser leser(ein);
-  bool fuehrend = leser.Lies();  // the first entry's leading token
-  // An optional first line "<skala P": the scale of the point differences.
-  std::int32_t skala = CSpiel::kSkalaNormal;
-  if (fuehrend && leser.Token() == "<skala") {
-    if (!leser.Lies()) {
+  // The next word that is not part of a "<skala"; false at the end.
+  bool Lies() {
+    for (;;) {
+      if (!vorrat_ && !leser_.Lies()) return false;
+      vorrat_ = false;
+      const bool erstes = erstes_;
+      erstes_ = false;
+      if (leser_.Token() != "<skala") return true;
+      SkalaLesen(erstes);
+    }
+  }
+  const std::string& Token() const { return leser_.Token(); }
+  bool Ende() const { return leser_.Ende(); }
+  std::int32_t Skala() const { return skala_; }
+
+ private:
+  void SkalaLesen(bool erstes) {
+    const int zeile = leser_.Zeile();
+    // The number belongs to it only on its own line; a word of the next
+    // line is the next entry's.
+    bool zahl = leser_.Lies();
+    if (zahl && leser_.Zeile() != zeile) {
+      vorrat_ = true;
+      zahl = false;
+    }
+    if (!erstes) {
+      Melden(datei_ + ":" + std::to_string(zeile) + ": '<skala" +
+             (zahl ? " " + leser_.Token() : std::string()) + "' " +
+             (skalaZeile_ != 0 ? "steht schon in Zeile " + std::to_string(skalaZeile_)
+                               : "steht nicht am Anfang der Rangliste") +
+             " und wird uebergangen.");
+      return;
+    }
+    skalaZeile_ = zeile;
+    if (!zahl) {
       Melden("Rangliste: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
-    } else if (!IstSkala(leser.Token())) {
-      Melden("Rangliste: '<skala " + leser.Token() + "': die Skala muss eine ganze Zahl von " +
+    } else if (!IstSkala(leser_.Token())) {
+      Melden("Rangliste: '<skala " + leser_.Token() + "': die Skala muss eine ganze Zahl von " +
              std::to_string(CSpiel::kSkalaMin) + " bis " + std::to_string(CSpiel::kSkalaMax) +
              " sein; die Punkte gelten unskaliert.");
     } else {
-      skala = Zahl(leser.Token());
+      skala_ = Zahl(leser_.Token());
     }
-    fuehrend = leser.Lies();
   }
-  CSpiel::SetSkala(skala);
+
+  CTokenLeser leser_;
+  const std::string& datei_;
+  bool vorrat_ = false;  // the current token is read but not yet handed out
+  bool erstes_ = true;
+  int skalaZeile_ = 0;  // of the first "<skala"
+  std::int32_t skala_ = CSpiel::kSkalaNormal;
+};
+
+}  // namespace
+
+void RanglisteLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
+  CRanglistenWorte leser(ein, datei);
+  bool fuehrend = leser.Lies();  // the first entry's leading token
   while (!leser.Ende()) {
     if (!leser.Lies()) break;
     fuehrend = false;
@@ -109,7 +169,7 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
     if (!punkte) {
       Melden("Rangliste: Eintrag '" + name +
              "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
-      return;
+      break;
     }
     plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
     fuehrend = leser.Lies();
@@ -118,4 +178,5 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein) {
     Melden("Rangliste: Eintrag '" + leser.Token() +
            "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
   }
+  CSpiel::SetSkala(leser.Skala());
 }

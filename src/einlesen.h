@@ -24,8 +24,14 @@ struct SDateiInhalt {
   bool Lesbar() const { return geoeffnet && (grund.empty() || !text.empty()); }
 };
 
-// Opens the named file and reads all of it.
+// Opens the named file once and reads all of it, then makes its text UTF-8
+// as TextEntschluesseln does.
 SDateiInhalt DateiLesen(const std::string& name);
+// The bytes of the file `datei` as the readers take them: a leading UTF-8
+// byte-order mark is dropped; a text that is not well-formed UTF-8 is read as
+// Windows-1252 and converted, said in a note ("DATEI:ZEILE: Hinweis: ...",
+// the line of its first byte outside UTF-8). UTF-8 stays byte for byte.
+void TextEntschluesseln(const std::string& datei, std::string& text);
 // Reads all of `ein` into `inhalt.text`; a read error of its buffer ends
 // reading and sets `inhalt.grund`.
 void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt);
@@ -40,7 +46,10 @@ void RanglisteAuslesen(CSpielplan& plan);
 // point scale of the match model (CSpiel::SetSkala; 100 without it, and
 // with a faulty one, which is reported), then entries of a leading token
 // (ignored), a name of one or more words and the points (the first token
-// after the name's first word whose number is not 0).
-void RanglisteLesen(CSpielplan& plan, std::istream& ein);
+// after the name's first word whose number is not 0). A "<skala" anywhere
+// else, with the number on its line, is reported as "DATEI:ZEILE: ..." and
+// read as if it were not there.
+void RanglisteLesen(CSpielplan& plan, std::istream& ein,
+                    const std::string& datei = "rangliste.txt");
 
 #endif  // WM_EINLESEN_H

@@ -342,30 +342,32 @@ std::string Lesefehler(const std::string& datei, const SDateiInhalt& inhalt) {
 
 }  // namespace
 
-bool ErgebnisDateiPruefen(const std::string& datei) {
-  const std::string name = datei.empty() ? "ergebnisse.txt" : datei;
-  const SDateiInhalt inhalt = DateiLesen(name);
-  if (!inhalt.geoeffnet && datei.empty()) return true;
-  const std::string fehler = Lesefehler(name, inhalt);
-  if (!fehler.empty()) Melden(fehler);
-  return fehler.empty();
-}
-
-SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei) {
+SErgebnisDatei ErgebnisDateiLesen(const std::string& datei) {
   SErgebnisDatei ergebnis;
   ergebnis.name = datei.empty() ? "ergebnisse.txt" : datei;
-  const SDateiInhalt inhalt = DateiLesen(ergebnis.name);
+  SDateiInhalt inhalt = DateiLesen(ergebnis.name);
   if (!inhalt.geoeffnet && datei.empty()) return ergebnis;  // no results: nothing to say
   if (const std::string fehler = Lesefehler(ergebnis.name, inhalt); !fehler.empty()) {
     Melden(fehler);
     ergebnis.fehlt = true;
     return ergebnis;
   }
-  std::istringstream ein(inhalt.text);
-  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, ergebnis.name);
+  ergebnis.gelesen = true;
+  ergebnis.text = std::move(inhalt.text);
+  return ergebnis;
+}
+
+void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei) {
+  if (!datei.gelesen) return;
+  std::istringstream ein(datei.text);
+  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, datei.name);
   for (const std::string& meldung : liste.meldungen) Melden(meldung);
   ErgebnisseEintragen(plan, liste);
-  ergebnis.gelesen = true;
-  ergebnis.anzahl = liste.ergebnisse.size();
+  datei.anzahl = liste.ergebnisse.size();
+}
+
+SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei) {
+  SErgebnisDatei ergebnis = ErgebnisDateiLesen(datei);
+  ErgebnisseUebernehmen(plan, ergebnis);
   return ergebnis;
 }

@@ -46,21 +46,23 @@ SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::s
 void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste);
 
 // The results file of a run: `datei` when it is not empty, otherwise
-// "ergebnisse.txt" of the working directory when that exists. Reads it,
-// reports each faulty line on standard error and enters the rest into the
-// plan. A file that cannot be read, or only in part, is reported and gives
-// no results at all (`fehlt`): a forecast from some of them would look
-// right and be wrong.
+// "ergebnisse.txt" of the working directory when that exists. It is opened
+// and read once (a named pipe or "<(...)" works like a file). A file that
+// cannot be read, or only in part, is reported and gives no results at all
+// (`fehlt`): a forecast from some of them would look right and be wrong.
 struct SErgebnisDatei {
-  bool gelesen = false;    // a file was read
+  bool gelesen = false;    // a file was read in full
   bool fehlt = false;      // the file could not be read in full (reported)
   std::string name;        // as given, or "ergebnisse.txt"
+  std::string text;        // its text, as the readers take it
   std::size_t anzahl = 0;  // results entered
 };
+SErgebnisDatei ErgebnisDateiLesen(const std::string& datei);
+// Reads the results of a file read in full (`gelesen`) for the loaded plan,
+// reports each faulty line on standard error and enters the rest into the
+// plan; sets `anzahl`. Does nothing for a file not read.
+void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei);
+// Both in one.
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei);
-// Whether the results file of a run (as for ErgebnisseAuslesen) can be read
-// in full; says so on standard error when not. True when `datei` is empty
-// and there is no "ergebnisse.txt".
-bool ErgebnisDateiPruefen(const std::string& datei);
 
 #endif  // WM_ERGEBNISSE_H

@@ -44,6 +44,22 @@ bool FaktorLesen(CTokenLeser& leser, SFaktorEintrag& eintrag) {
   return true;
 }
 
+std::string FaktorFehler(CSpielplan& plan, const SFaktorEintrag& eintrag) {
+  if (eintrag.vorgabe) return std::string();
+  const std::string faktor =
+      "Faktor '" + eintrag.name + " " + std::to_string(eintrag.prozent) + "'";
+  if (plan.GetTeam(eintrag.name) == nullptr) {
+    return faktor + " nicht angewendet: eine Mannschaft '" + eintrag.name +
+           "' gibt es in der Rangliste nicht.";
+  }
+  if (eintrag.prozent < 1) {
+    return faktor +
+           " nicht angewendet: die Prozentzahl ist kleiner als 1 (90 schwaecht um 10 "
+           "Prozent).";
+  }
+  return std::string();
+}
+
 void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag, const SVorgaben& vorgaben) {
   if (!eintrag.vorgabe) {
     plan.AendereTeam(eintrag.name, eintrag.prozent);

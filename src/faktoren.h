@@ -72,6 +72,12 @@ SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& 
 // the built-in ones. Read the ranking list first.
 SVorgaben VorgabenAuslesen(CSpielplan& plan, bool ansagen);
 
+// Why a free entry typed in the dialogue cannot be applied, in one German
+// line: its team is not in the ranking list, or its percentage is below 1
+// ("Brasilien -10" for minus ten percent would make the points negative).
+// Empty for an entry that can be applied and for preset commands.
+std::string FaktorFehler(CSpielplan& plan, const SFaktorEintrag& eintrag);
+
 // Applies an entry with AendereTeam: presets 0 to 9 of `vorgaben` and free
 // entries; other preset numbers change nothing.
 void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag,

@@ -13,9 +13,16 @@
 // standard error stands inside a line; an own message then starts on a line
 // of its own instead of running on in the fixed text's line.
 
+// `text` as it may stand in a message: every byte that would not show, or
+// not show as itself, is written as \xHH. These are the control bytes, bytes
+// that are no part of well-formed UTF-8, and the characters that look like
+// a blank or like nothing (no-break space, zero-width and direction marks,
+// the byte-order mark \xEF\xBB\xBF). Everything else stays as it is.
+std::string Sichtbar(const std::string& text);
+
 // One message of the program's own, `zeile` without line break. A line
 // break is written first when standard error stands inside a line; one ends
-// the message.
+// the message. Input quoted in it is shown as by Sichtbar.
 void Melden(const std::string& zeile);
 
 // A note that changes nothing of what is played or counted (a team of the

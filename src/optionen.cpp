@@ -141,6 +141,10 @@ std::string FaktorOptionLesen(const std::string& text, SFaktorEintrag& eintrag) 
   if (eintrag.vorgabe && (eintrag.nummer < 0 || eintrag.nummer > 9)) {
     return "Einen vorgefertigten Faktor '" + leser.Token() + "' gibt es nicht (0 bis 9).";
   }
+  if (!eintrag.vorgabe && eintrag.prozent < 1) {
+    return "Bei --faktor '" + text +
+           "' ist die Prozentzahl kleiner als 1 (90 schwaecht um 10 Prozent).";
+  }
   if (leser.Lies()) {
     return "Bei --faktor '" + text + "' folgt '" + leser.Token() +
            "' auf den Faktor; bitte je Faktor ein eigenes --faktor.";

@@ -5,6 +5,7 @@
 #include <ios>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -55,7 +56,8 @@ std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
 // a place of an earlier group or tie that exists.
 class CSpielplanLeser {
  public:
-  CSpielplanLeser(CSpielplan& plan, std::istream& ein) : plan_(plan), leser_(ein) {}
+  CSpielplanLeser(CSpielplan& plan, std::istream& ein, const std::string& datei)
+      : plan_(plan), leser_(ein), datei_(datei) {}
 
   void Lesen();
 
@@ -75,10 +77,13 @@ class CSpielplanLeser {
   Verweis LiesVerweis(CLink& link, const std::string& wo);
   bool KannBeginnen(const std::string& worte) const;
   void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);
+  void Hinzufuegen(const CGruppe& gruppe, int zeile, const std::string& wo);
 
   CSpielplan& plan_;
   CTokenLeser leser_;
-  bool gefunden_ = false;  // whether the latest read found a token
+  const std::string& datei_;
+  std::map<std::string, int> zeileVon_;  // the line of each name in the plan
+  bool gefunden_ = false;                // whether the latest read found a token
   std::int32_t gruppenPhase_ = 0;
   std::int32_t koPhase_ = 0;
 };
@@ -99,7 +104,8 @@ void CSpielplanLeser::Lesen() {
     } else if (Token() == "<ko" || Token() == "<finale") {
       LiesStufe(Token() == "<finale");
     } else {
-      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
+                << std::endl;
       Lies();
     }
   }
@@ -119,6 +125,7 @@ void CSpielplanLeser::LiesGruppe() {
   }
   gruppe.SetName(Token(), gruppenPhase_);
   const std::string wo = "Gruppe " + Token();
+  const int zeile = leser_.Zeile();
   Lies();
   while (!IstKopf(Token()) && !leser_.Ende()) {
     bool weiter = true;
@@ -134,7 +141,7 @@ void CSpielplanLeser::LiesGruppe() {
     Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
     return;
   }
-  plan_.AddGruppe(gruppe);
+  Hinzufuegen(gruppe, zeile, wo);
 }
 
 // A team slot: words are joined until they name a team of the ranking list.
@@ -189,6 +196,19 @@ void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& 
   gruppe.AddLink(link);
 }
 
+// Adds a group, tie or ranking read whole to the plan, unless an earlier
+// one has its name: references and results could reach only the first.
+void CSpielplanLeser::Hinzufuegen(const CGruppe& gruppe, int zeile, const std::string& wo) {
+  const auto [frueher, neu] = zeileVon_.emplace(gruppe.Name(), zeile);
+  if (!neu) {
+    Melden(datei_ + ":" + std::to_string(zeile) + ": " + wo + ": der Name '" + gruppe.Name() +
+           "' steht schon in Zeile " + std::to_string(frueher->second) +
+           "; der zweite Eintrag wird nicht aufgenommen.");
+    return;
+  }
+  plan_.AddGruppe(gruppe);
+}
+
 // "<dritte NAME N", its references and its "<zeile" rows. The current token
 // is "<dritte"; at the end it is the token that ended the entry.
 void CSpielplanLeser::LiesDritte() {
@@ -199,6 +219,7 @@ void CSpielplanLeser::LiesDritte() {
   CGruppe wertung;
   wertung.SetName(Token(), gruppenPhase_);
   const std::string wo = "Wertung " + Token();
+  const int zeile = leser_.Zeile();
   if (!Lies()) {
     Meldung("die Datei endet nach '<dritte " + wertung.GetName() +
             "' ohne die Zahl der Weiterkommenden.");
@@ -245,7 +266,7 @@ void CSpielplanLeser::LiesDritte() {
     return;
   }
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
-  plan_.AddGruppe(wertung);
+  Hinzufuegen(wertung, zeile, wo);
 }
 
 // The entries the slots refer to, and the allocation table from the rows;
@@ -338,7 +359,8 @@ void CSpielplanLeser::LiesStufe(bool finale) {
       const std::int32_t fehlend = spiele - i;
       const std::int32_t zeilen = std::min(fehlend, kMeldeGrenze);
       for (std::int32_t k = 0; k < zeilen; ++k) {
-        std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+        std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
+                  << std::endl;
       }
       if (fehlend > zeilen) {
         Meldung("die Datei endet in einer Runde, der noch " + std::to_string(fehlend) +
@@ -349,7 +371,8 @@ void CSpielplanLeser::LiesStufe(bool finale) {
     if (Token() == "<spiel") {
       if (!LiesSpiel()) return;
     } else {
-      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Token() << std::endl;
+      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
+                << std::endl;
     }
   }
   Lies();
@@ -365,6 +388,7 @@ bool CSpielplanLeser::LiesSpiel() {
   }
   spiel.SetName(Token(), koPhase_);
   const std::string wo = "Spiel " + Token();
+  const int zeile = leser_.Zeile();
   bool gut = true;
   for (int slot = 1; slot <= 2; ++slot) {
     if (!Lies()) {
@@ -388,7 +412,7 @@ bool CSpielplanLeser::LiesSpiel() {
     gut = false;
   }
   if (gut) {
-    plan_.AddGruppe(spiel);
+    Hinzufuegen(spiel, zeile, wo);
   } else {
     Meldung(wo + " wird nicht aufgenommen.");
   }
@@ -440,6 +464,6 @@ void SpielplanAuslesen(CSpielplan& plan) {
   SpielplanLesen(plan, ein);
 }
 
-void SpielplanLesen(CSpielplan& plan, std::istream& ein) {
-  CSpielplanLeser(plan, ein).Lesen();
+void SpielplanLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
+  CSpielplanLeser(plan, ein, datei).Lesen();
 }

@@ -2,6 +2,7 @@
 #define WM_SPIELPLANLESER_H
 
 #include <istream>
+#include <string>
 
 #include "spielplan.h"
 
@@ -12,7 +13,9 @@
 // Reads "spielplan.txt" of the working directory into the plan's groups and
 // ties. Call after the ranking list.
 void SpielplanAuslesen(CSpielplan& plan);
-// The same from a stream.
-void SpielplanLesen(CSpielplan& plan, std::istream& ein);
+// The same from a stream. A group, tie or ranking whose name an earlier one
+// of the plan has is reported as "DATEI:ZEILE: ..." and not added.
+void SpielplanLesen(CSpielplan& plan, std::istream& ein,
+                    const std::string& datei = "spielplan.txt");
 
 #endif  // WM_SPIELPLANLESER_H

@@ -26,7 +26,10 @@ int CTokenLeser::ErstesZeichen() {
   if (ein_.tie()) ein_.tie()->flush();
   std::streambuf* puffer = ein_.rdbuf();
   int zeichen = puffer ? puffer->sgetc() : traits::eof();
-  while (zeichen != traits::eof() && IstLeerzeichen(zeichen)) zeichen = puffer->snextc();
+  while (zeichen != traits::eof() && IstLeerzeichen(zeichen)) {
+    if (zeichen == '\n') ++zeile_;
+    zeichen = puffer->snextc();
+  }
   if (zeichen == traits::eof()) ende_ = true;
   return zeichen;
 }
@@ -36,6 +39,7 @@ bool CTokenLeser::Lies() {
   std::streambuf* puffer = ein_.rdbuf();
   int zeichen = ErstesZeichen();
   if (zeichen == traits::eof()) return false;
+  tokenZeile_ = zeile_;
   token_.clear();
   while (zeichen != traits::eof() && !IstLeerzeichen(zeichen)) {
     token_.push_back(traits::to_char_type(zeichen));

@@ -26,6 +26,9 @@ class CTokenLeser {
   bool LiesGanzzahl(std::int32_t& wert);
   const std::string& Token() const { return token_; }
   bool Ende() const { return ende_; }
+  // The line the current token stands in, from 1 (0 before the first read
+  // that found one); a line ends with LF.
+  int Zeile() const { return tokenZeile_; }
 
  private:
   // Skips whitespace; the first other character, or EOF (then Ende() holds).
@@ -34,6 +37,8 @@ class CTokenLeser {
   std::istream& ein_;
   std::string token_;
   bool ende_ = false;
+  int zeile_ = 1;  // the line of the next character
+  int tokenZeile_ = 0;
 };
 
 bool IstLeerzeichen(int zeichen);

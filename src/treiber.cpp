@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "ergebnisse.h"
 #include "faktoren.h"
 #include "meldung.h"
 #include "prognosemodus.h"
+#include "spielplanleser.h"
 
 namespace {
 
@@ -67,7 +67,11 @@ bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, const SVorgaben&
   while (konsole.Token() != "e" && konsole.Token() != "E") {
     SFaktorEintrag eintrag;
     if (!FaktorLesen(konsole, eintrag)) return false;
-    FaktorAnwenden(plan, eintrag, vorgaben);
+    if (const std::string fehler = FaktorFehler(plan, eintrag); !fehler.empty()) {
+      Melden(fehler);
+    } else {
+      FaktorAnwenden(plan, eintrag, vorgaben);
+    }
     std::cout << ">>";
     if (!Antwort(konsole)) return false;
   }
@@ -109,7 +113,10 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
 }
 
 int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei) {
-  if (!ErgebnisDateiPruefen(ergebnisDatei)) return 1;
+  // Read at once, and only once: a missing file ends the course before it
+  // begins, and a pipe gives its text only one time.
+  SErgebnisDatei ergebnisse = ErgebnisDateiLesen(ergebnisDatei);
+  if (ergebnisse.fehlt) return 1;
   CSpielplan plan;
   CTokenLeser konsole(eingabe);
   // The input may end at any question; the course then ends at once, with
@@ -129,10 +136,10 @@ int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei) {
   if (!FaktorenAuswaehlen(plan, konsole, vorgaben)) return ende();
 
   SpielplanAuslesen(plan);
-  const SErgebnisDatei ergebnisse = ErgebnisseAuslesen(plan, ergebnisDatei);
+  ErgebnisseUebernehmen(plan, ergebnisse);
   if (ergebnisse.gelesen) {
     std::cout << ergebnisse.anzahl << (ergebnisse.anzahl == 1 ? " Ergebnis" : " Ergebnisse")
-              << " aus '" << ergebnisse.name << "' uebernommen." << std::endl;
+              << " aus '" << Sichtbar(ergebnisse.name) << "' uebernommen." << std::endl;
   }
   std::cout << "Spielplan anzeigen? (J/N) ";
   if (!Antwort(konsole)) return ende();

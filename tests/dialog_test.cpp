@@ -91,12 +91,23 @@ TEST(FaktorenAuswaehlen, VorgabenTragenIhreMannschaftenUndProzente) {
   }
 }
 
+// The lines of a factor that is not applied.
+std::string KeineMannschaft(const std::string& name, int prozent) {
+  return "Faktor '" + name + " " + std::to_string(prozent) +
+         "' nicht angewendet: eine Mannschaft '" + name + "' gibt es in der Rangliste nicht.\n";
+}
+std::string UnterEins(const std::string& name, int prozent) {
+  return "Faktor '" + name + " " + std::to_string(prozent) +
+         "' nicht angewendet: die Prozentzahl ist kleiner als 1 (90 schwaecht um 10 Prozent).\n";
+}
+
 TEST(FaktorenAuswaehlen, EintraegeSkalierenDieGenanntenMannschaften) {
   struct Fall {
     const char* eingabe;
     std::string aus;  // after the heading
     bool ergebnis;
     std::map<std::string, std::int32_t> neu;  // points that changed
+    std::string fehler = "";                  // on standard error
   };
   const Fall faelle[] = {
       {"0\n1\nE\n",
@@ -111,12 +122,17 @@ TEST(FaktorenAuswaehlen, EintraegeSkalierenDieGenanntenMannschaften) {
       {"12 E", ">>", true, {}},
       {"5x E", "Angola: 380 -> 437\n>>", true, {{"Angola", 437}}},
       // 0 is a word of the name: "Brasilien 0" is no team.
-      {"Brasilien 0 90 E", ">>", true, {}},
+      {"Brasilien 0 90 E", ">>", true, {}, KeineMannschaft("Brasilien 0", 90)},
       // "e" inside a name does not end the dialogue.
-      {"Brasilien e 90 Ghana 110 E", ">>Ghana: 600 -> 660\n>>", true, {{"Ghana", 660}}},
-      {"Brasilien -10 E", "Brasilien: 820 -> -82\n>>", true, {{"Brasilien", -82}}},
+      {"Brasilien e 90 Ghana 110 E",
+       ">>Ghana: 600 -> 660\n>>",
+       true,
+       {{"Ghana", 660}},
+       KeineMannschaft("Brasilien e", 90)},
+      // Minus ten percent is 90; -10 would make the points negative.
+      {"Brasilien -10 E", ">>", true, {}, UnterEins("Brasilien", -10)},
       {"Brasilien 90% E", "Brasilien: 820 -> 738\n>>", true, {{"Brasilien", 738}}},
-      {"brasilien 90 E", ">>", true, {}},
+      {"brasilien 90 E", ">>", true, {}, KeineMannschaft("brasilien", 90)},
       {"6 7 E", ">>>>", true, {}},
       // Togo is not in the list: preset 4 changes nothing.
       {"9 2 3 4 E",
@@ -135,7 +151,7 @@ TEST(FaktorenAuswaehlen, EintraegeSkalierenDieGenanntenMannschaften) {
     const SDialog dialog = Faktoren(plan, fall.eingabe);
     EXPECT_EQ(dialog.ergebnis, fall.ergebnis) << fall.eingabe;
     EXPECT_EQ(dialog.aus, kFaktorenKopf + fall.aus) << fall.eingabe;
-    EXPECT_EQ(dialog.fehler, "") << fall.eingabe;
+    EXPECT_EQ(dialog.fehler, fall.fehler) << fall.eingabe;
     for (std::size_t i = 0; i < kBeispiel.size(); ++i) {
       const auto& [name, punkte] = kBeispiel[i];
       const auto neu = fall.neu.find(name);

@@ -652,10 +652,10 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
 
   SOptionen c;
   ASSERT_EQ(Lies({"--faktor", "Costa Rica 110", "--prognose", "1", "--faktor=0", "--faktor",
-                  "Trinidad und Tobago 90%", "--faktor", "5x", "--faktor", "Brasilien -10"},
+                  "Trinidad und Tobago 90%", "--faktor", "5x"},
                  c),
             "");
-  ASSERT_EQ(c.faktoren.size(), 5u);
+  ASSERT_EQ(c.faktoren.size(), 4u);
   EXPECT_FALSE(c.faktoren[0].vorgabe);
   EXPECT_EQ(c.faktoren[0].name, "Costa Rica");
   EXPECT_EQ(c.faktoren[0].prozent, 110);
@@ -665,7 +665,6 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   EXPECT_EQ(c.faktoren[2].prozent, 90);
   EXPECT_TRUE(c.faktoren[3].vorgabe);
   EXPECT_EQ(c.faktoren[3].nummer, 5);
-  EXPECT_EQ(c.faktoren[4].prozent, -10);
   EXPECT_EQ(c.faktorTexte[2], "Trinidad und Tobago 90%");
   EXPECT_EQ(c.html, "");
   EXPECT_FALSE(c.mitTitel);
@@ -701,6 +700,7 @@ TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
       {"--prognose", "5", "--faktor", ""},
       {"--prognose", "5", "--faktor", "Brasilien"},
       {"--prognose", "5", "--faktor", "Brasilien 0"},
+      {"--prognose", "5", "--faktor", "Brasilien -10"},
       {"--prognose", "5", "--faktor", "12"},
       {"--prognose", "5", "--faktor", "Brasilien 90 Argentinien 110"},
       {"--prognose", "5", "--tabelle"},
@@ -730,8 +730,8 @@ TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
   // Each text once through the dialogue, once as --faktor.
   const char* const rangliste =
       "1 Brasilien 827\n2 Deutschland 735\n3 Costa Rica 500\n4 Angola 400\n";
-  for (const std::string text : {"Brasilien 90", "Costa Rica 110", "0", "5x", "Brasilien 0 90",
-                                 "Brasilien 90%", "Brasilien -10", "6"}) {
+  for (const std::string text :
+       {"Brasilien 90", "Costa Rica 110", "0", "5x", "Brasilien 0 90", "Brasilien 90%", "6"}) {
     CSpielplan dialog;
     CSpielplan option;
     std::string dialogAus;
