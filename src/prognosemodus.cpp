@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -229,9 +230,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     if (!liste.empty()) std::cout << '\n';
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
-  if (const std::string hinweis = VerfehltText(plan, verfehlt); !hinweis.empty()) {
-    Melden(hinweis);
-  }
+  // One message a line.
+  std::istringstream hinweis(VerfehltText(plan, verfehlt));
+  for (std::string zeile; std::getline(hinweis, zeile);) Melden(zeile);
   if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
