@@ -119,7 +119,7 @@ int SpieleAusgeben(const SOptionen& optionen) {
   } else {
     SpieleSchreiben(std::cout, spiele);
   }
-  return 0;
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
 }
 
 int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
@@ -147,7 +147,7 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(vorher);
-  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   prognose.LaufenInBloecken(optionen.bewertungsLaeufe, seed, threads);
   const STabellenWertung wertung = TabelleWerten(prognose.Tabelle(), wirklich);
   std::cout << '\n';
@@ -156,5 +156,5 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   } else {
     TabellenWertungSchreiben(std::cout, wertung, seed);
   }
-  return AusgabeGeschrieben() ? 0 : 1;
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
 }

@@ -326,6 +326,18 @@ void Spiele(std::ostream& aus, const SBericht& bericht) {
           << "</th><td class=\"text\">" << HtmlText(ergebnis.stand) << "</td></tr>\n";
     }
     aus << "</tbody>\n</table></div>\n";
+    bool kopf = true;
+    for (const SBekanntesErgebnis& ergebnis : bericht.ergebnisse) {
+      if (ergebnis.verfehlt == 0) continue;
+      aus << (kopf ? "<p id=\"verfehlt\">Nicht verwendet, weil die Mannschaften dort nicht "
+                     "aufeinandertrafen (das Spiel wurde dann simuliert): "
+                   : "; ")
+          << HtmlText(ergebnis.spiel) << ": " << HtmlText(ergebnis.team1) << " \xE2\x80\x93 "
+          << HtmlText(ergebnis.team2) << " " << HtmlText(ergebnis.stand) << " in "
+          << ergebnis.verfehlt << " von " << bericht.tabelle.laeufe << " Turnieren";
+      kopf = false;
+    }
+    if (!kopf) aus << ".</p>\n";
   }
   aus << "</section>\n";
 }

@@ -38,6 +38,8 @@ struct SBekanntesErgebnis {
   std::string team1;
   std::string team2;
   std::string stand;  // as the printed tournament writes it: "2:0", "1:1 -> 1:1 n.V. -> 4:5 n.E."
+  // Runs in which its teams did not meet there, so that it was not used.
+  std::uint64_t verfehlt = 0;
 };
 
 struct SBericht {

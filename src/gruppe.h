@@ -85,6 +85,13 @@ class CGruppe {
     verfehlt_ = false;
     return verfehlt;
   }
+  // Whether the two teams of `bekannt` met in a match of the latest play.
+  bool Getroffen(const SBekannt& bekannt) const {
+    for (const CSpiel& spiel : spiele_) {
+      if (spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) return true;
+    }
+    return false;
+  }
   // Makes this entry a ranking across groups. Call after the last AddLink:
   // the slots keep the order they have then as SDritte::slots, and the
   // entry gets no fixtures.

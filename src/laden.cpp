@@ -97,3 +97,7 @@ int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen) 
   if (mitErgebnissen && ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
   return 0;
 }
+
+int StatusNachMeldungen(const SOptionen& optionen, int status) {
+  return status == 0 && Abweichungen() > 0 && !optionen.trotzdem ? 1 : status;
+}

@@ -18,4 +18,9 @@
 // ranking list.
 int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen = true);
 
+// The exit status of a mode that would end with `status`: 1 instead of 0
+// when a message said that input was skipped, changed or not used (see
+// Abweichungen), unless --trotzdem was given.
+int StatusNachMeldungen(const SOptionen& optionen, int status);
+
 #endif  // WM_LADEN_H

@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
   // A seed from the clock is named, so that a tournament worth keeping can
   // be played again with --seed. --prognose and --bewerten name it before
   // their runs; --spiele and --tipps draw nothing that reaches their output.
-  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   return Ablauf(std::cin, optionen.ergebnisse);
 }

@@ -13,6 +13,8 @@ namespace {
 // nothing has been written yet).
 bool zeilenanfang = true;
 
+std::uint64_t abweichungen = 0;
+
 // Characters of two or three bytes that show as a blank or as nothing.
 bool IstUnsichtbar(std::uint32_t zeichen) {
   return (zeichen >= 0x80 && zeichen <= 0xA0) || zeichen == 0xAD ||
@@ -64,11 +66,16 @@ std::string Sichtbar(const std::string& text) {
 }
 
 void Melden(const std::string& zeile) {
+  ++abweichungen;
   Schreibe(zeile);
 }
 
 void Hinweisen(const std::string& zeile) {
   Schreibe(zeile);
+}
+
+std::uint64_t Abweichungen() {
+  return abweichungen;
 }
 
 void FesterText(const std::string& text) {

@@ -1,6 +1,7 @@
 #ifndef WM_MELDUNG_H
 #define WM_MELDUNG_H
 
+#include <cstdint>
 #include <string>
 
 // The program's two console streams as seen from their failures.
@@ -28,6 +29,11 @@ void Melden(const std::string& zeile);
 // ranking list that plays in no group), written like a message. Melden is
 // for everything that says input was skipped, changed or not used.
 void Hinweisen(const std::string& zeile);
+
+// The lines written by Melden so far. A mode without dialogue ends with
+// status 1 after its output when there are any (unless --trotzdem): its
+// output then rests on less than all of its input.
+std::uint64_t Abweichungen();
 
 // A fixed text, written exactly as it is, also when it does not end with a
 // line break.

@@ -7,7 +7,8 @@
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten [N] | "
-    "--tipps [E:D:T] [--tipps-nach 90|120]] [--csv] [--faktor TEXT]... [--html DATEI [--titel "
+    "--tipps [E:D:T] [--tipps-nach 90|120]] [--trotzdem] [--csv] [--faktor TEXT]... [--html DATEI "
+    "[--titel "
     "TEXT]] [--threads N] [--help] [--version]";
 
 const char* const kHilfe =
@@ -15,7 +16,7 @@ const char* const kHilfe =
     "                    [--prognose N | --spiele | --bewerten [N] |\n"
     "                     --tipps [E:D:T] [--tipps-nach 90|120]]\n"
     "                    [--csv] [--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N]\n"
-    "                    [--help] [--version]\n"
+    "                    [--trotzdem] [--help] [--version]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
     "'rangliste.txt' und 'spielplan.txt' aus dem aktuellen Verzeichnis und fragt dann\n"
@@ -66,6 +67,10 @@ const char* const kHilfe =
     "                256) verteilen. Ohne --threads werden alle Hardware-Threads genutzt.\n"
     "                Tabelle, Seite und Bewertung sind bei jeder Zahl von Threads\n"
     "                dieselben. Auch: --threads=N\n"
+    "  --trotzdem    Mit --prognose, --spiele, --bewerten oder --tipps: Status 0, auch\n"
+    "                wenn eine Meldung sagt, dass Eingaben uebersprungen, geaendert oder\n"
+    "                nicht verwendet wurden (ohne --trotzdem dann Status 1 nach der\n"
+    "                Ausgabe).\n"
     "  --help        Diese Hilfe.\n"
     "  --version     Die Version des Programms.\n"
     "\n"
@@ -158,6 +163,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.version = true;
     } else if (argument == "--csv") {
       optionen.csv = true;
+    } else if (argument == "--trotzdem") {
+      optionen.trotzdem = true;
     } else if (argument == "--spiele") {
       optionen.spiele = true;
     } else if (argument == "--bewerten" || argument.rfind("--bewerten=", 0) == 0) {
@@ -239,6 +246,9 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
   }
   if (!optionen.prognose && !optionen.bewerten && optionen.threads != 0) {
     return "--threads gilt nur zusammen mit --prognose oder --bewerten.";
+  }
+  if (modi == 0 && optionen.trotzdem) {
+    return "--trotzdem gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
   }
   if (mitNach && !optionen.tipps) return "--tipps-nach gilt nur zusammen mit --tipps.";
   if (!optionen.prognose && !optionen.html.empty()) {

@@ -50,6 +50,9 @@ struct SOptionen {
   bool tipps = false;
   SRegel regel;
   bool tippsNach120 = false;
+  // --trotzdem: a mode without dialogue ends with status 0 also when input
+  // was skipped, changed or not used (see Abweichungen in meldung.h).
+  bool trotzdem = false;
 };
 
 // Fills `optionen` from the arguments. Returns an empty text on success,

@@ -146,7 +146,8 @@ void CPrognose::Laufen(std::uint32_t laeufe) {
   fortschritt.Ende();
 }
 
-void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads) {
+void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads,
+                                 bool (*halt)()) {
   const std::uint64_t bloecke = (laeufe + kBlock - 1) / kBlock;
   threads = std::clamp<unsigned>(threads, 1, kThreadsMax);
   if (bloecke < threads) threads = static_cast<unsigned>(std::max<std::uint64_t>(bloecke, 1));
@@ -173,7 +174,10 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
     // Counted here, on this thread's own stack and heap, and handed over at
     // the end: no cache line is shared with another thread while it runs.
     SZaehlung z = LeereZaehlung();
-    for (std::uint64_t block; (block = naechster.fetch_add(1)) < bloecke;) {
+    // A block once taken is played to its end: the blocks counted are always
+    // the first ones.
+    for (std::uint64_t block;
+         (halt == nullptr || !halt()) && (block = naechster.fetch_add(1)) < bloecke;) {
       // Same size as before: the copies reuse the entries' memory.
       for (std::size_t e = 0; e < eintraege.size(); ++e) *eintraege[e] = anfang[e];
       // This thread's generator object is the block's, so that a ranking

@@ -49,8 +49,13 @@ class CPrognose {
   // each with a copy of the plan of its own, and counts them. The plan and
   // the run's generator are left as they are. Shows the progress of all
   // threads together on one line on a terminal (see CFortschritt). Memory
-  // grows with the threads, not with the runs.
-  void LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads);
+  // grows with the threads, not with the runs. When `halt` is given and
+  // returns true, no further block is started: the blocks counted are then
+  // the first ones, whole, the same whatever the number of threads.
+  void LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads,
+                        bool (*halt)() = nullptr);
+  // Runs counted so far.
+  std::uint64_t Laeufe() const { return gesamt_.laeufe; }
 
   // Every team that appears in the schedule, sorted by the share of titles,
   // then of the last stage, and so on back to "Gruppensieg", then by name.

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 #include <thread>
+#include <vector>
 
+#include "abbruch.h"
 #include "bericht.h"
+#include "dateischutz.h"
 #include "laden.h"
 #include "meldung.h"
 #include "prognose.h"
@@ -28,10 +32,17 @@ void Melde(const std::string& text) {
 // The forecast page.
 constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
 
-bool SeiteOeffnen(const std::string& datei, std::ofstream& seite) {
-  seite.open(datei, std::ios::binary | std::ios::trunc);
-  if (seite) return true;
-  Melde("Die Seite '" + datei + "' kann nicht geschrieben werden (" + Fehlertext(errno) + ").");
+// A page that would overwrite one of the inputs is refused before anything
+// is read: it is named with the input it would destroy.
+bool SeiteNichtEingabe(const SOptionen& optionen) {
+  if (optionen.html.empty()) return true;
+  const std::vector<std::string> eingaben = {
+      "rangliste.txt", "spielplan.txt",
+      optionen.ergebnisse.empty() ? "ergebnisse.txt" : optionen.ergebnisse, "faktoren.txt"};
+  const std::string gleich = GleicheDatei(optionen.html, eingaben);
+  if (gleich.empty()) return true;
+  Melde("Die Seite '" + optionen.html + "' ist die Eingabedatei '" + gleich +
+        "'; sie wird nicht ueberschrieben.");
   return false;
 }
 
@@ -64,7 +75,8 @@ std::string OrdnerName() {
 // What the page shows, gathered after the runs. Works out the open matches
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
-                                const CPrognose& prognose, CSpielplan& plan) {
+                                const CPrognose& prognose, CSpielplan& plan,
+                                const CSpielplan::SVerfehlt& verfehlt) {
   SBericht bericht;
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
@@ -76,7 +88,9 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
       bericht.ergebnisse.push_back(
-          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand)});
+          {gruppe.Name(), bekannt.team1->name, bekannt.team2->name, StandText(bekannt.stand),
+           bericht.ergebnisse.size() < verfehlt.je.size() ? verfehlt.je[bericht.ergebnisse.size()]
+                                                          : 0});
     }
   }
   for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
@@ -91,11 +105,10 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   return bericht;
 }
 
-// Writes the page to the file opened by SeiteOeffnen and closes it.
-bool SeiteSchreiben(std::ofstream& seite, const std::string& datei, const SBericht& bericht) {
-  BerichtSchreiben(seite, bericht);
-  seite.close();
-  if (!seite) {
+// Writes the page to its temporary file and moves it to its place.
+bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBericht& bericht) {
+  BerichtSchreiben(seite.Strom(), bericht);
+  if (!seite.Uebernehmen()) {
     Melde("Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" + Fehlertext(errno) +
           ").");
     return false;
@@ -105,16 +118,54 @@ bool SeiteSchreiben(std::ofstream& seite, const std::string& datei, const SBeric
 
 }  // namespace
 
-std::string VerfehltText(CSpielplan& plan) {
-  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
+std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
+                                                     const CSpielplan::SVerfehlt& verfehlt) {
+  std::vector<SVerfehltesErgebnis> liste;
+  std::size_t nummer = 0;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      const std::uint64_t laeufe = nummer < verfehlt.je.size() ? verfehlt.je[nummer] : 0;
+      if (laeufe > 0) {
+        liste.push_back({gruppe.Name() + ": " + bekannt.team1->name + " - " + bekannt.team2->name +
+                             " " + StandText(bekannt.stand),
+                         laeufe});
+      }
+      ++nummer;
+    }
+  }
+  return liste;
+}
+
+std::string VerfehltZeile(const SVerfehltesErgebnis& ergebnis, std::uint64_t laeufe) {
+  return "Nicht verwendet in " + std::to_string(ergebnis.laeufe) + " von " +
+         std::to_string(laeufe) + (laeufe == 1 ? " Lauf" : " Laeufen") + ": '" + ergebnis.text +
+         "'";
+}
+
+namespace {
+
+std::string VerfehltText(const CSpielplan& plan, const CSpielplan::SVerfehlt& verfehlt) {
   if (verfehlt.verfehlt == 0) return std::string();
-  return "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
-         std::to_string(verfehlt.laeufe) + (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
-         " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
-         "aufeinandertrafen; das Spiel wurde dann simuliert.";
+  std::string text = "Hinweis: In " + std::to_string(verfehlt.verfehlt) + " von " +
+                     std::to_string(verfehlt.laeufe) +
+                     (verfehlt.laeufe == 1 ? " Lauf" : " Laeufen") +
+                     " passte ein eingetragenes Ergebnis nicht zu den Mannschaften, die dort "
+                     "aufeinandertrafen; das Spiel wurde dann simuliert.";
+  for (const SVerfehltesErgebnis& ergebnis : VerfehlteErgebnisse(plan, verfehlt)) {
+    text += '\n';
+    text += VerfehltZeile(ergebnis, verfehlt.laeufe);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string VerfehltText(CSpielplan& plan) {
+  return VerfehltText(plan, plan.VerfehlteLaeufe());
 }
 
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  if (!SeiteNichtEingabe(optionen)) return 2;
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
 
@@ -122,30 +173,58 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
   // The runs may take minutes: a page or output that cannot be written
-  // shows before.
-  std::ofstream seite;
-  if (!optionen.html.empty() && !SeiteOeffnen(optionen.html, seite)) return 1;
+  // shows before. The page goes to a temporary file until it is complete.
+  std::optional<CSichereDatei> seite;
+  if (!optionen.html.empty()) {
+    seite.emplace(optionen.html);
+    if (!seite->Offen()) {
+      Melde("Die Seite '" + optionen.html + "' kann nicht geschrieben werden (" +
+            Fehlertext(errno) + ").");
+      return 1;
+    }
+  }
   // A seed from the clock is named before the runs, so that a table worth
   // keeping can be made again with --seed (the CSV has no heading naming it).
-  if (!optionen.mitSeed) Melden("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
   }
   if (!AusgabeGeschrieben()) return 1;
-  prognose.LaufenInBloecken(optionen.laeufe, seed, threads);
+  // Ctrl-C stops the runs after the blocks begun; the table of those is
+  // shown, the page is not written.
+  AbbruchAbfangen();
+  prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
+  const bool abgebrochen = Abgebrochen();
+  const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
+  if (abgebrochen) {
+    const std::string text = "Abgebrochen nach " + std::to_string(prognose.Laeufe()) + " von " +
+                             std::to_string(optionen.laeufe) + " Turnieren";
+    if (!optionen.csv) std::cout << text << "; die Tabelle zaehlt nur diese.\n\n";
+    Melde(text + "; keine Seite geschrieben.");
+  }
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
   } else {
+    // A known result that could not be used in every run is named above
+    // the table it changed.
+    const std::vector<SVerfehltesErgebnis> liste = VerfehlteErgebnisse(plan, verfehlt);
+    for (const SVerfehltesErgebnis& ergebnis : liste) {
+      std::cout << VerfehltZeile(ergebnis, verfehlt.laeufe) << '\n';
+    }
+    if (!liste.empty()) std::cout << '\n';
     TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
   }
-  if (const std::string hinweis = VerfehltText(plan); !hinweis.empty()) Melden(hinweis);
+  // One message a line.
+  std::istringstream hinweis(VerfehltText(plan, verfehlt));
+  for (std::string zeile; std::getline(hinweis, zeile);) Melden(zeile);
+  if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
-  if (seite.is_open() && !SeiteSchreiben(seite, optionen.html,
-                                         BerichtZusammenstellen(optionen, seed, prognose, plan))) {
+  if (seite && !SeiteSchreiben(*seite, optionen.html,
+                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt))) {
     return 1;
   }
-  return AusgabeGeschrieben() ? 0 : 1;
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "optionen.h"
 #include "spielplan.h"
@@ -21,6 +22,21 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
 // After runs with known results: the line that says in how many of the runs
 // counted since the last call a known result could not be used; empty when
 // it never happened.
+// and below it one line for each result that could not be used, "Nicht
+// verwendet in N von M Laeufen: 'Spiel: Team1 - Team2 Stand'".
 std::string VerfehltText(CSpielplan& plan);
+
+// A known result that could not be used in `laeufe` runs, as
+// "Spiel: Team1 - Team2 Stand".
+struct SVerfehltesErgebnis {
+  std::string text;
+  std::uint64_t laeufe = 0;
+};
+// Those of the counts `verfehlt` (see CSpielplan::VerfehlteLaeufe), in the
+// order of the schedule.
+std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
+                                                     const CSpielplan::SVerfehlt& verfehlt);
+// One of them as a line of its own.
+std::string VerfehltZeile(const SVerfehltesErgebnis& ergebnis, std::uint64_t laeufe);
 
 #endif  // WM_PROGNOSEMODUS_H

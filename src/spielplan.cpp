@@ -253,6 +253,16 @@ void CSpielplan::LaufZaehlen() {
   for (CGruppe* gruppe : mitErgebnis_) verfehlt |= gruppe->Verfehlt();
   ++verfehlt_.laeufe;
   verfehlt_.verfehlt += verfehlt;
+  if (!verfehlt) return;
+  // Rare: which of them were not used.
+  verfehlt_.je.resize(anzahlErgebnisse_);
+  std::size_t nummer = 0;
+  for (const CGruppe& gruppe : gruppen) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      if (nummer < verfehlt_.je.size() && !gruppe.Getroffen(bekannt)) ++verfehlt_.je[nummer];
+      ++nummer;
+    }
+  }
 }
 
 CSpielplan::SVerfehlt CSpielplan::VerfehlteLaeufe() {

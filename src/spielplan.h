@@ -76,16 +76,21 @@ class CSpielplan {
     LaufZaehlen();
   }
   // Runs counted since the last call, and how many of them could not use a
-  // known result; starts counting afresh.
+  // known result, and for every known result (in the order of the
+  // schedule's entries, then as entered) how many could not use it; starts
+  // counting afresh.
   struct SVerfehlt {
     std::uint64_t laeufe = 0;
     std::uint64_t verfehlt = 0;
+    std::vector<std::uint64_t> je;
   };
   SVerfehlt VerfehlteLaeufe();
   // Adds the counts of a copy's runs.
   void VerfehlteAddieren(const SVerfehlt& gezaehlt) {
     verfehlt_.laeufe += gezaehlt.laeufe;
     verfehlt_.verfehlt += gezaehlt.verfehlt;
+    if (verfehlt_.je.size() < gezaehlt.je.size()) verfehlt_.je.resize(gezaehlt.je.size());
+    for (std::size_t i = 0; i < gezaehlt.je.size(); ++i) verfehlt_.je[i] += gezaehlt.je[i];
   }
 
   // Marks `gruppe` and every group and tie that feeds it.

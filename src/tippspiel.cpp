@@ -106,5 +106,5 @@ int TippsAusgeben(const SOptionen& optionen) {
   } else {
     TippsSchreiben(std::cout, spiele, optionen.regel, optionen.tippsNach120);
   }
-  return AusgabeGeschrieben() ? 0 : 1;
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
 }

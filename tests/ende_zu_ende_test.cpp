@@ -229,7 +229,7 @@ TEST(Programm, EigeneMeldungenBeginnenAufEigenerZeile) {
        {"--prognose", "10"},
        "",
        "Fehler in Spielplan-Datei!\nSYNTAX ERROR!!! Achtung: Keine Entsprechung bei 1\n",
-       0},
+       1},
       {"dialogue, ranking list missing",
        false,
        "<spielplan\n",

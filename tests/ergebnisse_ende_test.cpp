@@ -75,7 +75,8 @@ TEST(ErgebnisDatei, PrognosetabelleNenntDieErgebnisseUndMeldetUnbrauchbare) {
       "A: Costa Rica - Deutschland 2:1\nA: Deutschland - Schweden 2:0\n"
       "A: Schweden - Costa Rica 1:1\n13: Ghana - Angola 0:3\n");
   const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--prognose", "1000", "--seed", "2"}, "");
-  EXPECT_EQ(lauf.status, 0);
+  // A result that fit not every run: the table rests on less than the input.
+  EXPECT_EQ(lauf.status, 1);
   EXPECT_EQ(lauf.aus.rfind("Prognose aus 1000 simulierten Turnieren, Startwert 2, 7 Ergebnisse "
                            "eingetragen (Anteile in Prozent)\n",
                            0),
@@ -91,8 +92,9 @@ TEST(ErgebnisDatei, PrognosetabelleNenntDieErgebnisseUndMeldetUnbrauchbare) {
 
 TEST(ErgebnisDatei, QuotenUndBewertungOhneDialog) {
   CMitErgebnissen verzeichnis(kZweiUndEinFehler);
+  // The faulty line is skipped, so both end with status 1 after their output.
   const SLauf spiele = StarteProgramm(verzeichnis.Pfad(), {"--spiele", "--csv"}, "");
-  EXPECT_EQ(spiele.status, 0);
+  EXPECT_EQ(spiele.status, 1);
   // Twelve group matches, two of them known.
   EXPECT_EQ(spiele.aus.rfind("Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,"
                              "Tore2,Weiter1,Weiter2\nA,Deutschland,Costa Rica,",
@@ -105,7 +107,7 @@ TEST(ErgebnisDatei, QuotenUndBewertungOhneDialog) {
   EXPECT_TRUE(Enthaelt(text.aus, "Deutschland - Costa Rica")) << text.aus;
 
   const SLauf bewertung = StarteProgramm(verzeichnis.Pfad(), {"--bewerten", "--csv"}, "");
-  EXPECT_EQ(bewertung.status, 0);
+  EXPECT_EQ(bewertung.status, 1);
   EXPECT_EQ(bewertung.aus.rfind("Runde,Spiele,Brier,RPS,LogLoss\nGruppenphase,2,", 0), 0u)
       << bewertung.aus;
   EXPECT_TRUE(Enthaelt(bewertung.aus, "\nGesamt,2,")) << bewertung.aus;

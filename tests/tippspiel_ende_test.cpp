@@ -103,8 +103,10 @@ TEST(TippProgramm, DieselbenSpieleWieSpieleMitErgebnissenUndFaktoren) {
   tipps.insert(tipps.end(), mit.begin(), mit.end());
   const SLauf quoten = StarteProgramm(ordner.Pfad(), spiele, "");
   const SLauf getippt = StarteProgramm(ordner.Pfad(), tipps, "");
-  ASSERT_EQ(quoten.status, 0) << quoten.fehler;
-  ASSERT_EQ(getippt.status, 0) << getippt.fehler;
+  // Brasilien plays in no group A: that line is skipped by both, which then
+  // end with status 1.
+  ASSERT_EQ(quoten.status, 1) << quoten.fehler;
+  ASSERT_EQ(getippt.status, 1) << getippt.fehler;
   EXPECT_EQ(getippt.fehler, quoten.fehler);
   const std::vector<std::string> a = Zeilen(quoten.aus);
   const std::vector<std::string> b = Zeilen(getippt.aus);
@@ -122,7 +124,9 @@ TEST(TippProgramm, DieselbenSpieleWieSpieleMitErgebnissenUndFaktoren) {
     EXPECT_NEAR(std::stod(t[7]), std::stod(chance), 1e-12) << b[i];
   }
 
-  const SLauf text = StarteProgramm(ordner.Pfad(), {"--tipps", "3:2:1", "--tipps-nach=120"}, "");
+  // --trotzdem: the skipped line then leaves the status at 0.
+  const SLauf text =
+      StarteProgramm(ordner.Pfad(), {"--tipps", "3:2:1", "--tipps-nach=120", "--trotzdem"}, "");
   ASSERT_EQ(text.status, 0) << text.fehler;
   const std::vector<std::string> zeilen = Zeilen(text.aus);
   EXPECT_EQ(zeilen[0].rfind("Tipps fuer die offenen Spiele nach der Regel 3:2:1 (3 Punkte", 0), 0u)

@@ -153,7 +153,8 @@ TEST(VorgabenProgramm, DialogZeigtUndWendetDieVorgabenDerDateiAn) {
 
   const SLauf prognose =
       StarteProgramm(verzeichnis.Pfad(), {"--prognose", "5", "--faktor", "9"}, "");
-  EXPECT_EQ(prognose.status, 0);
+  // The skipped line of faktoren.txt: status 1 after the table.
+  EXPECT_EQ(prognose.status, 1);
   EXPECT_EQ(OhneStartwert(prognose.fehler),
             "faktoren.txt:3: 'Atlantis' steht nicht in der Rangliste; die Zeile wird "
             "uebergangen.\nBrasilien: 827 -> 413\n");
