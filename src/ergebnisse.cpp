@@ -96,6 +96,14 @@ bool ElfmeterMoeglich(std::int32_t sieger, std::int32_t verlierer) {
   return vorsprung == 1 || (vorsprung == 2 && sieger <= 5) || (vorsprung == 3 && sieger <= 4);
 }
 
+// Whether the program's own play can end a shoot-out so: it always takes all
+// five kicks of each side before sudden death, so any lead is possible with
+// at most five goals, and a lead of one after that. Its printed lines are
+// read back, so their shoot-outs are taken as it plays them.
+bool ElfmeterGespieltMoeglich(std::int32_t sieger, std::int32_t verlierer) {
+  return sieger > verlierer && (sieger - verlierer == 1 || sieger <= 5);
+}
+
 // Which teams can fill the slots of an entry: the teams named in it and,
 // for a place of an earlier entry, every team that can fill any slot there.
 class CMoeglicheTeams {
@@ -321,6 +329,7 @@ class CLeser {
         if (!ist("n.E.") && (mitgezaehlt || !ist("i.E."))) return fehler;
         ++i;
         stand.elfmeter = true;
+        ergebnis.elfmeterWieAusgegeben = mitgezaehlt;
         stand.tore1 = mitgezaehlt ? e1 : stand.verlaengert1 + e1;
         stand.tore2 = mitgezaehlt ? e2 : stand.verlaengert2 + e2;
       } else if (mitgezaehlt || komma) {
@@ -372,7 +381,10 @@ class CLeser {
     if (e.bekannt.stand.tore1 == e.bekannt.stand.tore2) return ohneSieger;
     const std::int32_t elf1 = e.bekannt.stand.tore1 - e.bekannt.stand.verlaengert1;
     const std::int32_t elf2 = e.bekannt.stand.tore2 - e.bekannt.stand.verlaengert2;
-    if (!ElfmeterMoeglich(std::max(elf1, elf2), std::min(elf1, elf2))) {
+    const bool moeglich = e.elfmeterWieAusgegeben
+                              ? ElfmeterGespieltMoeglich(std::max(elf1, elf2), std::min(elf1, elf2))
+                              : ElfmeterMoeglich(std::max(elf1, elf2), std::min(elf1, elf2));
+    if (!moeglich) {
       return "Ein Elfmeterschiessen endet nicht " + std::to_string(elf1) + ":" +
              std::to_string(elf2) +
              " (die Elfmeter allein): es ist vorbei, sobald eine Seite nicht mehr aufholen kann.";

@@ -34,6 +34,9 @@ struct SErgebnis {
   CGruppe* gruppe = nullptr;
   SBekannt bekannt;
   int zeile = 0;  // line of the file, from 1
+  // The shoot-out was written as the program prints it ("-> 6:3 n.E.", the
+  // goals before counted in), not as newspapers write it.
+  bool elfmeterWieAusgegeben = false;
 };
 
 // One accepted line of fair-play figures or of an order: its group or

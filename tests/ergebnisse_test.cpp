@@ -229,9 +229,13 @@ TEST_F(Ergebniszeilen, FehlerhafteZeitungsschreibweiseWirdGemeldet) {
       {"13: Deutschland - Ghana 1:1 n.V., 11:0 i.E.",
        "Ein Elfmeterschiessen endet nicht 11:0 (die Elfmeter allein): es ist vorbei, sobald "
        "eine Seite nicht mehr aufholen kann."},
-      // Counted in: 6:3 after 1:1 is a shoot-out of 5:2.
-      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 6:3 n.E.",
-       "Ein Elfmeterschiessen endet nicht 5:2 (die Elfmeter allein): es ist vorbei, sobald "
+      // Counted in: 9:4 after 1:1 is a shoot-out of 8:3, which not even the
+      // program's play (five kicks each, then sudden death) can end with.
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 9:4 n.E.",
+       "Ein Elfmeterschiessen endet nicht 8:3 (die Elfmeter allein): es ist vorbei, sobald "
+       "eine Seite nicht mehr aufholen kann."},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 12:1 n.E.",
+       "Ein Elfmeterschiessen endet nicht 11:0 (die Elfmeter allein): es ist vorbei, sobald "
        "eine Seite nicht mehr aufholen kann."},
       {"A: Deutschland - Costa Rica 2:1 n.V.",
        "Ein Gruppenspiel hat keine Verlaengerung und kein Elfmeterschiessen."},
@@ -285,6 +289,29 @@ TEST_F(Ergebniszeilen, NurEinElfmeterschiessenDasEsGebenKannWirdAngenommen) {
       const SErgebnisListe liste = Lies("13: Deutschland - Ghana 2:2 n.V., " + stand + " i.E.\n");
       EXPECT_EQ(liste.ergebnisse.size(), enden.count({a, b}));
     }
+  }
+}
+
+// The program's own play takes all five kicks of each side before sudden
+// death, so its printed lines may show a shoot-out no real one ends with
+// (5:2); written as it prints them, with the arrow, they are read back.
+// As newspapers write it, the same shoot-out is refused.
+TEST_F(Ergebniszeilen, AusgegebenesElfmeterschiessenWirdWiederGelesen) {
+  const struct {
+    const char* stand;
+    bool angenommen;
+  } faelle[] = {
+      {"1:1 -> 1:1 n.V. -> 6:3 n.E.", true},   // 5:2
+      {"0:0 -> 0:0 n.V. -> 0:5 n.E.", true},   // 0:5
+      {"2:2 -> 2:2 n.V. -> 9:8 n.E.", true},   // 7:6 in sudden death
+      {"1:1 -> 1:1 n.V. -> 7:4 n.E.", false},  // 6:3: decided after five each
+      {"1:1 n.V., 5:2 i.E.", false},          {"1:1 n.V. 6:3 n.E.", false},
+  };
+  for (const auto& fall : faelle) {
+    SCOPED_TRACE(fall.stand);
+    const SErgebnisListe liste = Lies(std::string("13: Deutschland - Ghana ") + fall.stand + "\n");
+    EXPECT_EQ(liste.ergebnisse.size(), fall.angenommen ? 1u : 0u);
+    EXPECT_EQ(liste.meldungen.empty(), fall.angenommen);
   }
 }
 
