@@ -11,6 +11,7 @@
 #include "laden.h"
 #include "meldung.h"
 #include "prognose.h"
+#include "prognosemodus.h"
 #include "tabellenwertung.h"
 
 namespace {
@@ -113,6 +114,7 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
 int SpieleAusgeben(const SOptionen& optionen) {
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  UnmoeglicheErgebnisseMelden(plan);
   const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
   if (optionen.csv) {
     SpieleCsvSchreiben(std::cout, spiele);
@@ -129,6 +131,7 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   CSpielplan plan;
   plan.KopieVon(vorher);
   if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  UnmoeglicheErgebnisseMelden(plan);
   const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
   if (spiele.empty()) {
     Melden(

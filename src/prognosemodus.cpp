@@ -164,6 +164,21 @@ std::string VerfehltText(CSpielplan& plan) {
   return VerfehltText(plan, plan.VerfehlteLaeufe());
 }
 
+void UnmoeglicheErgebnisseMelden(const CSpielplan& plan) {
+  if (plan.AnzahlErgebnisse() == 0) return;
+  CSpielplan kopie;
+  kopie.KopieVon(plan);
+  CPrognose pruefung(kopie);
+  pruefung.LaufenInBloecken(kPruefLaeufe, 1, 1);
+  const CSpielplan::SVerfehlt verfehlt = kopie.VerfehlteLaeufe();
+  for (const SVerfehltesErgebnis& ergebnis : VerfehlteErgebnisse(kopie, verfehlt)) {
+    if (ergebnis.laeufe < verfehlt.laeufe) continue;
+    Melden("Ergebnis nicht moeglich: '" + ergebnis.text + "' passte in keinem von " +
+           std::to_string(verfehlt.laeufe) +
+           " Laeufen zu den Mannschaften, die dort aufeinandertrafen.");
+  }
+}
+
 int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (!SeiteNichtEingabe(optionen)) return 2;
   CSpielplan plan;

@@ -6,6 +6,7 @@
 #include "csv.h"
 #include "laden.h"
 #include "meldung.h"
+#include "prognosemodus.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void TippsCsvSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele)
 int TippsAusgeben(const SOptionen& optionen) {
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  UnmoeglicheErgebnisseMelden(plan);
   const std::vector<STippSpiel> spiele =
       TippsOffenerSpiele(plan, optionen.regel, optionen.tippsNach120);
   if (optionen.csv) {

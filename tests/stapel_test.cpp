@@ -256,3 +256,48 @@ TEST(Stapelmodus, NichtPassendesErgebnisWirdGenannt) {
                 .find("49: Niederlande \xE2\x80\x93 Wales 2:0 in " + n + " von 1000 Turnieren."),
             std::string::npos);
 }
+
+// A group of three and a final of its first two. Katar has lost both of its
+// matches, so that Brasilien and Belgien, with at least three points each,
+// are certain to play the final: a final result with Katar cannot have
+// happened. The modes that play no forecast name it all the same, and end
+// with status 1 for it (0 with --trotzdem); a final result of the two that
+// can meet is no message.
+TEST(Stapelmodus, UnmoeglichesErgebnisWirdInJedemModusGenannt) {
+  CTempVerzeichnis verzeichnis;
+  verzeichnis.Schreibe("rangliste.txt",
+                       "<skala 50\n1 Brasilien 1841.3\n2 Belgien 1816.71\n3 Katar 1441.41\n");
+  verzeichnis.Schreibe("spielplan.txt",
+                       "<spielplan\n<regeln wm2018\n<gruppen 1\n<gruppe A\nBrasilien\nBelgien\n"
+                       "Katar\n<finale 1\n<spiel F <gp A 1 <gp A 2\n");
+  const std::string gruppe = "A: Katar - Brasilien 0:3\nA: Belgien - Katar 2:0\n";
+  const std::string meldung =
+      "Ergebnis nicht moeglich: 'F: Katar - Brasilien 1:0' passte in keinem von 1024 Laeufen "
+      "zu den Mannschaften, die dort aufeinandertrafen.\n";
+  struct SFall {
+    std::string finale;
+    std::string fehler;
+  };
+  const std::vector<SFall> faelle = {
+      {"F: Katar - Brasilien 1:0\n", meldung},
+      {"F: Belgien - Brasilien 1:0\n", ""},
+  };
+  for (const SFall& fall : faelle) {
+    verzeichnis.Schreibe("ergebnisse.txt", gruppe + fall.finale);
+    for (const std::vector<std::string>& modus :
+         {std::vector<std::string>{"--spiele"}, std::vector<std::string>{"--tipps"},
+          std::vector<std::string>{"--bewerten", "50", "--seed", "3"}}) {
+      SCOPED_TRACE(modus[0] + " " + fall.finale);
+      const SLauf streng = StarteProgramm(verzeichnis.Pfad(), modus, "");
+      EXPECT_EQ(streng.fehler, fall.fehler);
+      EXPECT_EQ(streng.status, fall.fehler.empty() ? 0 : 1);
+      EXPECT_FALSE(streng.aus.empty());
+      std::vector<std::string> trotzdem = modus;
+      trotzdem.push_back("--trotzdem");
+      const SLauf nachsichtig = StarteProgramm(verzeichnis.Pfad(), trotzdem, "");
+      EXPECT_EQ(nachsichtig.fehler, fall.fehler);
+      EXPECT_EQ(nachsichtig.status, 0);
+      EXPECT_EQ(nachsichtig.aus, streng.aus);
+    }
+  }
+}
