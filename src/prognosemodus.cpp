@@ -173,7 +173,7 @@ void UnmoeglicheErgebnisseMelden(const CSpielplan& plan) {
   const CSpielplan::SVerfehlt verfehlt = kopie.VerfehlteLaeufe();
   for (const SVerfehltesErgebnis& ergebnis : VerfehlteErgebnisse(kopie, verfehlt)) {
     if (ergebnis.laeufe < verfehlt.laeufe) continue;
-    Melden("Ergebnis nicht moeglich: '" + ergebnis.text + "' passte in keinem von " +
+    Melden("Ergebnis passt nicht: '" + ergebnis.text + "' passte in keinem von " +
            std::to_string(verfehlt.laeufe) +
            " Laeufen zu den Mannschaften, die dort aufeinandertrafen.");
   }

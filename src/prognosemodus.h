@@ -43,7 +43,7 @@ std::string VerfehltZeile(const SVerfehltesErgebnis& ergebnis, std::uint64_t lae
 // --bewerten): plays kPruefLaeufe tournaments silently on a copy of `plan`
 // (seed 1, one thread) and names every known result that could be used in
 // none of them, because its teams never met there given the other results,
-// in one message each: "Ergebnis nicht moeglich: 'Spiel: Team1 - Team2
+// in one message each: "Ergebnis passt nicht: 'Spiel: Team1 - Team2
 // Stand' passte in keinem von N Laeufen zu den Mannschaften, die dort
 // aufeinandertrafen." `plan` and the run's generator are left as they are.
 inline constexpr std::uint32_t kPruefLaeufe = 1024;

@@ -272,7 +272,7 @@ TEST(Stapelmodus, UnmoeglichesErgebnisWirdInJedemModusGenannt) {
                        "Katar\n<finale 1\n<spiel F <gp A 1 <gp A 2\n");
   const std::string gruppe = "A: Katar - Brasilien 0:3\nA: Belgien - Katar 2:0\n";
   const std::string meldung =
-      "Ergebnis nicht moeglich: 'F: Katar - Brasilien 1:0' passte in keinem von 1024 Laeufen "
+      "Ergebnis passt nicht: 'F: Katar - Brasilien 1:0' passte in keinem von 1024 Laeufen "
       "zu den Mannschaften, die dort aufeinandertrafen.\n";
   struct SFall {
     std::string finale;
