@@ -18,15 +18,6 @@ namespace {
 
 using K = EKriterium;
 
-// 3, 1 or 0 points for a win, a draw or a loss, written with sign masks:
-// results are random, and branches on them would miss half the time.
-std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
-  const std::int64_t differenz = tore - gegentore;
-  const std::int64_t verloren = differenz >> 63;     // all ones when behind
-  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
-  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
-}
-
 // --- A group ranked by its rule set ------------------------------------------
 
 // One pair level on points at positions p, p + 1 of a group of four, the
@@ -53,7 +44,7 @@ bool PaarEntscheiden(const std::vector<SKriterium>& kriterien, int p, int* reihe
         kx = punkte[x], ky = punkte[y];
         break;
       case K::kDirektPunkte:
-        kx = Punkte(tx, ty), ky = Punkte(ty, tx);
+        kx = PunkteFuer(tx, ty), ky = PunkteFuer(ty, tx);
         break;
       case K::kDirektTordifferenz:
         kx = tx - ty, ky = ty - tx;
@@ -115,8 +106,8 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
       const std::int32_t tb = spiele[j].tore2;
       ergebnisse[2 * j] = ta;
       ergebnisse[2 * j + 1] = tb;
-      punkte[a] += Punkte(ta, tb);
-      punkte[b] += Punkte(tb, ta);
+      punkte[a] += PunkteFuer(ta, tb);
+      punkte[b] += PunkteFuer(tb, ta);
       differenz[a] += ta - tb;
       differenz[b] += tb - ta;
       tore[a] += ta;

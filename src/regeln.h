@@ -111,4 +111,14 @@ struct SFakten {
   bool Rang(const STeam* team, std::int64_t& wert) const;
 };
 
+// The points of a match for the side that scored `tore` and conceded
+// `gegentore`: 3, 1 or 0 for a win, a draw or a loss, written with sign
+// masks: results are random, and branches on them would miss half the time.
+inline std::int64_t PunkteFuer(std::int64_t tore, std::int64_t gegentore) {
+  const std::int64_t differenz = tore - gegentore;
+  const std::int64_t verloren = differenz >> 63;     // all ones when behind
+  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
+  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
+}
+
 #endif  // WM_REGELN_H

@@ -13,15 +13,6 @@ namespace {
 
 using K = EKriterium;
 
-// 3, 1 or 0 points for a win, a draw or a loss, written with sign masks:
-// results are random, and branches on them would miss half the time.
-std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
-  const std::int64_t differenz = tore - gegentore;
-  const std::int64_t verloren = differenz >> 63;     // all ones when behind
-  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
-  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
-}
-
 class CRegelTafel {
  public:
   explicit CRegelTafel(const SRegelWertung& w) : w_(w) {}
@@ -167,8 +158,8 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
       std::int64_t wa = ta;
       std::int64_t wb = tb;
       if (art == K::kDirektPunkte) {
-        wa = Punkte(ta, tb);
-        wb = Punkte(tb, ta);
+        wa = PunkteFuer(ta, tb);
+        wb = PunkteFuer(tb, ta);
       } else if (art == K::kDirektTordifferenz) {
         wa = ta - tb;
         wb = tb - ta;
@@ -248,7 +239,7 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
   const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
   const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
   if (art == K::kDirektPunkte) {
-    kx = Punkte(tx, ty), ky = Punkte(ty, tx);
+    kx = PunkteFuer(tx, ty), ky = PunkteFuer(ty, tx);
   } else if (art == K::kDirektTordifferenz) {
     kx = tx - ty, ky = ty - tx;
   } else {

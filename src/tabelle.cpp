@@ -8,7 +8,18 @@
 
 namespace {
 
-// Width of a text on the screen: UTF-8 continuation bytes take no column.
+double Anteil(std::uint64_t anzahl, std::uint64_t laeufe) {
+  return laeufe == 0 ? 0.0 : static_cast<double>(anzahl) / static_cast<double>(laeufe);
+}
+
+std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", Anteil(anzahl, laeufe) * 100);
+  return text;
+}
+
+}  // namespace
+
 std::size_t Breite(const std::string& text) {
   std::size_t breite = 0;
   for (unsigned char zeichen : text) breite += (zeichen & 0xC0) != 0x80;
@@ -24,18 +35,6 @@ std::string Rechts(const std::string& text, std::size_t breite) {
   const std::size_t hat = Breite(text);
   return hat >= breite ? text : std::string(breite - hat, ' ') + text;
 }
-
-double Anteil(std::uint64_t anzahl, std::uint64_t laeufe) {
-  return laeufe == 0 ? 0.0 : static_cast<double>(anzahl) / static_cast<double>(laeufe);
-}
-
-std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", Anteil(anzahl, laeufe) * 100);
-  return text;
-}
-
-}  // namespace
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
   TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse);

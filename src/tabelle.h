@@ -11,6 +11,14 @@
 // Writing the forecast table (see CPrognose for what it counts), as text for
 // the reader and as CSV, from its plain data.
 
+// The columns a text takes on the screen: UTF-8 continuation bytes take
+// none.
+std::size_t Breite(const std::string& text);
+// A text padded with blanks to `breite` columns on the screen, on the right
+// (Links) or on the left (Rechts). A longer text stays as it is.
+std::string Links(const std::string& text, std::size_t breite);
+std::string Rechts(const std::string& text, std::size_t breite);
+
 // The table for the reader: a heading with the number of runs and the seed,
 // then aligned columns of percentages with one decimal.
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);

@@ -7,6 +7,7 @@
 #include "laden.h"
 #include "meldung.h"
 #include "prognosemodus.h"
+#include "tabelle.h"
 
 namespace {
 
@@ -16,23 +17,6 @@ std::string Fest(double wert, int stellen) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", stellen, wert);
   return text;
-}
-
-// Width of a text on the screen: UTF-8 continuation bytes take no column.
-std::size_t Breite(const std::string& text) {
-  std::size_t breite = 0;
-  for (unsigned char zeichen : text) breite += (zeichen & 0xC0) != 0x80;
-  return breite;
-}
-
-std::string Links(const std::string& text, std::size_t breite) {
-  const std::size_t hat = Breite(text);
-  return hat >= breite ? text : text + std::string(breite - hat, ' ');
-}
-
-std::string Rechts(const std::string& text, std::size_t breite) {
-  const std::size_t hat = Breite(text);
-  return hat >= breite ? text : std::string(breite - hat, ' ') + text;
 }
 
 }  // namespace

@@ -180,6 +180,17 @@ TEST(BerichtSeite, EigenstaendigUndOhneFremdes) {
   EXPECT_TRUE(seite.ends_with("</html>\n"));
 }
 
+// Both teams of a final are names from the ranking list and may hold
+// markup characters; the row names them as text.
+TEST(BerichtSeite, EndspielNenntBeideMannschaftenAlsText) {
+  SBericht bericht = BeispielBericht();
+  bericht.endspiele = {{"Bosnien & Herzegowina", "<b>Fett</b>", 5}};
+  const std::string seite = Seite(bericht);
+  EXPECT_NE(seite.find("Bosnien &amp; Herzegowina \xE2\x80\x93 &lt;b&gt;Fett&lt;/b&gt;</th>"),
+            std::string::npos);
+  EXPECT_EQ(seite.find("<b>Fett"), std::string::npos);
+}
+
 TEST(BerichtSeite, KopfUndAbschnitte) {
   SBericht bericht = BeispielBericht();
   const std::string seite = Seite(bericht);
