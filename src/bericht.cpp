@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "kodierung.h"
+
 namespace {
 
 // The strong end of the heat-map scale, a deep blue.
@@ -63,21 +65,9 @@ double Leuchtdichte(SFarbe farbe) {
   return 0.2126 * Linear(farbe.rot) + 0.7152 * Linear(farbe.gruen) + 0.0722 * Linear(farbe.blau);
 }
 
-void AppendCodepunkt(std::string& text, std::uint32_t punkt) {
-  if (punkt < 0x80) {
-    text += static_cast<char>(punkt);
-  } else if (punkt < 0x800) {
-    text += static_cast<char>(0xC0 | (punkt >> 6));
-    text += static_cast<char>(0x80 | (punkt & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | (punkt >> 12));
-    text += static_cast<char>(0x80 | ((punkt >> 6) & 0x3F));
-    text += static_cast<char>(0x80 | (punkt & 0x3F));
-  }
-}
-
-// The length of a well-formed UTF-8 sequence at `i`, or 0.
-std::size_t Utf8Laenge(const std::string& text, std::size_t i) {
+// The length of a well-formed UTF-8 sequence at `i` that is no C1 control
+// character, or 0.
+std::size_t Utf8LaengeOhneC1(const std::string& text, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char erstes = byte(i);
   std::size_t laenge = 0;
@@ -439,7 +429,7 @@ std::string HtmlText(const std::string& text) {
           break;
         default:
           if (zeichen < 0x20 || zeichen == 0x7F) {
-            AppendCodepunkt(html, 0xFFFD);
+            Utf8Anhaengen(html, 0xFFFD);
           } else {
             html += static_cast<char>(zeichen);
           }
@@ -447,13 +437,13 @@ std::string HtmlText(const std::string& text) {
       ++i;
       continue;
     }
-    const std::size_t laenge = Utf8Laenge(text, i);
+    const std::size_t laenge = Utf8LaengeOhneC1(text, i);
     if (laenge > 0) {
       html.append(text, i, laenge);
       i += laenge;
     } else {
       // Not UTF-8: a Latin-1 byte, unless it is one of the C1 controls.
-      AppendCodepunkt(html, zeichen >= 0xA0 ? zeichen : 0xFFFD);
+      Utf8Anhaengen(html, zeichen >= 0xA0 ? zeichen : 0xFFFD);
       ++i;
     }
   }

@@ -15,6 +15,8 @@ constexpr std::uint16_t kObereZeichen[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+}  // namespace
+
 void Utf8Anhaengen(std::string& text, std::uint32_t zeichen) {
   if (zeichen < 0x80) {
     text += static_cast<char>(zeichen);
@@ -27,8 +29,6 @@ void Utf8Anhaengen(std::string& text, std::uint32_t zeichen) {
     text += static_cast<char>(0x80 | (zeichen & 0x3F));
   }
 }
-
-}  // namespace
 
 std::size_t Utf8Laenge(const std::string& text, std::size_t pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };

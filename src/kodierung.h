@@ -2,6 +2,7 @@
 #define WM_KODIERUNG_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The character encodings of the input files. The program works in UTF-8;
@@ -14,6 +15,9 @@
 // continuation byte, a cut sequence, an overlong form, a surrogate, a code
 // point beyond U+10FFFF). REQUIRES: pos < text.size().
 std::size_t Utf8Laenge(const std::string& text, std::size_t pos);
+
+// Appends the code point `zeichen` (below U+10000) to `text` in UTF-8.
+void Utf8Anhaengen(std::string& text, std::uint32_t zeichen);
 
 // The first byte that is no part of well-formed UTF-8, or std::string::npos
 // when the whole text is UTF-8.
