@@ -102,8 +102,10 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
       SBewertetesSpiel spiel;
       spiel.runde = runde;
-      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false);
-      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte;
+      // In a league team1 played at home.
+      const std::int32_t heim = gruppe.IstLiga() ? gruppe.Heimvorteil() : 0;
+      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false, heim);
+      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte + heim;
       spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
       spiele.push_back(spiel);
     }

@@ -125,7 +125,7 @@ void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
   const bool mitBekannten = !bekannt_.empty();
   std::size_t gesetzt = 0;
   for (CSpiel& spiel : spiele_) {
-    if (mitBekannten && spiel.Setzen(bekannt_)) [[unlikely]] {
+    if (mitBekannten && spiel.Setzen(bekannt_, !IstLiga())) [[unlikely]] {
       ++gesetzt;
       continue;
     }

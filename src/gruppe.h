@@ -78,6 +78,23 @@ class CGruppe {
   const std::vector<SPartie>& Partien() const { return partien_; }
   // A league's slots in the order of the file.
   const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
+  // The number of matches this group or tie plays.
+  std::size_t AnzahlSpiele() const {
+    const std::size_t n = links_.size();
+    if (IstDritte()) return 0;
+    if (!partien_.empty()) return partien_.size();
+    return liga_ ? n * (n - 1) : n * (n - 1) / 2;
+  }
+  // Whether a league has a fixture with the team of home slot `heim` at
+  // home against the team of slot `gast` (0-based, in the order of the
+  // file).
+  bool HatPartie(int heim, int gast) const {
+    if (partien_.empty()) return heim != gast;
+    for (const SPartie& p : partien_) {
+      if (p.heim == heim && p.gast == gast) return true;
+    }
+    return false;
+  }
   // Ranking points added to the home side's difference in every match of
   // this group that has a home side; 0 by default.
   void SetHeimvorteil(std::int32_t punkte) { heimvorteil_ = punkte; }
@@ -103,7 +120,8 @@ class CGruppe {
 
   // Known results of this entry's matches: a match between the two teams
   // of one of them takes its score instead of being played, and takes no
-  // draw. Add them before the first play.
+  // draw; in a league only the match with team1 at home. Add them before
+  // the first play.
   void AddBekannt(const SBekannt& bekannt) { bekannt_.push_back(bekannt); }
   const std::vector<SBekannt>& Bekannt() const { return bekannt_; }
   // Whether a play since the last call left one of them unused, because its
@@ -113,10 +131,15 @@ class CGruppe {
     verfehlt_ = false;
     return verfehlt;
   }
-  // Whether the two teams of `bekannt` met in a match of the latest play.
+  // Whether the two teams of `bekannt` met in a match of the latest play;
+  // in a league, with team1 at home.
   bool Getroffen(const SBekannt& bekannt) const {
     for (const CSpiel& spiel : spiele_) {
-      if (spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) return true;
+      if (IstLiga() ? spiel.Link1().Aufgeloest() == bekannt.team1 &&
+                          spiel.Link2().Aufgeloest() == bekannt.team2
+                    : spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) {
+        return true;
+      }
     }
     return false;
   }
