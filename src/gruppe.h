@@ -222,6 +222,10 @@ class CGruppe {
   // printing when `drucken` is set. False when it could not (fixtures not
   // built, a slot without a team); nothing has changed then.
   bool RegelnRangieren(bool drucken, SZiehung ziehe);
+  // RegelnRangieren for a league (ligawertung.cpp): its records from its
+  // fixtures as they are; silently, a league whose leading criteria are
+  // figures of the matches is ranked by them in one go.
+  bool LigaRangieren(bool drucken, SZiehung ziehe);
   // Ranks the slots of a ranking across groups by its rule set; fills
   // rangfolge_ from the records in bilanzen_.
   void DritteNachRegeln(SZiehung ziehe);
@@ -232,6 +236,11 @@ class CGruppe {
   std::vector<SPartie> partien_;
   std::vector<CLink> ligaSlots_;
   std::int32_t heimvorteil_ = 0;
+  // Of a league, set when its fixtures are built: for each fixture the
+  // slot numbers of both sides and (after a play) their goals; for each
+  // slot the slots it meets at home, as bits.
+  std::vector<std::int32_t> ligaDaten_;
+  std::vector<std::uint32_t> heimGegen_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
   std::vector<SBekannt> bekannt_;

@@ -169,10 +169,10 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
 bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // The fixtures are every pair of the slots, numbered when they were
   // built; the teams are those the matches just resolved.
+  if (IstLiga()) return LigaRangieren(drucken, ziehe);
   constexpr int kMax = SRegelWertung::kRegelSlots;
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || IstLiga() ||
-      spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
+  if (n < 2 || n > kMax || spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
     return false;
   }
   int reihe[kMax];
