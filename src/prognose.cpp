@@ -284,6 +284,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
   SPrognoseTabelle tabelle;
   tabelle.laeufe = gesamt_.laeufe;
   tabelle.ergebnisse = plan_.AnzahlErgebnisse();
+  tabelle.heimvorteil = plan_.Heimvorteil();
   tabelle.spalten = spalten_;
   for (std::size_t team : teams_) {
     SPrognoseZeile zeile{plan_.Teams()[team].name, {}};

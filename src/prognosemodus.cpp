@@ -204,7 +204,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
   } else {
-    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(),
+                          plan.Heimvorteil());
   }
   if (!AusgabeGeschrieben()) return 1;
   // Ctrl-C stops the runs after the blocks begun; the table of those is

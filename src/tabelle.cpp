@@ -37,12 +37,12 @@ std::string Rechts(const std::string& text, std::size_t breite) {
 }
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
-  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse);
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.heimvorteil);
   TabellenRumpfSchreiben(aus, tabelle);
 }
 
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse) {
+                           std::size_t ergebnisse, std::int32_t heimvorteil) {
   aus << "Prognose aus " << laeufe << " simulierten " << (laeufe == 1 ? "Turnier" : "Turnieren")
       << ", Startwert " << seed;
   if (ergebnisse > 0) {
@@ -52,7 +52,9 @@ void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_
   if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
     aus << ", Punkteskala " << CSpiel::Skala() << " Prozent";
   }
-  aus << " (Anteile in Prozent)\n\n";
+  aus << " (Anteile in Prozent)\n";
+  if (heimvorteil != 0) aus << "Heimvorteil: " << heimvorteil << " Punkte\n";
+  aus << "\n";
   aus.flush();
 }
 
