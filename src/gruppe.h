@@ -226,6 +226,10 @@ class CGruppe {
   // fixtures as they are; silently, a league whose leading criteria are
   // figures of the matches is ranked by them in one go.
   bool LigaRangieren(bool drucken, SZiehung ziehe);
+  // The silent documented ranking of a league (ligawertung.cpp): the points
+  // of every club in one pass over the fixtures, then as Sortiere; false,
+  // having changed nothing, when a club stands in two slots.
+  bool LigaStill();
   // Ranks the slots of a ranking across groups by its rule set; fills
   // rangfolge_ from the records in bilanzen_.
   void DritteNachRegeln(SZiehung ziehe);

@@ -180,3 +180,40 @@ bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
   for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
   return true;
 }
+
+bool CGruppe::LigaStill() {
+  const int n = AnzahlTeams();
+  if (n < 2 || n > kMax || ligaDaten_.size() != 4 * spiele_.size() || !SlotsAufloesen()) {
+    return false;
+  }
+  STeam* team[kMax];
+  std::int64_t punkte[kMax];
+  for (int k = 0; k < n; ++k) {
+    const int s = links_[k].nummer_;
+    if (s < 0 || s >= n) return false;
+    team[s] = links_[k].Aufgeloest();
+    punkte[s] = 0;
+    for (int i = 0; i < k; ++i) {
+      if (links_[i].Aufgeloest() == team[s]) return false;
+    }
+  }
+  const std::int32_t* d = ligaDaten_.data();
+  for (const CSpiel& spiel : spiele_) {
+    punkte[d[0]] += PunkteFuer(spiel.tore1, spiel.tore2);
+    punkte[d[1]] += PunkteFuer(spiel.tore2, spiel.tore1);
+    d += 4;
+  }
+  // As Sortiere(0, n - 1, 0, false): the points as keys, the selection,
+  // then every run of equal keys by the criteria after points.
+  for (int s = 0; s < n; ++s) team[s]->zaehler = punkte[s];
+  isort(0, n - 1);
+  int anfang = 0;
+  for (int k = 0; k + 1 < n; ++k) {
+    if (links_[k].Aufgeloest()->zaehler != links_[k + 1].Aufgeloest()->zaehler) {
+      if (k > anfang) Sortiere(anfang, k, 1, false);
+      anfang = k + 1;
+    }
+  }
+  if (n - 1 > anfang) Sortiere(anfang, n - 1, 1, false);
+  return true;
+}
