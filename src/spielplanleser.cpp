@@ -34,10 +34,6 @@ bool IstVerweis(const std::string& token) {
 // Missing ties at the end of the file reported one line each, at most.
 constexpr std::int32_t kMeldeGrenze = 200;
 
-void Meldung(const std::string& text) {
-  Melden("Spielplan: " + text);
-}
-
 // The number of sets of k out of n, held at the largest 64-bit number.
 std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
   if (k > n) return 0;
@@ -68,13 +64,22 @@ class CSpielplanLeser {
 
   bool Lies() { return gefunden_ = leser_.Lies(); }
   const std::string& Token() const { return leser_.Token(); }
+  // "DATEI:ZEILE: text" on standard error, the line of the current token unless given.
+  void Meldung(const std::string& text) const { Meldung(leser_.Zeile(), text); }
+  void Meldung(std::int32_t zeile, const std::string& text) const {
+    ZeileMelden(datei_, zeile, text);
+  }
 
   void LiesGruppe();
   void LiesRegeln();
-  void RegelnSetzen(CGruppe& gruppe, const std::string& wo);
+  void RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo);
   void LiesDritte();
+  struct SZeile {        // a "<zeile" row of an allocation table
+    std::int32_t zeile;  // of the tag
+    std::vector<std::string> namen;
+  };
   SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
-                      const std::vector<std::vector<std::string>>& zeilen, const std::string& wo);
+                      const std::vector<SZeile>& zeilen, const std::string& wo);
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
   bool LiesSpiel();
@@ -146,10 +151,10 @@ void CSpielplanLeser::LiesGruppe() {
     if (weiter) Lies();
   }
   if (gruppe.AnzahlTeams() < 2) {
-    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    Meldung(zeile, wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
     return;
   }
-  RegelnSetzen(gruppe, wo);
+  RegelnSetzen(gruppe, zeile, wo);
   Hinzufuegen(gruppe, zeile, wo);
 }
 
@@ -160,18 +165,19 @@ void CSpielplanLeser::LiesGruppe() {
 bool CSpielplanLeser::LiesTeam(CGruppe& gruppe) {
   const std::string wo = "Gruppe " + gruppe.GetName();
   std::string name = Token();
+  const std::int32_t zeile = leser_.Zeile();  // of the name's first word
   while (plan_.GetTeam(name) == nullptr) {
     if (!KannBeginnen(name)) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
       return true;
     }
     if (!Lies()) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
       return true;
     }
     const std::string laenger = name + " " + Token();
     if (Token()[0] == '<' && plan_.GetTeam(laenger) == nullptr && !KannBeginnen(laenger)) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
       return false;
     }
     name = laenger;
@@ -210,9 +216,9 @@ void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& 
 void CSpielplanLeser::Hinzufuegen(const CGruppe& gruppe, int zeile, const std::string& wo) {
   const auto [frueher, neu] = zeileVon_.emplace(gruppe.Name(), zeile);
   if (!neu) {
-    Melden(datei_ + ":" + std::to_string(zeile) + ": " + wo + ": der Name '" + gruppe.Name() +
-           "' steht schon in Zeile " + std::to_string(frueher->second) +
-           "; der zweite Eintrag wird nicht aufgenommen.");
+    Meldung(zeile, wo + ": der Name '" + gruppe.Name() + "' steht schon in Zeile " +
+                       std::to_string(frueher->second) +
+                       "; der zweite Eintrag wird nicht aufgenommen.");
     return;
   }
   plan_.AddGruppe(gruppe);
@@ -253,37 +259,36 @@ void CSpielplanLeser::LiesDritte() {
 
   // The rows, each the names up to the next row or item. A name that ends
   // the file is still part of its row.
-  std::vector<std::vector<std::string>> zeilen;
+  std::vector<SZeile> zeilen;
   while (Token() == "<zeile") {
-    zeilen.emplace_back();
+    zeilen.push_back(SZeile{leser_.Zeile(), {}});
     bool weiterLesen = !leser_.Ende();
     while (weiterLesen && Lies() && !IstKopf(Token()) && Token() != "<zeile") {
-      zeilen.back().push_back(Token());
+      zeilen.back().namen.push_back(Token());
       weiterLesen = !leser_.Ende();
     }
     if (!weiterLesen || !gefunden_) break;
   }
 
   if (wertung.AnzahlTeams() < 2) {
-    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    Meldung(zeile, wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
     return;
   }
   if (weiter < 1 || weiter > wertung.AnzahlTeams()) {
-    Meldung(wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
-            std::to_string(wertung.AnzahlTeams()) +
-            " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
+    Meldung(zeile, wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
+                       std::to_string(wertung.AnzahlTeams()) +
+                       " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
     return;
   }
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
-  RegelnSetzen(wertung, wo);
+  RegelnSetzen(wertung, zeile, wo);
   Hinzufuegen(wertung, zeile, wo);
 }
 
 // The entries the slots refer to, and the allocation table from the rows;
 // faulty rows are reported and left out.
 SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter,
-                                     const std::vector<std::vector<std::string>>& zeilen,
-                                     const std::string& wo) {
+                                     const std::vector<SZeile>& zeilen, const std::string& wo) {
   SDritte w;
   w.weiter = weiter;
   for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
@@ -294,19 +299,18 @@ SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter
   }
   if (zeilen.empty()) return w;
   if (w.herkunft.size() > 64) {
-    Meldung(wo +
-            ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
-            "uebergangen.");
+    Meldung(zeilen[0].zeile, wo + ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; "
+                                  "die Zeilen werden uebergangen.");
     return w;
   }
   w.tabelle = true;
-  std::vector<std::int32_t> mengeVon;  // row number per set, for repeats
   for (std::size_t r = 0; r < zeilen.size(); ++r) {
     const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
-    const std::vector<std::string>& namen = zeilen[r];
+    const std::vector<std::string>& namen = zeilen[r].namen;
     if (namen.size() != static_cast<std::size_t>(weiter)) {
-      Meldung(zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
-              " Namen; die Zeile wird uebersprungen.");
+      Meldung(zeilen[r].zeile, zeileWo + std::to_string(namen.size()) + " statt " +
+                                   std::to_string(weiter) +
+                                   " Namen; die Zeile wird uebersprungen.");
       continue;
     }
     std::vector<int> zeile;
@@ -336,7 +340,7 @@ SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter
       }
     }
     if (!fehler.empty()) {
-      Meldung(zeileWo + fehler + "; die Zeile wird uebersprungen.");
+      Meldung(zeilen[r].zeile, zeileWo + fehler + "; die Zeile wird uebersprungen.");
       continue;
     }
     w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
@@ -346,9 +350,11 @@ SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter
   std::sort(w.mengen.begin(), w.mengen.end());
   const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
   if (w.zeilen.size() < moeglich) {
-    Meldung(wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
-            std::to_string(moeglich) +
-            " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
+    Meldung(zeilen[0].zeile,
+            wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
+                std::to_string(moeglich) +
+                " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der "
+                "Rangfolge.");
   }
   return w;
 }
@@ -359,19 +365,13 @@ SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter
 // the token after the item.
 void CSpielplanLeser::LiesRegeln() {
   const std::string bisher = "; es gelten weiter die Regeln '" + regeln_.name + "'.";
-  auto melden = [&](std::int32_t zeile, const std::string& text) {
-    Melden("spielplan.txt:" + std::to_string(zeile) + ": " + text + bisher);
-  };
+  auto melden = [&](std::int32_t zeile, const std::string& text) { Meldung(zeile, text + bisher); };
   const std::int32_t zeile = leser_.Zeile();
-  if (!Lies()) {
+  if (!Lies() || IstKopf(Token())) {
     melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
     return;
   }
   const std::string name = Token();
-  if (IstKopf(name)) {
-    melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
-    return;
-  }
   if (name != "eigene") {
     if (const std::optional<SRegeln> vorgabe = VorgabeRegeln(name)) {
       regeln_ = *vorgabe;
@@ -405,12 +405,12 @@ void CSpielplanLeser::LiesRegeln() {
   }
 }
 
-void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, const std::string& wo) {
+void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo) {
   if (regeln_.dokumentiert) return;
   if (gruppe.AnzahlTeams() > kRegelSlots) {
-    Meldung(wo + " hat mehr als " + std::to_string(kRegelSlots) +
-            " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" + regeln_.name +
-            "'.");
+    Meldung(zeile, wo + " hat mehr als " + std::to_string(kRegelSlots) +
+                       " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" +
+                       regeln_.name + "'.");
     return;
   }
   gruppe.SetRegeln(regeln_);
@@ -481,13 +481,13 @@ bool CSpielplanLeser::LiesSpiel() {
   }
   if (gut && spiel.GetLink(1).GetGruppe() == spiel.GetLink(2).GetGruppe() &&
       spiel.GetLink(1).GetPlatz() == spiel.GetLink(2).GetPlatz()) {
-    Meldung(wo + " hat zweimal denselben Verweis.");
+    Meldung(zeile, wo + " hat zweimal denselben Verweis.");
     gut = false;
   }
   if (gut) {
     Hinzufuegen(spiel, zeile, wo);
   } else {
-    Meldung(wo + " wird nicht aufgenommen.");
+    Meldung(zeile, wo + " wird nicht aufgenommen.");
   }
   return true;
 }
@@ -524,15 +524,13 @@ CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::st
 void SpielplanAuslesen(CSpielplan& plan) {
   const SDateiInhalt datei = DateiLesen("spielplan.txt");
   if (!datei.Lesbar()) {
-    if (datei.geoeffnet) {
-      Melden("Spielplan: 'spielplan.txt' kann nicht gelesen werden (" + datei.grund + ").");
-    }
+    if (datei.geoeffnet) LesefehlerMelden("spielplan.txt", datei);
     FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
     std::istringstream leer;
     SpielplanLesen(plan, leer);
     return;
   }
-  if (!datei.grund.empty()) LesefehlerMelden("Spielplan", "spielplan.txt", datei);
+  if (!datei.grund.empty()) LesefehlerMelden("spielplan.txt", datei);
   std::istringstream ein(datei.text);
   SpielplanLesen(plan, ein);
 }
