@@ -29,10 +29,11 @@ namespace {
 constexpr std::uint64_t kSpielzeiten = 100000;
 constexpr std::uint32_t kSeed = 2006;
 
-// Eighteen clubs 30 ranking points apart.
+// Eighteen clubs 30 ranking points apart, each pair twice, home and away,
+// with a home advantage: 306 matches a season.
 void LigaLesen(CSpielplan& plan) {
   std::string rangliste;
-  std::string spielplan = "<spielplan\n<gruppen 1\n<gruppe Bundesliga\n";
+  std::string spielplan = "<spielplan\n<heimvorteil 60\n<gruppen 1\n<liga Bundesliga\n";
   for (int i = 1; i <= 18; ++i) {
     rangliste +=
         std::to_string(i) + " Club" + std::to_string(i) + " " + std::to_string(900 - 30 * i) + "\n";

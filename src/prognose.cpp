@@ -30,7 +30,7 @@ bool IstSpiel(const CGruppe& gruppe) {
 bool EineLiga(const CSpielplan& plan) {
   if (plan.Gruppen().size() != 1) return false;
   const CGruppe& eintrag = plan.Gruppen().front();
-  return IstGruppe(eintrag) && (eintrag.AnzahlTeams() == 6 || eintrag.AnzahlTeams() == 18);
+  return IstGruppe(eintrag) && eintrag.IstLiga();
 }
 
 CPrognose::CPrognose(CSpielplan& plan)

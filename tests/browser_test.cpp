@@ -410,7 +410,7 @@ TEST_F(BerichtImBrowser, LigaseiteZeigtJedenPlatzJederMannschaft) {
   const fs::path ordner = ablage_.Pfad() / "liga";
   fs::create_directories(ordner);
   std::string rangliste;
-  std::string spielplan = "<spielplan\n<gruppen 1\n<gruppe Bundesliga\n";
+  std::string spielplan = "<spielplan\n<heimvorteil 60\n<gruppen 1\n<liga Bundesliga\n";
   std::vector<std::string> clubs;
   for (int i = 1; i <= 18; ++i) {
     clubs.push_back(i == 1 ? "Fett<b>&amp;Co" : "Club" + std::to_string(i));

@@ -27,12 +27,27 @@ namespace {
 // the page must escape) has beaten only Zeta: 3 points, while Beta, Gamma
 // and Delta have beaten both it and Zeta (at least 6); fifth in every run.
 // Beta, Gamma and Delta have still to play each other, so they share places
-// 2 to 4 among them, with 6 to 12 points each. Each pair meets once.
+// 2 to 4 among them, with 6 to 12 points each. Each pair meets once, at
+// the home of the team named first: the fixtures are listed, which makes
+// the group a league.
 
 const char* const kRangliste =
     "1 Alpha 600\n2 Beta 500\n3 Gamma 500\n4 Delta 500\n5 Eps<&>ilon 400\n6 Zeta 300\n";
-const char* const kSpielplan =
-    "<spielplan\n<gruppen 1\n<gruppe Liga\nAlpha\nBeta\nGamma\nDelta\nEps<&>ilon\nZeta\n";
+// A group of `teams` playing each pair once, the team named first at home,
+// as "<partie" lines.
+std::string EinmalJedePaarung(const std::string& name, const std::vector<std::string>& teams) {
+  std::string text = "<spielplan\n<gruppen 1\n<gruppe " + name + "\n";
+  for (const std::string& team : teams) text += team + "\n";
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      text += "<partie " + teams[i] + " - " + teams[j] + "\n";
+    }
+  }
+  return text;
+}
+
+const std::string kSpielplan =
+    EinmalJedePaarung("Liga", {"Alpha", "Beta", "Gamma", "Delta", "Eps<&>ilon", "Zeta"});
 const char* const kErgebnisse =
     "Liga: Alpha - Beta 1:0\nLiga: Alpha - Gamma 2:0\nLiga: Alpha - Delta 1:0\n"
     "Liga: Alpha - Eps<&>ilon 3:1\nLiga: Alpha - Zeta 1:0\n"
@@ -235,7 +250,7 @@ TEST(LigaZaehlung, JederPlatzJedesLaufsGenauEinmalUndPunkteUnabhaengigVonThreads
   const std::string rangliste =
       "1 Alpha 700\n2 Beta 650\n3 Gamma 600\n4 Delta 550\n5 Epsilon 500\n6 Zeta 450\n";
   const std::string spielplan =
-      "<spielplan\n<gruppen 1\n<gruppe L\nAlpha\nBeta\nGamma\nDelta\nEpsilon\nZeta\n";
+      EinmalJedePaarung("L", {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"});
   std::vector<SPrognoseTabelle> tabellen;
   for (const unsigned threads : {1u, 3u}) {
     CSpielplan plan;
@@ -282,12 +297,15 @@ TEST(LigaZaehlung, JederPlatzJedesLaufsGenauEinmalUndPunkteUnabhaengigVonThreads
 }
 
 TEST(LigaZaehlung, KeinSpielplanDerBeispieleUndTestdatenIstEineLiga) {
-  // The schedules that were there before leagues: their tables keep their
-  // columns.
+  // Every schedule of the examples and the test data written without
+  // "<liga" and "<partie": their tables keep the columns of a tournament.
   std::vector<fs::path> ordner;
   for (const fs::path& wurzel : {fs::path(WM_BEISPIELE), fs::path(WM_TESTDATEN)}) {
     for (const fs::directory_entry& eintrag : fs::recursive_directory_iterator(wurzel)) {
-      if (eintrag.path().filename() == "spielplan.txt" &&
+      const std::string text = eintrag.path().filename() == "spielplan.txt"
+                                   ? LiesDatei(eintrag.path())
+                                   : std::string("<liga");
+      if (text.find("<liga") == std::string::npos && text.find("<partie") == std::string::npos &&
           fs::exists(eintrag.path().parent_path() / "rangliste.txt")) {
         ordner.push_back(eintrag.path().parent_path());
       }
@@ -303,8 +321,9 @@ TEST(LigaZaehlung, KeinSpielplanDerBeispieleUndTestdatenIstEineLiga) {
 
 // --- Eighteen clubs ------------------------------------------------------------
 
-// T01 ... T18, and every match won by the club with the lower number: the
-// final table is T01 ... T18 in every run.
+// T01 ... T18, each pair once at the home of the lower number, and every
+// match won by the club with the lower number: the final table is T01 ...
+// T18 in every run.
 std::string Club(int i) {
   return (i < 10 ? "T0" : "T") + std::to_string(i);
 }
@@ -313,15 +332,15 @@ class AchtzehnClubs : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string rangliste;
-    std::string spielplan = "<spielplan\n<gruppen 1\n<gruppe L\n";
+    std::vector<std::string> clubs;
     std::string ergebnisse;
     for (int i = 1; i <= 18; ++i) {
       rangliste += std::to_string(i) + " " + Club(i) + " 500\n";
-      spielplan += Club(i) + "\n";
+      clubs.push_back(Club(i));
       for (int j = i + 1; j <= 18; ++j) ergebnisse += "L: " + Club(i) + " - " + Club(j) + " 1:0\n";
     }
     ordner_.Schreibe("rangliste.txt", rangliste);
-    ordner_.Schreibe("spielplan.txt", spielplan);
+    ordner_.Schreibe("spielplan.txt", EinmalJedePaarung("L", clubs));
     ordner_.Schreibe("ergebnisse.txt", ergebnisse);
   }
   CTempVerzeichnis ordner_;
