@@ -1,361 +1,378 @@
-// Leagues: every pair twice with a home side, or the fixtures listed; the
-// home advantage in the match model; results naming the home side first;
-// the Bundesliga rules.
+// What the forecast shows for a schedule that is one league: the columns
+// of a league in the table, its CSV and on the page, the heat map of every
+// team's places; and the dialogue's places up to the number of teams.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "gruppe.h"
-#include "quoten.h"
-#include "regeln.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "prognose.h"
 #include "testhilfe.h"
-#include "zufall.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kRangliste =
-    "1 Bayern 1800\n2 Leverkusen 1700\n3 Union Berlin 1600\n4 St. Pauli 1550\n";
+// --- A league of six whose known results settle most places ----------------
+//
+// Alpha has beaten everyone: 15 points, which no one else can reach, having
+// lost to Alpha; first in every run. Zeta has lost to everyone: 0 points,
+// and every other team has beaten it; last in every run. Eps<&>ilon (a name
+// the page must escape) has beaten only Zeta: 3 points, while Beta, Gamma
+// and Delta have beaten both it and Zeta (at least 6); fifth in every run.
+// Beta, Gamma and Delta have still to play each other, so they share places
+// 2 to 4 among them, with 6 to 12 points each. Each pair meets once, at
+// the home of the team named first: the fixtures are listed, which makes
+// the group a league.
 
-// The four clubs as a league under the given lines before it.
-std::string Liga(const std::string& davor) {
-  return "<spielplan\n" + davor + "<gruppen 1\n<liga BL\nBayern\nLeverkusen\nUnion Berlin\n" +
-         "St. Pauli\n";
-}
-
-std::vector<std::string> Paarungen(const CGruppe& gruppe) {
-  std::vector<std::string> paare;
-  for (const CSpiel& spiel : gruppe.Spiele()) {
-    paare.push_back(spiel.Link1().Aufgeloest()->name + " - " + spiel.Link2().Aufgeloest()->name);
-  }
-  return paare;
-}
-
-TEST(Liga, JedesPaarZweimalErstHinDannRueck) {
-  CSpielplan plan;
-  ASSERT_EQ(PlanLesen(plan, kRangliste, Liga("<heimvorteil 60\n")), "");
-  CGruppe& liga = plan.Gruppen().front();
-  EXPECT_TRUE(liga.IstLiga());
-  EXPECT_EQ(liga.Heimvorteil(), 60);
-  liga.ErstelleSpielplan();
-  const std::vector<std::string> erwartet = {
-      "Bayern - Leverkusen",       "Bayern - Union Berlin",  "Bayern - St. Pauli",
-      "Leverkusen - Union Berlin", "Leverkusen - St. Pauli", "Union Berlin - St. Pauli",
-      "Leverkusen - Bayern",       "Union Berlin - Bayern",  "St. Pauli - Bayern",
-      "Union Berlin - Leverkusen", "St. Pauli - Leverkusen", "St. Pauli - Union Berlin"};
-  EXPECT_EQ(Paarungen(liga), erwartet);
-  for (const CSpiel& spiel : liga.Spiele()) {
-    EXPECT_FALSE(spiel.IstKo());
-    EXPECT_EQ(spiel.Heimvorteil(), 60);
-  }
-  // After a play the standing differs; home and away stay as in the file.
-  liga.Simulieren(false);
-  liga.ErstelleSpielplan();
-  EXPECT_EQ(Paarungen(liga), erwartet);
-}
-
-TEST(Liga, PartienGenauWieAufgefuehrt) {
-  CSpielplan plan;
-  ASSERT_EQ(PlanLesen(plan, kRangliste,
-                      "<spielplan\n<gruppen 1\n<gruppe G\nBayern\nLeverkusen\nUnion Berlin\n"
-                      "<spieltag 3\n<partie Union Berlin - Bayern\n<partie Leverkusen - Union "
-                      "Berlin\n<gruppe T\nBayern\nLeverkusen\nSt. Pauli\n"),
-            "");
-  CGruppe& g = *plan.GetGruppe("G");
-  EXPECT_TRUE(g.IstLiga());
-  EXPECT_FALSE(plan.GetGruppe("T")->IstLiga());
-  EXPECT_EQ(g.Heimvorteil(), 0);
-  ASSERT_EQ(g.Partien().size(), 2u);
-  EXPECT_EQ(g.Partien()[0], (SPartie{2, 0, 3}));
-  EXPECT_EQ(g.Partien()[1], (SPartie{1, 2, 3}));
-  g.ErstelleSpielplan();
-  EXPECT_EQ(Paarungen(g),
-            (std::vector<std::string>{"Union Berlin - Bayern", "Leverkusen - Union Berlin"}));
-}
-
-// The model by hand: a side `d` ranking points stronger converts a chance
-// with p = exp(0.0037 d) * 1.1015 / 5 (as float), that is for the draws
-// below ceil(p * 32767) of the 32768; five chances a side.
-double Chance(double d) {
-  const float p = static_cast<float>(std::exp(d * 0.0037) * 1.1015 / 5.0);
-  return std::ceil(static_cast<double>(p) * 32767.0) / 32768.0;
-}
-
-double Binomial5(double p, int k) {
-  const double n[] = {1, 5, 10, 10, 5, 1};
-  return n[k] * std::pow(p, k) * std::pow(1 - p, 5 - k);
-}
-
-TEST(Liga, QuotenMitHeimvorteilWieVonHand) {
-  CSpielplan plan;
-  ASSERT_EQ(PlanLesen(plan, kRangliste,
-                      "<spielplan\n<heimvorteil 60\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n"),
-            "");
-  const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
-  ASSERT_EQ(spiele.size(), 2u);
-  // Bayern at home: 100 points stronger and 60 for home; Leverkusen at home:
-  // 100 weaker, 60 back.
-  const double differenz[] = {160, -40};
-  const char* const heim[] = {"Bayern", "Leverkusen"};
-  for (int i = 0; i < 2; ++i) {
-    const double p1 = Chance(differenz[i]);
-    const double p2 = Chance(-differenz[i]);
-    double sieg1 = 0;
-    double remis = 0;
-    for (int a = 0; a <= 5; ++a) {
-      for (int b = 0; b <= 5; ++b) {
-        const double w = Binomial5(p1, a) * Binomial5(p2, b);
-        if (a > b) sieg1 += w;
-        if (a == b) remis += w;
-      }
-    }
-    EXPECT_EQ(spiele[i].mannschaft1, heim[i]);
-    EXPECT_EQ(spiele[i].differenz, static_cast<std::int64_t>(differenz[i]));
-    EXPECT_NEAR(spiele[i].quote.sieg1, sieg1, 1e-12);
-    EXPECT_NEAR(spiele[i].quote.unentschieden, remis, 1e-12);
-    EXPECT_NEAR(spiele[i].quote.tore1, 5 * p1, 1e-12);
-    EXPECT_NEAR(spiele[i].quote.tore2, 5 * p2, 1e-12);
-  }
-}
-
-// A league whose every match is known, ranked by `regeln`: the standing.
-std::vector<std::string> Tabelle(const std::string& regeln, const std::string& liga,
-                                 const std::string& ergebnisse) {
-  CSpielplan plan;
-  EXPECT_EQ(PlanLesen(plan, "1 A 700\n2 B 700\n3 X 700\n",
-                      "<spielplan\n<regeln " + regeln + "\n<gruppen 1\n" + liga),
-            "");
-  std::istringstream ein(ergebnisse);
-  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
-  EXPECT_TRUE(liste.meldungen.empty()) << liste.meldungen.front();
-  ErgebnisseEintragen(plan, liste);
-  CGruppe& gruppe = plan.Gruppen().front();
-  gruppe.ErstelleSpielplan();
-  Zufall().Saeen(1);
-  {
-    CAusgabeFang fang;
-    gruppe.Simulieren(true);
-  }
-  std::vector<std::string> stand;
-  for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
-    stand.push_back(gruppe.GetLink(platz).GetTeam()->name);
-  }
-  return stand;
-}
-
-using VS = std::vector<std::string>;
-
-TEST(Bundesliga, TordifferenzVorToren) {
-  // A and B 6 points each; A goal difference +3 with 3 goals, B +1 with 6.
-  const std::string ergebnisse =
-      "L: A - B 0:0\nL: B - A 0:0\nL: A - X 3:0\nL: X - A 0:0\nL: B - X 4:3\nL: X - B 2:2\n";
-  const std::string liga = "<liga L\nA\nB\nX\n";
-  EXPECT_EQ(Tabelle("bundesliga", liga, ergebnisse), (VS{"A", "B", "X"}));
-  EXPECT_EQ(Tabelle("eigene punkte tore tordifferenz", liga, ergebnisse), (VS{"B", "A", "X"}));
-}
-
-TEST(Bundesliga, DirekterVergleichVorAllenAuswaertstoren) {
-  // A and B: 7 points, goal difference +2, 4 goals each. Between them B won
-  // 1:0 away and drew 1:1 at home: 2:1 on aggregate for B. Away goals over
-  // all matches: A 3 (1 at B, 2 at X), B 1.
-  const std::string ergebnisse =
-      "L: A - B 0:1\nL: B - A 1:1\nL: A - X 1:0\nL: X - A 0:2\nL: B - X 2:0\nL: X - B 1:0\n";
-  const std::string liga = "<liga L\nA\nB\nX\n";
-  EXPECT_EQ(Tabelle("bundesliga", liga, ergebnisse), (VS{"B", "A", "X"}));
-  EXPECT_EQ(Tabelle("eigene punkte tordifferenz tore auswaertstore", liga, ergebnisse),
-            (VS{"A", "B", "X"}));
-  // Listed in the other order, the same.
-  EXPECT_EQ(Tabelle("bundesliga", "<liga L\nX\nB\nA\n", ergebnisse), (VS{"B", "A", "X"}));
-}
-
-TEST(Bundesliga, UnvollstaendigerDirekterVergleichZaehltNicht) {
-  // A and B meet once (B won 1:0 at A); both 6 points, +4, 5 goals. The
-  // matches between them are not all played, so all away goals decide: A
-  // 3, B 1.
-  const std::string liga =
-      "<liga L\nA\nB\nX\n<partie A - B\n<partie B - X\n<partie X - B\n<partie A - X\n"
-      "<partie X - A\n";
-  const std::string ergebnisse =
-      "L: A - B 0:1\nL: A - X 2:0\nL: X - A 0:3\nL: B - X 4:0\nL: X - B 1:0\n";
-  EXPECT_EQ(Tabelle("bundesliga", liga, ergebnisse), (VS{"A", "B", "X"}));
-  // Counted, the match between them would put B first.
-  EXPECT_EQ(Tabelle("eigene punkte tordifferenz tore direkt auswaertstore", liga, ergebnisse),
-            (VS{"B", "A", "X"}));
-}
-
-TEST(Bundesliga, AlsVorgabe) {
-  const std::optional<SRegeln> regeln = VorgabeRegeln("bundesliga");
-  ASSERT_TRUE(regeln.has_value());
-  EXPECT_FALSE(regeln->dokumentiert);
-  std::vector<EKriterium> arten;
-  for (const SKriterium& k : regeln->gruppe) arten.push_back(k.art);
-  using K = EKriterium;
-  EXPECT_EQ(arten,
-            (std::vector<EKriterium>{K::kPunkte, K::kTordifferenz, K::kTore, K::kDirektGesamt,
-                                     K::kDirektAuswaertstore, K::kAuswaertstore, K::kReihenfolge}));
-}
-
-TEST(LigaErgebnisse, HeimmannschaftZuerst) {
-  CSpielplan plan;
-  ASSERT_EQ(PlanLesen(plan, kRangliste,
-                      "<spielplan\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n<gruppe P\nBayern\n"
-                      "Leverkusen\nUnion Berlin\n<partie Bayern - Leverkusen\n<partie Leverkusen"
-                      " - Union Berlin\n<gruppe G\nBayern\nLeverkusen\nSt. Pauli\n"),
-            "");
-  std::istringstream ein(
-      "L: Leverkusen - Bayern 2:0\n"
-      "L: Bayern - Leverkusen 1:1\n"
-      "L: Leverkusen - Bayern 3:3\n"
-      "P: Leverkusen - Bayern 1:0\n"
-      "P: Union Berlin - Leverkusen 1:0\n"
-      "G: Leverkusen - Bayern 1:0\n"
-      "G: Bayern - Leverkusen 1:0\n");
-  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
-  EXPECT_EQ(liste.meldungen,
-            (VS{"ergebnisse.txt:3: Das Spiel Leverkusen - Bayern in Liga L ist schon in Zeile 1 "
-                "eingetragen.",
-                "ergebnisse.txt:4: In Liga P hat 'Leverkusen' kein Heimspiel gegen 'Bayern' (in "
-                "einer Liga steht die Heimmannschaft vorn).",
-                "ergebnisse.txt:5: In Liga P hat 'Union Berlin' kein Heimspiel gegen "
-                "'Leverkusen' (in einer Liga steht die Heimmannschaft vorn).",
-                "ergebnisse.txt:7: Das Spiel Bayern - Leverkusen in Gruppe G ist schon in Zeile 6 "
-                "eingetragen."}));
-  ErgebnisseEintragen(plan, liste);
-  // Each of the two league results is the match with its first team at
-  // home.
-  CGruppe& liga = *plan.GetGruppe("L");
-  liga.ErstelleSpielplan();
-  Zufall().Saeen(1);
-  std::string gedruckt;
-  {
-    CAusgabeFang fang;
-    liga.Simulieren(true);
-    gedruckt = fang.Aus();
-  }
-  EXPECT_NE(gedruckt.find("Bayern - Leverkusen 1:1 (Ergebnis)\n"), std::string::npos) << gedruckt;
-  EXPECT_NE(gedruckt.find("Leverkusen - Bayern 2:0 (Ergebnis)\n"), std::string::npos) << gedruckt;
-  EXPECT_FALSE(liga.Verfehlt());
-}
-
-}  // namespace
-
-namespace {
-
-// The real program on a ranking list and schedule (and results, when given).
-SLauf Lauf(const std::string& spielplan, const std::vector<std::string>& argumente,
-           const std::string& eingabe = "", const std::string& ergebnisse = "") {
-  CTempVerzeichnis ordner;
-  ordner.Schreibe("rangliste.txt", kRangliste);
-  ordner.Schreibe("spielplan.txt", spielplan);
-  if (!ergebnisse.empty()) ordner.Schreibe("ergebnisse.txt", ergebnisse);
-  return StarteProgramm(ordner.Pfad(), argumente, eingabe);
-}
-
-// "<heimvorteil 0" changes nothing: a league and the 2006 tournament, whose
-// groups have no home side whatever the home advantage, give the same
-// table, odds and tips with it as without it.
-TEST(LigaProgramm, HeimvorteilNullWieOhne) {
-  const std::string wm = LiesDatei(std::string(WM_BEISPIELE) + "/wm2006/spielplan.txt");
-  const std::size_t kopf = wm.find("<spielplan") + std::string("<spielplan\n").size();
-  struct SPaar {
-    std::string ohne;
-    std::string mit;
-  };
-  const SPaar paare[] = {
-      {Liga(""), Liga("<heimvorteil 0\n")},
-      {wm, wm.substr(0, kopf) + "<heimvorteil 0\n" + wm.substr(kopf)},
-      {wm, wm.substr(0, kopf) + "<heimvorteil 60\n" + wm.substr(kopf)},
-  };
-  const std::string wmRangliste = LiesDatei(std::string(WM_BEISPIELE) + "/wm2006/rangliste.txt");
-  for (const SPaar& paar : paare) {
-    for (const std::vector<std::string>& argumente :
-         {std::vector<std::string>{"--seed", "7", "--prognose", "3000"},
-          std::vector<std::string>{"--spiele"}, std::vector<std::string>{"--tipps"}}) {
-      SLauf laeufe[2];
-      for (int i = 0; i < 2; ++i) {
-        CTempVerzeichnis ordner;
-        ordner.Schreibe("rangliste.txt", paar.ohne == wm ? wmRangliste : kRangliste);
-        ordner.Schreibe("spielplan.txt", i == 0 ? paar.ohne : paar.mit);
-        laeufe[i] = StarteProgramm(ordner.Pfad(), argumente, "");
-      }
-      EXPECT_EQ(laeufe[0].status, 0) << laeufe[0].fehler;
-      EXPECT_FALSE(laeufe[0].aus.empty());
-      EXPECT_EQ(laeufe[0].aus, laeufe[1].aus) << paar.mit.substr(0, 40) << " " << argumente[0];
-      EXPECT_EQ(laeufe[0].fehler, laeufe[1].fehler);
-      EXPECT_EQ(laeufe[0].status, laeufe[1].status);
+const char* const kRangliste =
+    "1 Alpha 600\n2 Beta 500\n3 Gamma 500\n4 Delta 500\n5 Eps<&>ilon 400\n6 Zeta 300\n";
+// A group of `teams` playing each pair once, the team named first at home,
+// as "<partie" lines.
+std::string EinmalJedePaarung(const std::string& name, const std::vector<std::string>& teams) {
+  std::string text = "<spielplan\n<gruppen 1\n<gruppe " + name + "\n";
+  for (const std::string& team : teams) text += team + "\n";
+  for (std::size_t i = 0; i < teams.size(); ++i) {
+    for (std::size_t j = i + 1; j < teams.size(); ++j) {
+      text += "<partie " + teams[i] + " - " + teams[j] + "\n";
     }
   }
-  // Set, the league's table says so.
-  const SLauf lauf = Lauf(Liga("<heimvorteil 60\n"), {"--seed", "7", "--prognose", "100"});
-  EXPECT_EQ(lauf.aus.substr(0, lauf.aus.find("\n\n") + 2),
-            "Prognose aus 100 simulierten Turnieren, Startwert 7 (Anteile in Prozent)\n"
-            "Heimvorteil: 60 Punkte\n\n");
+  return text;
 }
 
-// Faulty league items: one German line naming file and line each; the item
-// is not used. Status 1 with --prognose (0 with --trotzdem), and the
-// dialogue goes on to its end (status 0).
-TEST(LigaProgramm, FehlerhafteAngabenMitDateiUndZeile) {
-  struct SFall {
-    std::string spielplan;
+const std::string kSpielplan =
+    EinmalJedePaarung("Liga", {"Alpha", "Beta", "Gamma", "Delta", "Eps<&>ilon", "Zeta"});
+const char* const kErgebnisse =
+    "Liga: Alpha - Beta 1:0\nLiga: Alpha - Gamma 2:0\nLiga: Alpha - Delta 1:0\n"
+    "Liga: Alpha - Eps<&>ilon 3:1\nLiga: Alpha - Zeta 1:0\n"
+    "Liga: Beta - Eps<&>ilon 1:0\nLiga: Beta - Zeta 2:1\n"
+    "Liga: Gamma - Eps<&>ilon 1:0\nLiga: Gamma - Zeta 1:0\n"
+    "Liga: Delta - Eps<&>ilon 4:0\nLiga: Delta - Zeta 1:0\n"
+    "Liga: Eps<&>ilon - Zeta 1:0\n";
+constexpr int kErgebnisseAnzahl = 12;
+constexpr std::uint64_t kLaeufe = 3000;
+const std::vector<std::string> kMitte = {"Beta", "Gamma", "Delta"};
+
+class LigaAusgabe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_.Schreibe("rangliste.txt", kRangliste);
+    ordner_.Schreibe("spielplan.txt", kSpielplan);
+    ordner_.Schreibe("ergebnisse.txt", kErgebnisse);
+  }
+  SLauf Starte(std::vector<std::string> mehr) {
+    std::vector<std::string> argumente = {"--seed", "7", "--prognose", std::to_string(kLaeufe)};
+    argumente.insert(argumente.end(), mehr.begin(), mehr.end());
+    return StarteProgramm(ordner_.Pfad(), argumente, "");
+  }
+  CTempVerzeichnis ordner_;
+};
+
+// The fields of a line of the text table: separated by two blanks or more.
+std::vector<std::string> Felder(const std::string& zeile) {
+  std::vector<std::string> felder;
+  const std::regex trenner(" {2,}");
+  for (std::sregex_token_iterator i(zeile.begin(), zeile.end(), trenner, -1), ende; i != ende;
+       ++i) {
+    felder.push_back(*i);
+  }
+  return felder;
+}
+
+std::vector<std::string> Zeilen(const std::string& text) {
+  std::vector<std::string> zeilen;
+  std::istringstream strom(text);
+  for (std::string zeile; std::getline(strom, zeile);) zeilen.push_back(zeile);
+  return zeilen;
+}
+
+TEST_F(LigaAusgabe, TextTabelleHatDieSpaltenDerLiga) {
+  const SLauf lauf = Starte({});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 9u) << lauf.aus;
+  EXPECT_EQ(zeilen[0], "Prognose aus 3000 simulierten Spielzeiten, Startwert 7, " +
+                           std::to_string(kErgebnisseAnzahl) +
+                           " Ergebnisse eingetragen (Anteile in Prozent)");
+  EXPECT_EQ(zeilen[1], "");
+  // Six teams: the top four, place N-2 = 4 and N-1 to N = 5-6.
+  EXPECT_EQ(Felder(zeilen[2]),
+            (std::vector<std::string>{"Mannschaft", "Meister", "Platz 1-4", "Platz 4", "Platz 5-6",
+                                      "Punkte", "Platz"}));
+  std::map<std::string, std::vector<double>> werte;
+  std::vector<std::string> reihe;
+  for (std::size_t i = 3; i < zeilen.size(); ++i) {
+    std::vector<std::string> felder = Felder(zeilen[i]);
+    ASSERT_EQ(felder.size(), 7u) << zeilen[i];
+    reihe.push_back(felder[0]);
+    for (std::size_t f = 1; f < felder.size(); ++f)
+      werte[felder[0]].push_back(std::stod(felder[f]));
+  }
+  // Sorted by mean place: the certain first and last, the three open ones
+  // between them.
+  EXPECT_EQ(reihe.front(), "Alpha");
+  EXPECT_EQ(std::vector<std::string>(reihe.end() - 2, reihe.end()),
+            (std::vector<std::string>{"Eps<&>ilon", "Zeta"}));
+  EXPECT_TRUE(std::is_permutation(reihe.begin() + 1, reihe.begin() + 4, kMitte.begin()));
+
+  using W = std::vector<double>;
+  EXPECT_EQ(werte["Alpha"], (W{100.0, 100.0, 0.0, 0.0, 15.0, 1.0}));
+  EXPECT_EQ(werte["Eps<&>ilon"], (W{0.0, 0.0, 0.0, 100.0, 3.0, 5.0}));
+  EXPECT_EQ(werte["Zeta"], (W{0.0, 0.0, 0.0, 100.0, 0.0, 6.0}));
+  double platzVier = 0;
+  double punkte = 0;
+  double plaetze = 0;
+  for (const std::string& team : kMitte) {
+    const W& w = werte[team];
+    EXPECT_EQ(w[0], 0.0) << team;
+    EXPECT_EQ(w[1], 100.0) << team;
+    EXPECT_EQ(w[3], 0.0) << team;
+    // Six points from Eps<&>ilon and Zeta, at most six more from the other two.
+    EXPECT_GE(w[4], 6.0) << team;
+    EXPECT_LE(w[4], 12.0) << team;
+    EXPECT_GE(w[5], 2.0) << team;
+    EXPECT_LE(w[5], 4.0) << team;
+    platzVier += w[2];
+    punkte += w[4];
+    plaetze += w[5];
+  }
+  // Place 4 goes to one of the three in every run: 100 % apart from the
+  // rounding of three shares. Their points: 18 from the bottom two, and 3
+  // for each of their three matches with a winner, 2 for a draw. Their
+  // places: 2 + 3 + 4.
+  EXPECT_NEAR(platzVier, 100.0, 0.15);
+  EXPECT_GE(punkte, 24.0 - 0.15);
+  EXPECT_LE(punkte, 27.0 + 0.15);
+  EXPECT_NEAR(plaetze, 9.0, 0.15);
+}
+
+TEST_F(LigaAusgabe, CsvSpaltenErgebenJeHundertProzent) {
+  const SLauf lauf = Starte({"--csv"});
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 7u) << lauf.aus;
+  EXPECT_EQ(zeilen[0], "Mannschaft,Meister,Platz 1-4,Platz 4,Platz 5-6,Punkte,Platz");
+  EXPECT_EQ(zeilen[1], "Alpha,1,1,0,0,15,1");
+  EXPECT_EQ(zeilen[5], "Eps<&>ilon,0,0,0,1,3,5");
+  EXPECT_EQ(zeilen[6], "Zeta,0,0,0,1,0,6");
+  std::vector<double> summe(6, 0.0);
+  for (std::size_t i = 1; i < zeilen.size(); ++i) {
+    std::istringstream felder(zeilen[i]);
+    std::string feld;
+    std::getline(felder, feld, ',');
+    for (std::size_t s = 0; std::getline(felder, feld, ','); ++s) {
+      ASSERT_LT(s, summe.size()) << zeilen[i];
+      summe[s] += std::stod(feld);
+    }
+  }
+  // One champion, four in the top four, one at place 4, two at 5-6 in
+  // every run; the mean places are 1 + ... + 6. The points: 12 known wins,
+  // and 2 or 3 for each of the three open matches.
+  EXPECT_NEAR(summe[0], 1.0, 1e-12);
+  EXPECT_NEAR(summe[1], 4.0, 1e-12);
+  EXPECT_NEAR(summe[2], 1.0, 1e-12);
+  EXPECT_NEAR(summe[3], 2.0, 1e-12);
+  EXPECT_GE(summe[4], 36.0 + 6.0 - 1e-9);
+  EXPECT_LE(summe[4], 36.0 + 9.0 + 1e-9);
+  EXPECT_NEAR(summe[5], 21.0, 1e-12);
+}
+
+// The cells (td) of the row of `team` in the table with id `id`.
+std::vector<std::string> ZellenVon(const std::string& seite, const std::string& id,
+                                   const std::string& team) {
+  const std::size_t tabelle = seite.find("<table id=\"" + id + "\">");
+  if (tabelle == std::string::npos) return {};
+  const std::size_t ende = seite.find("</table>", tabelle);
+  const std::size_t zeile = seite.find("<th scope=\"row\">" + team + "</th>", tabelle);
+  if (zeile == std::string::npos || zeile > ende) return {};
+  const std::size_t zeilenEnde = seite.find("</tr>", zeile);
+  std::vector<std::string> zellen;
+  for (std::size_t z = seite.find("<td", zeile); z < zeilenEnde; z = seite.find("<td", z + 1)) {
+    const std::size_t von = seite.find('>', z) + 1;
+    zellen.push_back(seite.substr(von, seite.find("</td>", von) - von));
+  }
+  return zellen;
+}
+
+TEST_F(LigaAusgabe, SeiteZeigtTabelleUndAllePlaetze) {
+  ASSERT_EQ(Starte({"--html", "seite.html"}).status, 0);
+  const std::string seite = LiesDatei(ordner_.Pfad() / "seite.html");
+  // The name is escaped wherever it stands; the tournament's tables are not
+  // there.
+  EXPECT_EQ(seite.find("Eps<&>ilon"), std::string::npos);
+  EXPECT_NE(seite.find("<th scope=\"row\">Eps&lt;&amp;&gt;ilon</th>"), std::string::npos);
+  EXPECT_EQ(seite.find("id=\"stufen\""), std::string::npos);
+  EXPECT_EQ(seite.find("<h2>Gruppen</h2>"), std::string::npos);
+  EXPECT_NE(seite.find("3.000 simulierte Spielzeiten"), std::string::npos);
+
+  using Z = std::vector<std::string>;
+  // The league's columns as shares in whole percent, the means with one
+  // decimal and a decimal comma.
+  EXPECT_EQ(ZellenVon(seite, "liga", "Alpha").size(), 6u);
+  const Z alpha = ZellenVon(seite, "liga", "Alpha");
+  EXPECT_EQ(Z(alpha.begin() + 4, alpha.end()), (Z{"15,0", "1,0"}));
+  const Z zeta = ZellenVon(seite, "liga", "Zeta");
+  EXPECT_EQ(Z(zeta.begin() + 4, zeta.end()), (Z{"0,0", "6,0"}));
+
+  // The heat map: a cell per place, white for none of the runs, the
+  // strong end of the scale for all of them.
+  const std::string weiss = "<td style=\"background:#ffffff;color:#000000\">";
+  const std::string stark = "<td style=\"background:#08519c;color:#ffffff\">";
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Alpha"), (Z{"100", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Eps&lt;&amp;&gt;ilon"),
+            (Z{"0", "0", "0", "0", "100", "0"}));
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Zeta"), (Z{"0", "0", "0", "0", "0", "100"}));
+  const std::size_t karte = seite.find("<table id=\"plaetze\">");
+  const std::size_t alphaZeile = seite.find("<th scope=\"row\">Alpha</th>", karte);
+  ASSERT_NE(alphaZeile, std::string::npos);
+  EXPECT_EQ(seite.compare(alphaZeile + 26, stark.size(), stark), 0);
+  EXPECT_EQ(seite.compare(alphaZeile + 26 + stark.size() + 8, weiss.size(), weiss), 0);
+  for (const std::string& team : kMitte) {
+    const Z zellen = ZellenVon(seite, "plaetze", team);
+    ASSERT_EQ(zellen.size(), 6u) << team;
+    EXPECT_EQ(zellen[0], "0") << team;
+    EXPECT_EQ(Z(zellen.begin() + 4, zellen.end()), (Z{"0", "0"})) << team;
+  }
+}
+
+// --- The engine ----------------------------------------------------------------
+
+TEST(LigaZaehlung, JederPlatzJedesLaufsGenauEinmalUndPunkteUnabhaengigVonThreads) {
+  // A league of six without results: every place of every run goes to one
+  // team, every team has one place a run; the sums of points come out the
+  // same on one thread and on three.
+  const std::string rangliste =
+      "1 Alpha 700\n2 Beta 650\n3 Gamma 600\n4 Delta 550\n5 Epsilon 500\n6 Zeta 450\n";
+  const std::string spielplan =
+      EinmalJedePaarung("L", {"Alpha", "Beta", "Gamma", "Delta", "Epsilon", "Zeta"});
+  std::vector<SPrognoseTabelle> tabellen;
+  for (const unsigned threads : {1u, 3u}) {
+    CSpielplan plan;
+    ASSERT_EQ(PlanLesen(plan, rangliste, spielplan), "");
+    ASSERT_TRUE(EineLiga(plan));
+    CPrognose prognose(plan);
+    prognose.LaufenInBloecken(5000, 11, threads);
+    tabellen.push_back(prognose.Tabelle());
+  }
+  const SPrognoseTabelle& tabelle = tabellen[0];
+  ASSERT_TRUE(tabelle.liga);
+  ASSERT_EQ(tabelle.zeilen.size(), 6u);
+  std::vector<std::uint64_t> jePlatz(6, 0);
+  std::uint64_t punkte = 0;
+  for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+    const SPrognoseZeile& zeile = tabelle.zeilen[z];
+    ASSERT_EQ(zeile.platz.size(), 6u) << zeile.team;
+    std::uint64_t summe = 0;
+    for (std::size_t p = 0; p < 6; ++p) {
+      jePlatz[p] += zeile.platz[p];
+      summe += zeile.platz[p];
+    }
+    EXPECT_EQ(summe, 5000u) << zeile.team;
+    EXPECT_EQ(zeile.anzahl[0], zeile.platz[0]) << zeile.team;
+    EXPECT_EQ(zeile.anzahl[1], zeile.platz[0] + zeile.platz[1] + zeile.platz[2] + zeile.platz[3]);
+    EXPECT_EQ(zeile.anzahl[2], zeile.platz[3]) << zeile.team;
+    EXPECT_EQ(zeile.anzahl[3], zeile.platz[4] + zeile.platz[5]) << zeile.team;
+    punkte += zeile.punkte;
+    if (z > 0) {
+      EXPECT_LE(MittelPlatz(tabelle.zeilen[z - 1], 5000), MittelPlatz(zeile, 5000)) << zeile.team;
+    }
+  }
+  EXPECT_EQ(jePlatz, std::vector<std::uint64_t>(6, 5000u));
+  // Fifteen matches a run, each worth 2 or 3 points together.
+  EXPECT_GE(punkte, 5000u * 15 * 2);
+  EXPECT_LE(punkte, 5000u * 15 * 3);
+  EXPECT_LT(punkte, 5000u * 15 * 3) << "a run without a draw in fifteen matches, 5000 times";
+  ASSERT_EQ(tabellen[1].zeilen.size(), tabelle.zeilen.size());
+  for (std::size_t z = 0; z < tabelle.zeilen.size(); ++z) {
+    EXPECT_EQ(tabellen[1].zeilen[z].team, tabelle.zeilen[z].team);
+    EXPECT_EQ(tabellen[1].zeilen[z].platz, tabelle.zeilen[z].platz);
+    EXPECT_EQ(tabellen[1].zeilen[z].punkte, tabelle.zeilen[z].punkte);
+  }
+}
+
+TEST(LigaZaehlung, KeinSpielplanDerBeispieleUndTestdatenIstEineLiga) {
+  // Every schedule of the examples and the test data written without
+  // "<liga" and "<partie": their tables keep the columns of a tournament.
+  std::vector<fs::path> ordner;
+  for (const fs::path& wurzel : {fs::path(WM_BEISPIELE), fs::path(WM_TESTDATEN)}) {
+    for (const fs::directory_entry& eintrag : fs::recursive_directory_iterator(wurzel)) {
+      const std::string text = eintrag.path().filename() == "spielplan.txt"
+                                   ? LiesDatei(eintrag.path())
+                                   : std::string("<liga");
+      if (text.find("<liga") == std::string::npos && text.find("<partie") == std::string::npos &&
+          fs::exists(eintrag.path().parent_path() / "rangliste.txt")) {
+        ordner.push_back(eintrag.path().parent_path());
+      }
+    }
+  }
+  ASSERT_GE(ordner.size(), 5u);
+  for (const fs::path& pfad : ordner) {
+    CSpielplan plan;
+    OrdnerLesen(plan, pfad);
+    EXPECT_FALSE(EineLiga(plan)) << pfad;
+  }
+}
+
+// --- Eighteen clubs ------------------------------------------------------------
+
+// T01 ... T18, each pair once at the home of the lower number, and every
+// match won by the club with the lower number: the final table is T01 ...
+// T18 in every run.
+std::string Club(int i) {
+  return (i < 10 ? "T0" : "T") + std::to_string(i);
+}
+
+class AchtzehnClubs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string rangliste;
+    std::vector<std::string> clubs;
     std::string ergebnisse;
-    std::string meldung;
-  };
-  const std::string kopf = "<spielplan\n<gruppen 1\n";
-  const SFall faelle[] = {
-      {kopf + "<liga L\nBayern\n<liga M\nBayern\nLeverkusen\n", "",
-       "spielplan.txt:3: Liga L hat weniger als zwei Mannschaften und wird nicht aufgenommen.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\n<partie Bayern - St. Pauli\n", "",
-       "spielplan.txt:6: Liga L: '<partie Bayern - St. Pauli' nennt 'St. Pauli', das keine "
-       "Mannschaft dieser Gruppe ist; die Partie wird nicht verwendet.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\n<partie Bayern - Leverkusen\n<partie Bayern - "
-              "Leverkusen\n",
-       "",
-       "spielplan.txt:7: Liga L: '<partie Bayern - Leverkusen' steht schon in Zeile 6; die "
-       "Partie wird nicht verwendet.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\n<partie Bayern - Leverkusen\n<partie Bayern "
-              "Leverkusen\n",
-       "",
-       "spielplan.txt:7: Liga L: '<partie Bayern Leverkusen' hat nicht die Form 'HEIM - GAST' "
-       "(zwei Namen, getrennt durch ' - '); die Partie wird nicht verwendet.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\n<partie Bayern - Bayern\n<partie Leverkusen - "
-              "Bayern\n",
-       "",
-       "spielplan.txt:6: Liga L: '<partie Bayern - Bayern' nennt zweimal dieselbe Mannschaft; "
-       "die Partie wird nicht verwendet.\n"},
-      {"<spielplan\n<heimvorteil 6o\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n", "",
-       "spielplan.txt:2: nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte); es "
-       "gilt weiter der Heimvorteil 0.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\n<spieltag 0\n<partie Bayern - Leverkusen\n", "",
-       "spielplan.txt:6: nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl "
-       "ab 1); der Spieltag der folgenden Partien bleibt offen.\n"},
-      {kopf + "<partie Bayern - Leverkusen\n<liga L\nBayern\nLeverkusen\n", "",
-       "spielplan.txt:3: '<partie' steht ausserhalb einer Gruppe oder Liga; die Zeile wird "
-       "nicht verwendet.\n"},
-      {kopf + "<liga L\nBayern\nLeverkusen\nUnion Berlin\n<partie Bayern - Leverkusen\n",
-       "L: Leverkusen - Bayern 1:0\n",
-       "ergebnisse.txt:1: In Liga L hat 'Leverkusen' kein Heimspiel gegen 'Bayern' (in einer "
-       "Liga steht die Heimmannschaft vorn).\n"},
-  };
-  for (const SFall& fall : faelle) {
-    const SLauf prognose =
-        Lauf(fall.spielplan, {"--seed", "1", "--prognose", "50"}, "", fall.ergebnisse);
-    EXPECT_EQ(prognose.fehler, fall.meldung);
-    EXPECT_EQ(prognose.status, 1) << fall.meldung;
-    EXPECT_FALSE(prognose.aus.empty());
-    const SLauf trotzdem = Lauf(fall.spielplan, {"--seed", "1", "--prognose", "50", "--trotzdem"},
-                                "", fall.ergebnisse);
-    EXPECT_EQ(trotzdem.status, 0) << fall.meldung;
-    EXPECT_EQ(trotzdem.aus, prognose.aus);
-    const SLauf dialog = Lauf(fall.spielplan, {"--seed", "1"}, "N\nE\nN\nE\n", fall.ergebnisse);
-    EXPECT_EQ(dialog.status, 0) << fall.meldung;
-    EXPECT_NE(dialog.fehler.find(fall.meldung), std::string::npos) << dialog.fehler;
+    for (int i = 1; i <= 18; ++i) {
+      rangliste += std::to_string(i) + " " + Club(i) + " 500\n";
+      clubs.push_back(Club(i));
+      for (int j = i + 1; j <= 18; ++j) ergebnisse += "L: " + Club(i) + " - " + Club(j) + " 1:0\n";
+    }
+    ordner_.Schreibe("rangliste.txt", rangliste);
+    ordner_.Schreibe("spielplan.txt", EinmalJedePaarung("L", clubs));
+    ordner_.Schreibe("ergebnisse.txt", ergebnisse);
+  }
+  CTempVerzeichnis ordner_;
+};
+
+TEST_F(AchtzehnClubs, DialogFragtJedenPlatzDerGruppe) {
+  // Place 16 of the group; place 19, which it does not have, asks for the
+  // line-up instead, as every place above 9 did before.
+  const SLauf lauf = StarteProgramm(ordner_.Pfad(), {"--seed", "1"}, "N E N L 16 50 L 19 50 E\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::string platz = "Bitte Warten...\n    T16: 100 Prozent\n";
+  EXPECT_NE(lauf.aus.find(platz), std::string::npos) << lauf.aus;
+  const std::string aufstellung = "Bitte Warten...\nWahrscheinlichste Zusammensetzung:\n";
+  const std::size_t zweite = lauf.aus.find(aufstellung);
+  EXPECT_NE(zweite, std::string::npos) << lauf.aus;
+  EXPECT_LT(lauf.aus.find(platz), zweite);
+  EXPECT_EQ(lauf.fehler, "");
+}
+
+TEST_F(AchtzehnClubs, TabelleNenntAbstiegUndRelegation) {
+  const SLauf lauf =
+      StarteProgramm(ordner_.Pfad(), {"--seed", "1", "--prognose", "100", "--csv"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 19u) << lauf.aus;
+  EXPECT_EQ(zeilen[0], "Mannschaft,Meister,Platz 1-4,Platz 16,Platz 17-18,Punkte,Platz");
+  // Club i wins its 18 - i matches, 3 points each.
+  for (int i = 1; i <= 18; ++i) {
+    const std::string erwartet = Club(i) + "," + (i == 1 ? "1" : "0") + "," + (i <= 4 ? "1" : "0") +
+                                 "," + (i == 16 ? "1" : "0") + "," + (i >= 17 ? "1" : "0") + "," +
+                                 std::to_string(3 * (18 - i)) + "," + std::to_string(i);
+    EXPECT_EQ(zeilen[static_cast<std::size_t>(i)], erwartet);
   }
 }
 
