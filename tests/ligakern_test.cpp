@@ -54,6 +54,20 @@ TEST(Liga, JedesPaarZweimalErstHinDannRueck) {
     EXPECT_FALSE(spiel.IstKo());
     EXPECT_EQ(spiel.Heimvorteil(), 60);
   }
+  // The printed tournament names it a league, with its home advantage, and
+  // every match with the home side first.
+  std::string gedruckt;
+  {
+    CAusgabeFang fang;
+    plan.Simulieren();
+    gedruckt = fang.Aus();
+  }
+  EXPECT_NE(
+      gedruckt.find("\nLiga BL\n~~~~~~~~\n12 Spiele, die Heimmannschaft zuerst, Heimvorteil 60 "
+                    "Punkte\nBayern - Leverkusen "),
+      std::string::npos)
+      << gedruckt;
+  EXPECT_NE(gedruckt.find("\nSt. Pauli - Union Berlin "), std::string::npos);
   // After a play the standing differs; home and away stay as in the file.
   liga.Simulieren(false);
   liga.ErstelleSpielplan();
