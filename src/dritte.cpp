@@ -9,6 +9,7 @@
 #include "drittedaten.h"
 #include "gruppe.h"
 #include "regeln.h"
+#include "regelweg.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "auswahltafel.h"
 #include "gruppe.h"
 #include "regeln.h"
 #include "regelweg.h"
@@ -16,8 +15,6 @@
 #include "team.h"
 
 namespace {
-
-using K = EKriterium;
 
 // --- A group ranked by its rule set ------------------------------------------
 
@@ -82,7 +79,7 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
 bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // The fixtures are every pair of the slots, numbered when they were
   // built; the teams are those the matches just resolved.
-  if (stillDirekt_ && weg_.vier && !drucken && links_.size() == 4) {
+  if (stillDirekt_ && weg_.vier && !drucken && links_.size() == 4 && !IstLiga()) {
     // The usual group: four named teams, which the slots differ in, beside
     // their numbers (checked when the fixtures were built), and six
     // fixtures; ranked the short way, only the order changes.
