@@ -293,7 +293,8 @@ class CLeser {
     CGruppe* gruppe = plan_.GetGruppe(name);
     if (gruppe == nullptr) return "Eine Gruppe oder Wertung '" + name + "' gibt es nicht.";
     const std::string wo = gruppe->IstDritte() ? "Wertung " + name : Bezeichnung(*gruppe);
-    if ((!gruppe->IstDritte() && gruppe->AnzahlTeams() < 3) || (fairplay && gruppe->IstDritte())) {
+    if ((!gruppe->IstDritte() && gruppe->AnzahlTeams() < 3 && !gruppe->IstLiga()) ||
+        (fairplay && gruppe->IstDritte())) {
       return wo + (fairplay ? " ist keine Gruppe; Fairplay-Punkte gehoeren zu einer Gruppe."
                             : " ist weder Gruppe noch Wertung ueber Gruppen.");
     }

@@ -163,7 +163,7 @@ void CGruppe::Simulieren(bool drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
   if (!SlotsAufloesen()) return;
-  if (nachRegeln_ && AnzahlTeams() > 2) {
+  if (nachRegeln_ && (AnzahlTeams() > 2 || IstLiga())) {
     bool gewertet = false;
     Zufall().Ziehungen([&](auto ziehe) { gewertet = RegelnRangieren(drucken, ZiehungVon(ziehe)); });
     if (gewertet) return;

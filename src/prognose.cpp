@@ -19,10 +19,10 @@ constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 // A ranking across groups (the best third-placed teams) is neither: it gets
 // no column and its first place is no group win.
 bool IstGruppe(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte();
+  return (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) && !gruppe.IstDritte();
 }
 bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte();
+  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte() && !gruppe.IstLiga();
 }
 
 }  // namespace

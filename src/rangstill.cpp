@@ -244,7 +244,7 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 #endif
 
 void CGruppe::RangiereStill(CVorrat& vorrat) {
-  if (nachRegeln_ && AnzahlTeams() > 2) [[unlikely]] {
+  if (nachRegeln_ && (AnzahlTeams() > 2 || IstLiga())) [[unlikely]] {
     auto ziehe = [&vorrat] { return vorrat.Ziehe(); };
     if (RegelnRangieren(false, ZiehungVon(ziehe))) return;
   }

@@ -13,10 +13,11 @@ namespace {
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
 bool IstGruppe(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte();
+  return (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) && !gruppe.IstDritte();
 }
 bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte() && gruppe.GetPhase() != kPlatzDrei;
+  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte() && !gruppe.IstLiga() &&
+         gruppe.GetPhase() != kPlatzDrei;
 }
 
 std::string Zahl3(double wert) {

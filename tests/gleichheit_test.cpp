@@ -291,6 +291,7 @@ TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
 // (mostly told apart by points, goal difference and goals, which the
 // silent ranking settles in one sort), and a league of listed fixtures in
 // which two pairs meet only once (the matches between them incomplete);
+// leagues of two clubs, twice and once each;
 // each under the Bundesliga rules, the documented ranking and a list of
 // one's own with every new criterion.
 TEST(StillWieGedrucktLiga, LigenMitHeimvorteil) {
@@ -307,11 +308,14 @@ TEST(StillWieGedrucktLiga, LigenMitHeimvorteil) {
       "<liga P\nA\nB\nC\nD\n<spieltag 1\n<partie A - B\n<partie C - D\n<spieltag 2\n"
       "<partie B - C\n<partie D - A\n<partie B - A\n<partie C - A\n<partie D - B\n"
       "<partie A - C\n<partie D - C\n";
+  // Two equal clubs: no tie, a league, often level on points down to the lot.
+  const std::string zwei = "<liga Z\nA\nB\n";
   const char* const regeln[] = {
       "bundesliga", "standard",
       "eigene punkte direkt-gesamt direkt-auswaertstore auswaertstore direkt tore los"};
   for (const char* r : regeln) {
-    for (const std::string& liga : {sechs, "<liga L\n" + achtzehn, partien}) {
+    for (const std::string& liga : {sechs, "<liga L\n" + achtzehn, partien, zwei,
+                                    std::string("<liga Z\nA\nB\n<partie A - B\n")}) {
       CSpielplan plaene[2];
       for (CSpielplan& plan : plaene) {
         ASSERT_EQ(PlanLesen(plan, rangliste,

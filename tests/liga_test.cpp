@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -374,6 +375,84 @@ TEST_F(AchtzehnClubs, TabelleNenntAbstiegUndRelegation) {
                                  std::to_string(3 * (18 - i)) + "," + std::to_string(i);
     EXPECT_EQ(zeilen[static_cast<std::size_t>(i)], erwartet);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// --- A league of two clubs --------------------------------------------------
+//
+// Two slots make it no tie: the pair meets twice, home and away, and the
+// points, the rules and the lot rank it like any league.
+
+class ZweiClubs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ordner_.Schreibe("rangliste.txt", "1 Alpha 1000\n2 Beta 900\n3 Gamma 800\n");
+    ordner_.Schreibe("spielplan.txt",
+                     "<spielplan\n<heimvorteil 50\n<gruppen 1\n<liga L\nAlpha\nBeta\n");
+  }
+  CTempVerzeichnis ordner_;
+};
+
+TEST_F(ZweiClubs, SpieltHinUndRueckUndHatDieSpaltenDerLiga) {
+  const SLauf lauf =
+      StarteProgramm(ordner_.Pfad(), {"--seed", "1", "--prognose", "1000", "--csv"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  ASSERT_EQ(zeilen.size(), 3u) << lauf.aus;
+  EXPECT_EQ(zeilen[0], "Mannschaft,Meister,Punkte,Platz");
+  double meister = 0;
+  double punkte = 0;
+  double platz = 0;
+  for (std::size_t z = 1; z < 3; ++z) {
+    double wert[3];
+    const std::string zeile = zeilen[z];
+    ASSERT_EQ(std::sscanf(zeile.c_str() + zeile.find(',') + 1, "%lf,%lf,%lf", &wert[0], &wert[1],
+                          &wert[2]),
+              3)
+        << zeile;
+    meister += wert[0];
+    punkte += wert[1];
+    platz += wert[2];
+  }
+  // One champion a season; places 1 and 2; two matches of 2 (a draw) or
+  // 3 points, and both draws in some seasons but not in all.
+  EXPECT_NEAR(meister, 1.0, 0.0015);
+  EXPECT_NEAR(platz, 3.0, 0.0015);
+  EXPECT_GT(punkte, 4.0);
+  EXPECT_LT(punkte, 6.0);
+}
+
+TEST_F(ZweiClubs, BekannteErgebnisseEntscheiden) {
+  // Alpha wins at home (3 points) and draws away (1 each): 4 and 1.
+  ordner_.Schreibe("ergebnisse.txt", "L: Alpha - Beta 2:0\nL: Beta - Alpha 1:1\n");
+  const SLauf lauf = StarteProgramm(ordner_.Pfad(), {"--seed", "1", "--prognose", "1000"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  const auto kopf = std::find_if(zeilen.begin(), zeilen.end(), [](const std::string& z) {
+    return z.rfind("Mannschaft", 0) == 0;
+  });
+  ASSERT_NE(kopf, zeilen.end()) << lauf.aus;
+  ASSERT_GE(zeilen.end() - kopf, 3) << lauf.aus;
+  EXPECT_EQ(Felder(*kopf), (std::vector<std::string>{"Mannschaft", "Meister", "Punkte", "Platz"}));
+  EXPECT_EQ(Felder(kopf[1]), (std::vector<std::string>{"Alpha", "100.0", "4.0", "1.0"}));
+  EXPECT_EQ(Felder(kopf[2]), (std::vector<std::string>{"Beta", "0.0", "1.0", "2.0"}));
+}
+
+TEST_F(ZweiClubs, AusgegebeneSpielzeitHatBeideSpieleUndEineRangliste) {
+  const SLauf lauf = StarteProgramm(ordner_.Pfad(), {"--seed", "1"}, "N E N S E\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  const std::regex spiele(
+      "2 Spiele, die Heimmannschaft zuerst, Heimvorteil 50 Punkte\n"
+      "Alpha - Beta [0-9]+:[0-9]+\nBeta - Alpha [0-9]+:[0-9]+\n");
+  EXPECT_TRUE(std::regex_search(lauf.aus, spiele)) << lauf.aus;
+  const std::regex rangliste("Rangliste:\n  1\\. (Alpha|Beta)\n  2\\. (Alpha|Beta)\n");
+  std::smatch treffer;
+  ASSERT_TRUE(std::regex_search(lauf.aus, treffer, rangliste)) << lauf.aus;
+  EXPECT_NE(treffer[1].str(), treffer[2].str());
+  EXPECT_EQ(lauf.aus.find("Finale"), std::string::npos);
 }
 
 }  // namespace
