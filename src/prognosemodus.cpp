@@ -217,7 +217,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
   if (abgebrochen) {
     const std::string text = "Abgebrochen nach " + std::to_string(prognose.Laeufe()) + " von " +
-                             std::to_string(optionen.laeufe) + " Turnieren";
+                             std::to_string(optionen.laeufe) +
+                             (leer.liga ? " Spielzeiten" : " Turnieren");
     if (!optionen.csv) std::cout << text << "; die Tabelle zaehlt nur diese.\n\n";
     Melde(text + "; keine Seite geschrieben.");
   }

@@ -218,6 +218,49 @@ TEST(Stapelmodus, StrgCZeigtDieFertigenLaeufeUndLaesstDieSeite) {
                                                "rangliste.txt", "seite.html", "spielplan.txt"}));
 }
 
+// Ctrl-C during the runs of a league: the heading, the line above the table
+// and standard error speak of seasons.
+TEST(Stapelmodus, StrgCBeiEinerLigaNenntSpielzeiten) {
+  CTempVerzeichnis verzeichnis;
+  const fs::path ordner = verzeichnis.Pfad();
+  verzeichnis.Schreibe("rangliste.txt", "1 Alpha 1000\n2 Beta 900\n3 Gamma 800\n");
+  verzeichnis.Schreibe("spielplan.txt",
+                       "<spielplan\n<heimvorteil 50\n<gruppen 1\n<liga L\nAlpha\nBeta\nGamma\n");
+  const pid_t kind = fork();
+  ASSERT_GE(kind, 0);
+  if (kind == 0) {
+    if (chdir(ordner.c_str()) != 0) _exit(127);
+    if (!freopen("aus.txt", "w", stdout) || !freopen("fehler.txt", "w", stderr)) _exit(127);
+    execl(WM_PROGRAMM, WM_PROGRAMM, "--prognose", "4294967295", "--seed", "1", "--threads", "2",
+          "--html", "seite.html", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  for (int i = 0; i < 100 && LiesDatei(ordner / "aus.txt").empty(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(kill(kind, SIGINT), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(kind, &status, 0), kind);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 130);
+
+  const std::string aus = LiesDatei(ordner / "aus.txt");
+  const std::string kopf =
+      "Prognose aus 4294967295 simulierten Spielzeiten, Startwert 1 (Anteile in Prozent)\n"
+      "Heimvorteil: 50 Punkte\n\nAbgebrochen nach ";
+  ASSERT_EQ(aus.rfind(kopf, 0), 0u) << aus;
+  const std::size_t laeufe = std::stoull(aus.substr(kopf.size()));
+  EXPECT_GT(laeufe, 0u);
+  const std::string abgebrochen =
+      "Abgebrochen nach " + std::to_string(laeufe) + " von 4294967295 Spielzeiten";
+  EXPECT_EQ(aus.find(abgebrochen + "; die Tabelle zaehlt nur diese.\n\n"), kopf.size() - 17);
+  EXPECT_EQ(aus.find("Turnier"), std::string::npos);
+  EXPECT_EQ(LiesDatei(ordner / "fehler.txt"),
+            "wm-prognose: " + abgebrochen + "; keine Seite geschrieben.\n");
+  EXPECT_FALSE(fs::exists(ordner / "seite.html"));
+}
+
 // A complete page replaces the old one and leaves no temporary file.
 TEST(Stapelmodus, SeiteErsetztDieAlteGanz) {
   CWm2022 verzeichnis;
