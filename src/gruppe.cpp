@@ -63,9 +63,19 @@ void CGruppe::SetName(std::string name, std::int32_t phase) {
   phase_ = phase;
 }
 
+void CGruppe::LigaSetzen(bool liga, std::vector<SPartie> partien) {
+  liga_ = liga;
+  partien_ = std::move(partien);
+  ligaSlots_ = IstLiga() ? links_ : std::vector<CLink>{};
+}
+
 void CGruppe::ErstelleSpielplan() {
   spiele_.clear();
   if (IstDritte()) return;  // plays no match
+  if (IstLiga()) {
+    ErstelleLigaSpielplan();
+    return;
+  }
   const int n = AnzahlTeams();
   const bool ko = n == 2;
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
@@ -82,6 +92,28 @@ void CGruppe::ErstelleSpielplan() {
     for (int j = i + 1; j < n; ++j) {
       spiele_.emplace_back();
       spiele_.back().SetLinks(links_[i], links_[j], ko);
+    }
+  }
+}
+
+void CGruppe::ErstelleLigaSpielplan() {
+  // Home and away are fixed by the file, whatever the latest standing was.
+  links_ = ligaSlots_;
+  const int n = AnzahlTeams();
+  for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
+  stillBereit_ = false;
+  stillDirekt_ = false;
+  auto partie = [this](int heim, int gast) {
+    spiele_.emplace_back();
+    spiele_.back().SetLinks(links_[heim], links_[gast], false, heimvorteil_);
+  };
+  if (!partien_.empty()) {
+    for (const SPartie& p : partien_) partie(p.heim, p.gast);
+    return;
+  }
+  for (int runde = 0; runde < 2; ++runde) {
+    for (int i = 0; i + 1 < n; ++i) {
+      for (int j = i + 1; j < n; ++j) runde == 0 ? partie(i, j) : partie(j, i);
     }
   }
 }

@@ -14,6 +14,15 @@
 #include "team.h"
 #include "zufall.h"
 
+// One fixture of a league: the slot numbers of the home and the away side
+// (in the order of the file) and the matchday, 0 when none was given.
+struct SPartie {
+  int heim = 0;
+  int gast = 0;
+  std::int32_t spieltag = 0;
+  bool operator==(const SPartie&) const = default;
+};
+
 // One group or one knockout tie: a name, a phase number, the slots in their
 // current order and the fixtures between them. The slot order is the
 // standing: every ranking reorders it, and place references read it. An
@@ -52,8 +61,27 @@ class CGruppe {
   std::int32_t GetPhase() const { return phase_; }
 
   // Rebuilds the fixtures from the current slot order: every pair (i, j)
-  // with i before j, knockout matches when there are exactly two slots.
+  // with i before j, knockout matches when there are exactly two slots. A
+  // league first puts its slots back into the order of the file and builds
+  // its own fixtures (see LigaSetzen).
   void ErstelleSpielplan();
+
+  // Makes this group a league. Call after the last AddLink: the slots keep
+  // the order they have then (the order of the file). `partien` are the
+  // fixtures, home side first, as slot numbers in that order; without any,
+  // a group given as a league (`liga`) plays every pair (i, j), i before j,
+  // with i at home, then every return match with j at home.
+  void LigaSetzen(bool liga, std::vector<SPartie> partien);
+  // A "<liga" group or a group with listed fixtures: its fixtures have a
+  // home side (side 1) and no knockout match.
+  bool IstLiga() const { return liga_ || !partien_.empty(); }
+  const std::vector<SPartie>& Partien() const { return partien_; }
+  // A league's slots in the order of the file.
+  const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
+  // Ranking points added to the home side's difference in every match of
+  // this group that has a home side; 0 by default.
+  void SetHeimvorteil(std::int32_t punkte) { heimvorteil_ = punkte; }
+  std::int32_t Heimvorteil() const { return heimvorteil_; }
   const std::vector<CSpiel>& Spiele() const { return spiele_; }
 
   // Plays every fixture, then ranks all slots. Prints the match lines and the
@@ -138,6 +166,8 @@ class CGruppe {
 
  private:
   void DruckeZwischenstand(int kriterium) const;
+  // The fixtures of a league (ErstelleSpielplan).
+  void ErstelleLigaSpielplan();
   // Plays every fixture, taking known results where they fit.
   template <class Ziehe>
   void SpieleBegegnungen(Ziehe& ziehe);
@@ -175,6 +205,10 @@ class CGruppe {
 
   std::int32_t phase_ = 0;
   std::string name_;
+  bool liga_ = false;
+  std::vector<SPartie> partien_;
+  std::vector<CLink> ligaSlots_;
+  std::int32_t heimvorteil_ = 0;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
   std::vector<SBekannt> bekannt_;

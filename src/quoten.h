@@ -32,8 +32,9 @@ struct SQuote {
 SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko);
 
 // The odds of a match between two teams of the plan, with the thresholds
-// the match model plays them with (their points as they stand now).
-SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko);
+// the match model plays them with (their points as they stand now, and
+// `heimvorteil` added to team 1's difference when it plays at home).
+SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko, std::int32_t heimvorteil = 0);
 
 // A match still to be played whose two teams are certain, with its odds.
 struct SOffenesSpiel {
@@ -42,7 +43,8 @@ struct SOffenesSpiel {
   std::string mannschaft2;
   bool ko = false;
   SQuote quote;
-  // The teams' points, side 1 minus side 2, as the match model takes them.
+  // The teams' points, side 1 minus side 2, as the match model takes them
+  // (with the home advantage of side 1).
   std::int64_t differenz = 0;
 };
 

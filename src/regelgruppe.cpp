@@ -171,7 +171,8 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // built; the teams are those the matches just resolved.
   constexpr int kMax = SRegelWertung::kRegelSlots;
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
+  if (n < 2 || n > kMax || IstLiga() ||
+      spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
     return false;
   }
   int reihe[kMax];

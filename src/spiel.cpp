@@ -53,10 +53,11 @@ void CSpiel::SetSkala(std::int32_t prozent) {
     sGrenzen[d - kTabelleMin] = GrenzeBei(d, prozent);
 }
 
-void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k) {
+void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k, std::int32_t heimvorteil) {
   link1 = seite1;
   link2 = seite2;
   ko = k;
+  heimvorteil_ = heimvorteil;
 }
 
 float CSpiel::GetP(std::int32_t differenz) {

@@ -52,7 +52,10 @@ class CSpiel {
  public:
   CSpiel() = default;
 
-  void SetLinks(CLink seite1, CLink seite2, bool ko);
+  // `heimvorteil`: ranking points added to side 1's difference, which is
+  // then at home; 0 for a match without a home side.
+  void SetLinks(CLink seite1, CLink seite2, bool ko, std::int32_t heimvorteil = 0);
+  std::int32_t Heimvorteil() const { return heimvorteil_; }
 
   // Probability that one chance is converted by a side that is `differenz`
   // ranking points stronger than its opponent (negative for the weaker one).
@@ -181,6 +184,7 @@ class CSpiel {
   CLink link1;
   CLink link2;
   bool ko = false;
+  std::int32_t heimvorteil_ = 0;
   // The course of the latest play, for its printed line.
   std::int32_t regulaer1_ = 0;
   std::int32_t regulaer2_ = 0;
@@ -216,7 +220,7 @@ inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
     tore2 = 0;
     return false;
   }
-  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte;
+  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte + heimvorteil_;
   grenze1 = static_cast<unsigned>(Grenze(differenz));
   grenze2 = static_cast<unsigned>(Grenze(-differenz));
   return true;

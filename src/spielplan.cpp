@@ -29,10 +29,14 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
     const CGruppe& alt = vorlage.gruppen[g];
     // A ranking across groups starts every play from its slots in the order
     // of the file, and keeps its data beside them.
+    // So does a league, whose fixtures name its slots in that order.
     const SDritte* dritte = alt.Dritte();
+    const std::vector<CLink>* datei = dritte != nullptr ? &dritte->slots
+                                      : alt.IstLiga()   ? &alt.LigaSlots()
+                                                        : nullptr;
     for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
       const CLink& slot =
-          dritte != nullptr ? dritte->slots[static_cast<std::size_t>(platz - 1)] : alt.Slot(platz);
+          datei != nullptr ? (*datei)[static_cast<std::size_t>(platz - 1)] : alt.Slot(platz);
       CLink kopie;
       if (slot.GetGruppe() != nullptr) {
         const std::size_t i = index(slot.GetGruppe());
@@ -47,6 +51,8 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       for (const CGruppe*& herkunft : wertung.herkunft) herkunft = &gruppen[index(herkunft)];
       gruppen[g].SetDritte(std::move(wertung));
     }
+    if (alt.IstLiga()) gruppen[g].LigaSetzen(true, alt.Partien());
+    gruppen[g].SetHeimvorteil(alt.Heimvorteil());
     gruppen[g].SetRegeln(alt.Regeln());
     SFakten fakten = alt.Fakten();
     for (auto& [team, wert] : fakten.fairplay) team = &teams[vorlage.TeamIndex(team)];

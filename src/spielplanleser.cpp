@@ -4,7 +4,6 @@
 #include <fstream>
 #include <ios>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -13,10 +12,12 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "ligaleser.h"
 #include "meldung.h"
 #include "regeln.h"
 #include "spiel.h"
 #include "token.h"
+#include "zuordnungsleser.h"
 
 // --- Schedule ------------------------------------------------------------
 
@@ -24,7 +25,7 @@ namespace {
 
 bool IstKopf(const std::string& token) {
   return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
-         token == "<finale" || token == "<regeln";
+         token == "<finale" || token == "<regeln" || token == "<liga" || token == "<heimvorteil";
 }
 
 bool IstVerweis(const std::string& token) {
@@ -36,21 +37,6 @@ constexpr std::int32_t kMeldeGrenze = 200;
 
 void Meldung(const std::string& text) {
   Melden("Spielplan: " + text);
-}
-
-// The number of sets of k out of n, held at the largest 64-bit number.
-std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
-  if (k > n) return 0;
-  std::uint64_t ergebnis = 1;
-  for (std::uint64_t i = 0; i < k; ++i) {
-    // ergebnis * (n - i) / (i + 1) is whole at every step.
-    const std::uint64_t faktor = n - i;
-    if (ergebnis > std::numeric_limits<std::uint64_t>::max() / faktor) {
-      return std::numeric_limits<std::uint64_t>::max();
-    }
-    ergebnis = ergebnis * faktor / (i + 1);
-  }
-  return ergebnis;
 }
 
 // Reads the schedule's tags and builds the plan's groups and ties. Faulty
@@ -69,12 +55,10 @@ class CSpielplanLeser {
   bool Lies() { return gefunden_ = leser_.Lies(); }
   const std::string& Token() const { return leser_.Token(); }
 
-  void LiesGruppe();
+  void LiesGruppe(bool liga);
   void LiesRegeln();
   void RegelnSetzen(CGruppe& gruppe, const std::string& wo);
   void LiesDritte();
-  SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
-                      const std::vector<std::vector<std::string>>& zeilen, const std::string& wo);
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
   bool LiesSpiel();
@@ -92,6 +76,8 @@ class CSpielplanLeser {
   std::int32_t koPhase_ = 0;
   // The rules of the "<gruppe" and "<dritte" entries read from now on.
   SRegeln regeln_ = StandardRegeln();
+  // The home advantage of the groups read from now on.
+  std::int32_t heimvorteil_ = 0;
 };
 
 void CSpielplanLeser::Lesen() {
@@ -103,8 +89,12 @@ void CSpielplanLeser::Lesen() {
       if (!Lies()) Meldung("die Datei endet nach '<gruppen' ohne die Nummer der Gruppenphase.");
       gruppenPhase_ = Zahl(Token());
       Lies();
-    } else if (Token() == "<gruppe") {
-      LiesGruppe();
+    } else if (Token() == "<gruppe" || Token() == "<liga") {
+      LiesGruppe(Token() == "<liga");
+    } else if (Token() == "<heimvorteil") {
+      gefunden_ = TagZahlLesen(leser_, datei_, heimvorteil_);
+    } else if (Token() == "<partie" || Token() == "<spieltag") {
+      gefunden_ = ZeileUebergehen(leser_, datei_);
     } else if (Token() == "<dritte") {
       LiesDritte();
     } else if (Token() == "<regeln") {
@@ -125,20 +115,31 @@ void CSpielplanLeser::Lesen() {
   }
 }
 
-void CSpielplanLeser::LiesGruppe() {
+void CSpielplanLeser::LiesGruppe(bool liga) {
   CGruppe gruppe;
+  const std::string tag = liga ? "<liga" : "<gruppe";
   if (!Lies()) {
-    Meldung("die Datei endet nach '<gruppe' ohne den Namen der Gruppe.");
+    Meldung("die Datei endet nach '" + tag + "' ohne den Namen der " +
+            (liga ? "Liga." : "Gruppe."));
     return;
   }
   gruppe.SetName(Token(), gruppenPhase_);
-  const std::string wo = "Gruppe " + Token();
+  const std::string wo = (liga ? "Liga " : "Gruppe ") + Token();
   const int zeile = leser_.Zeile();
+  std::vector<SPartieZeile> partien;
+  std::int32_t spieltag = 0;
   Lies();
   while (!IstKopf(Token()) && !leser_.Ende()) {
     bool weiter = true;
     if (Token()[0] != '<') {
       weiter = LiesTeam(gruppe);
+    } else if (Token() == "<partie") {
+      partien.push_back({{}, 0, spieltag});
+      gefunden_ = PartieLesen(leser_, partien.back());
+      weiter = !gefunden_;  // a word of the next line is current
+    } else if (Token() == "<spieltag") {
+      gefunden_ = TagZahlLesen(leser_, datei_, spieltag);
+      weiter = false;
     } else if (IstVerweis(Token())) {
       CLink link;
       if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung(), wo);
@@ -146,9 +147,18 @@ void CSpielplanLeser::LiesGruppe() {
     if (weiter) Lies();
   }
   if (gruppe.AnzahlTeams() < 2) {
-    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    if (liga) {
+      Melden(datei_ + ":" + std::to_string(zeile) + ": " + wo +
+             " hat weniger als zwei Mannschaften und wird nicht aufgenommen.");
+    } else {
+      Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    }
     return;
   }
+  if (liga || !partien.empty()) {
+    gruppe.LigaSetzen(liga, PartienAufloesen(gruppe, partien, datei_, wo));
+  }
+  gruppe.SetHeimvorteil(heimvorteil_);
   RegelnSetzen(gruppe, wo);
   Hinzufuegen(gruppe, zeile, wo);
 }
@@ -277,80 +287,6 @@ void CSpielplanLeser::LiesDritte() {
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
   RegelnSetzen(wertung, wo);
   Hinzufuegen(wertung, zeile, wo);
-}
-
-// The entries the slots refer to, and the allocation table from the rows;
-// faulty rows are reported and left out.
-SDritte CSpielplanLeser::DritteBauen(const CGruppe& wertung, std::int32_t weiter,
-                                     const std::vector<std::vector<std::string>>& zeilen,
-                                     const std::string& wo) {
-  SDritte w;
-  w.weiter = weiter;
-  for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
-    const CGruppe* quelle = wertung.Slot(platz).GetGruppe();
-    const auto it = std::find(w.herkunft.begin(), w.herkunft.end(), quelle);
-    w.herkunftVon.push_back(static_cast<int>(it - w.herkunft.begin()));
-    if (it == w.herkunft.end()) w.herkunft.push_back(quelle);
-  }
-  if (zeilen.empty()) return w;
-  if (w.herkunft.size() > 64) {
-    Meldung(wo +
-            ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
-            "uebergangen.");
-    return w;
-  }
-  w.tabelle = true;
-  std::vector<std::int32_t> mengeVon;  // row number per set, for repeats
-  for (std::size_t r = 0; r < zeilen.size(); ++r) {
-    const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
-    const std::vector<std::string>& namen = zeilen[r];
-    if (namen.size() != static_cast<std::size_t>(weiter)) {
-      Meldung(zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
-              " Namen; die Zeile wird uebersprungen.");
-      continue;
-    }
-    std::vector<int> zeile;
-    std::uint64_t menge = 0;
-    std::string fehler;
-    for (const std::string& name : namen) {
-      int index = -1;
-      for (std::size_t h = 0; h < w.herkunft.size() && index < 0; ++h) {
-        if (w.herkunft[h]->Name() == name) index = static_cast<int>(h);
-      }
-      if (index < 0) {
-        fehler = "'" + name + "' ist keine Gruppe der Wertung";
-        break;
-      }
-      if (menge & (std::uint64_t{1} << index)) {
-        fehler = "'" + name + "' steht zweimal";
-        break;
-      }
-      menge |= std::uint64_t{1} << index;
-      zeile.push_back(index);
-    }
-    if (fehler.empty()) {
-      for (std::size_t m = 0; m < w.mengen.size(); ++m) {
-        if (w.mengen[m].first == menge) {
-          fehler = "dieselbe Menge wie Zeile " + std::to_string(w.zeilenNummer[m]);
-        }
-      }
-    }
-    if (!fehler.empty()) {
-      Meldung(zeileWo + fehler + "; die Zeile wird uebersprungen.");
-      continue;
-    }
-    w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
-    w.zeilen.push_back(std::move(zeile));
-    w.zeilenNummer.push_back(static_cast<std::int32_t>(r + 1));
-  }
-  std::sort(w.mengen.begin(), w.mengen.end());
-  const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
-  if (w.zeilen.size() < moeglich) {
-    Meldung(wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
-            std::to_string(moeglich) +
-            " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
-  }
-  return w;
 }
 
 // "<regeln NAME", or "<regeln eigene" and its criteria up to the next item.
