@@ -33,8 +33,8 @@ import csv
 import os
 import sys
 
-SKALA = 100
-HEIMVORTEIL = 0
+SKALA = 60
+HEIMVORTEIL = 10
 
 # Relegated in 2025, so not in the rating of May 2025: they get the rating
 # of the weakest club rated, the promoted Koeln.
