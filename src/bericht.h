@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "prognosedaten.h"
+#include "seitenteile.h"
 
 // The forecast page: one self-contained HTML document (UTF-8, German, inline
 // CSS, no script, nothing loaded from elsewhere) that shows a forecast as
@@ -59,36 +60,5 @@ struct SBericht {
 // Writes the page. Every text from the data is escaped; bytes that are not
 // UTF-8 are taken as Latin-1, control characters become U+FFFD.
 void BerichtSchreiben(std::ostream& aus, const SBericht& bericht);
-
-// --- The pieces of the page, for whoever wants to check them --------------
-
-// A share (0 to 1) in percent with `stellen` decimals and a decimal comma.
-// Exactly 0 and 1 are "0" and "100"; any other share never shows as 0 or
-// 100 but as "<1" or ">99" ("<0,1", ">99,9" with one decimal). Halves round
-// up.
-std::string ProzentText(double anteil, int stellen = 0);
-// The same for `anzahl` of `laeufe` runs, rounded exactly: 0 only for none
-// of the runs, 100 only for all of them.
-std::string LaufProzent(std::uint64_t anzahl, std::uint64_t laeufe, int stellen = 0);
-
-// The share of `anzahl` in `laeufe` runs, 0 when there were none; exactly 0
-// and 1 only for none and all of the runs.
-double LaufAnteil(std::uint64_t anzahl, std::uint64_t laeufe);
-
-struct SFarbe {
-  int rot = 0;
-  int gruen = 0;
-  int blau = 0;
-};
-// The heat-map background for a share: white at 0, the scale's strong
-// colour at 1, in between in a straight line.
-SFarbe HeatFarbe(double anteil);
-// Black or white, whichever contrasts more with `hintergrund`.
-SFarbe TextFarbe(SFarbe hintergrund);
-// "#rrggbb"
-std::string FarbText(SFarbe farbe);
-
-// The text for HTML, as content or inside a quoted attribute value.
-std::string HtmlText(const std::string& text);
 
 #endif  // WM_BERICHT_H

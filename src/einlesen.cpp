@@ -62,23 +62,28 @@ void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt) {
   }
 }
 
-void LesefehlerMelden(const std::string& wer, const std::string& datei,
-                      const SDateiInhalt& inhalt) {
-  Melden(wer + ": Lesefehler in '" + datei + "' nach " + std::to_string(inhalt.text.size()) +
-         " Bytes (" + inhalt.grund + "); nur der Teil davor wird verwendet.");
+void LesefehlerMelden(const std::string& datei, const SDateiInhalt& inhalt) {
+  if (!inhalt.Lesbar()) {
+    Melden(datei + ": die Datei kann nicht gelesen werden (" + inhalt.grund + ").");
+  } else {
+    Melden(datei + ": Lesefehler nach " + std::to_string(inhalt.text.size()) + " Bytes (" +
+           inhalt.grund + "); nur der Teil davor wird verwendet.");
+  }
+}
+
+void ZeileMelden(const std::string& datei, std::int32_t zeile, const std::string& text) {
+  Melden(datei + ":" + std::to_string(zeile) + ": " + text);
 }
 
 // --- Ranking list --------------------------------------------------------
 
 void RanglisteAuslesen(CSpielplan& plan) {
   const SDateiInhalt datei = DateiLesen("rangliste.txt");
-  if (datei.geoeffnet && !datei.Lesbar()) {
-    Melden("Rangliste: 'rangliste.txt' kann nicht gelesen werden (" + datei.grund + ").");
-  }
+  if (datei.geoeffnet && !datei.Lesbar()) LesefehlerMelden("rangliste.txt", datei);
   if (!datei.Lesbar()) FesterText("Rangliste konnte nicht geoeffnet werden");
   std::cout << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
   if (!datei.Lesbar()) return;
-  if (!datei.grund.empty()) LesefehlerMelden("Rangliste", "rangliste.txt", datei);
+  if (!datei.grund.empty()) LesefehlerMelden("rangliste.txt", datei);
   std::istringstream ein(datei.text);
   RanglisteLesen(plan, ein);
 }
@@ -114,6 +119,7 @@ class CRanglistenWorte {
     }
   }
   const std::string& Token() const { return leser_.Token(); }
+  std::int32_t Zeile() const { return leser_.Zeile(); }
   bool Ende() const { return leser_.Ende(); }
   std::int32_t Skala() const { return skala_; }
 
@@ -128,20 +134,22 @@ class CRanglistenWorte {
       zahl = false;
     }
     if (!erstes) {
-      Melden(datei_ + ":" + std::to_string(zeile) + ": '<skala" +
-             (zahl ? " " + leser_.Token() : std::string()) + "' " +
-             (skalaZeile_ != 0 ? "steht schon in Zeile " + std::to_string(skalaZeile_)
-                               : "steht nicht am Anfang der Rangliste") +
-             " und wird uebergangen.");
+      ZeileMelden(datei_, zeile,
+                  "'<skala" + (zahl ? " " + leser_.Token() : std::string()) + "' " +
+                      (skalaZeile_ != 0 ? "steht schon in Zeile " + std::to_string(skalaZeile_)
+                                        : "steht nicht am Anfang der Rangliste") +
+                      " und wird uebergangen.");
       return;
     }
     skalaZeile_ = zeile;
     if (!zahl) {
-      Melden("Rangliste: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
+      ZeileMelden(datei_, zeile,
+                  "nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
     } else if (!IstSkala(leser_.Token())) {
-      Melden("Rangliste: '<skala " + leser_.Token() + "': die Skala muss eine ganze Zahl von " +
-             std::to_string(CSpiel::kSkalaMin) + " bis " + std::to_string(CSpiel::kSkalaMax) +
-             " sein; die Punkte gelten unskaliert.");
+      ZeileMelden(datei_, zeile,
+                  "'<skala " + leser_.Token() + "': die Skala muss eine ganze Zahl von " +
+                      std::to_string(CSpiel::kSkalaMin) + " bis " +
+                      std::to_string(CSpiel::kSkalaMax) + " sein; die Punkte gelten unskaliert.");
     } else {
       skala_ = Zahl(leser_.Token());
     }
@@ -159,24 +167,37 @@ class CRanglistenWorte {
 
 void RanglisteLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
   CRanglistenWorte leser(ein, datei);
-  bool fuehrend = leser.Lies();  // the first entry's leading token
+  // The latest entry's leading token and its line, kept until a name follows:
+  // a "<skala" read in search of the name replaces the reader's token.
+  bool fuehrend = false;
+  std::string fuehrendesWort;
+  std::int32_t fuehrendeZeile = 0;
+  const auto fuehrendLesen = [&] {
+    fuehrend = leser.Lies();
+    fuehrendesWort = leser.Token();
+    fuehrendeZeile = leser.Zeile();
+  };
+  fuehrendLesen();
   while (!leser.Ende()) {
     if (!leser.Lies()) break;
     fuehrend = false;
     std::string name = leser.Token();
+    const std::int32_t zeile = leser.Zeile();  // of the name's first word
     bool punkte = false;
     while ((punkte = leser.Lies()) && Zahl(leser.Token()) == 0) name += " " + leser.Token();
     if (!punkte) {
-      Melden("Rangliste: Eintrag '" + name +
-             "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
+      ZeileMelden(
+          datei, zeile,
+          "Eintrag '" + name + "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
       break;
     }
     plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
-    fuehrend = leser.Lies();
+    fuehrendLesen();
   }
   if (fuehrend) {
-    Melden("Rangliste: Eintrag '" + leser.Token() +
-           "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
+    ZeileMelden(datei, fuehrendeZeile,
+                "Eintrag '" + fuehrendesWort +
+                    "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
   }
   CSpiel::SetSkala(leser.Skala());
 }

@@ -1,6 +1,7 @@
 #ifndef WM_EINLESEN_H
 #define WM_EINLESEN_H
 
+#include <cstdint>
 #include <istream>
 #include <string>
 
@@ -8,8 +9,9 @@
 
 // Reading an input file whole, and the ranking list. The input files are
 // read token by token; line breaks mean nothing. Whatever the reader does not
-// accept is reported in one German line on standard error, and reading goes
-// on with the rest of the file.
+// accept is reported in one German line on standard error that names the
+// file and the line ("rangliste.txt:7: ..."), and reading goes on with the
+// rest of the file.
 
 // What could be read of one input file. A read error (a directory in place
 // of the file, a disk or network share failing) ends reading: the bytes read
@@ -35,10 +37,14 @@ void TextEntschluesseln(const std::string& datei, std::string& text);
 // Reads all of `ein` into `inhalt.text`; a read error of its buffer ends
 // reading and sets `inhalt.grund`.
 void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt);
-// A read error after the first byte, said in one line on standard error
-// ("WER: Lesefehler in 'DATEI' nach N Bytes (GRUND); ..."): the part before
-// it is read as the whole file.
-void LesefehlerMelden(const std::string& wer, const std::string& datei, const SDateiInhalt& inhalt);
+// A read error, said in one line on standard error: at the first byte
+// ("DATEI: die Datei kann nicht gelesen werden (GRUND).", the file then counts
+// as missing) or after it ("DATEI: Lesefehler nach N Bytes (GRUND); ...": the
+// part before it is read as the whole file).
+void LesefehlerMelden(const std::string& datei, const SDateiInhalt& inhalt);
+// A message about line `zeile` of the input file `datei` (as it was opened),
+// in one line on standard error: "DATEI:ZEILE: text".
+void ZeileMelden(const std::string& datei, std::int32_t zeile, const std::string& text);
 
 // Reads "rangliste.txt" of the working directory into the plan's teams.
 void RanglisteAuslesen(CSpielplan& plan);
@@ -47,8 +53,8 @@ void RanglisteAuslesen(CSpielplan& plan);
 // with a faulty one, which is reported), then entries of a leading token
 // (ignored), a name of one or more words and the points (the first token
 // after the name's first word whose number is not 0). A "<skala" anywhere
-// else, with the number on its line, is reported as "DATEI:ZEILE: ..." and
-// read as if it were not there.
+// else, with the number on its line, is reported and read as if it were not
+// there. Every message names `datei` and the line ("DATEI:ZEILE: ...").
 void RanglisteLesen(CSpielplan& plan, std::istream& ein,
                     const std::string& datei = "rangliste.txt");
 

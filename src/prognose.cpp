@@ -9,6 +9,7 @@
 
 #include "fortschritt.h"
 #include "optionen.h"
+#include "regeln.h"
 #include "zufall.h"
 
 namespace {
@@ -26,7 +27,14 @@ bool IstSpiel(const CGruppe& gruppe) {
 
 }  // namespace
 
-CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().size()) {
+bool EineLiga(const CSpielplan& plan) {
+  if (plan.Gruppen().size() != 1) return false;
+  const CGruppe& eintrag = plan.Gruppen().front();
+  return IstGruppe(eintrag) && eintrag.IstLiga();
+}
+
+CPrognose::CPrognose(CSpielplan& plan)
+    : plan_(plan), anzahlTeams_(plan.Teams().size()), liga_(EineLiga(plan)) {
   const CGruppe* ersteGruppe = nullptr;
   for (CGruppe& gruppe : plan.Gruppen()) {
     if (ersteGruppe == nullptr && IstGruppe(gruppe)) ersteGruppe = &gruppe;
@@ -37,7 +45,21 @@ CPrognose::CPrognose(CSpielplan& plan) : plan_(plan), anzahlTeams_(plan.Teams().
     eintraege_.push_back(&gruppe);
   }
 
-  if (ersteGruppe != nullptr) {
+  if (liga_) {
+    // The places of the league's columns; the teams at each place are
+    // counted with the places of every group, below.
+    const std::int32_t n = eintraege_.front()->AnzahlTeams();
+    ligaSpalten_.emplace_back(1, 1);
+    spalten_.push_back("Meister");
+    if (n >= 6) {
+      ligaSpalten_.emplace_back(1, 4);
+      spalten_.push_back("Platz 1-4");
+      ligaSpalten_.emplace_back(n - 2, n - 2);
+      spalten_.push_back("Platz " + std::to_string(n - 2));
+      ligaSpalten_.emplace_back(n - 1, n);
+      spalten_.push_back("Platz " + std::to_string(n - 1) + "-" + std::to_string(n));
+    }
+  } else if (ersteGruppe != nullptr) {
     spalten_.push_back("Gruppensieg");
     for (std::size_t e = 0; e < eintraege_.size(); ++e) {
       const CGruppe* gruppe = eintraege_[e];
@@ -131,6 +153,7 @@ CPrognose::SZaehlung CPrognose::LeereZaehlung() const {
   z.weiter.assign(gruppen_.size() * zeilen, 0);
   z.dritter.assign(gruppen_.size() * zeilen, 0);
   z.endspiel.assign(zeilen * zeilen, 0);
+  if (liga_) z.punkte.assign(zeilen, 0);
   return z;
 }
 
@@ -228,6 +251,7 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
     addiere(gesamt_.weiter, z.weiter);
     addiere(gesamt_.dritter, z.dritter);
     addiere(gesamt_.endspiel, z.endspiel);
+    addiere(gesamt_.punkte, z.punkte);
     gesamt_.laeufe += z.laeufe;
   }
 }
@@ -269,6 +293,16 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
       }
     }
   }
+  if (liga_) {
+    // Both sides of every fixture of the league.
+    for (const CSpiel& spiel : eintraege.front()->Spiele()) {
+      const STeam* eins = spiel.Link1().Aufgeloest();
+      const STeam* zwei = spiel.Link2().Aufgeloest();
+      if (eins == nullptr || zwei == nullptr) continue;
+      z.punkte[zeileVon(eins)] += static_cast<std::uint64_t>(PunkteFuer(spiel.tore1, spiel.tore2));
+      z.punkte[zeileVon(zwei)] += static_cast<std::uint64_t>(PunkteFuer(spiel.tore2, spiel.tore1));
+    }
+  }
   if (mitFinale_) {
     const STeam* eins = eintraege[finale_]->GetLink(1).GetTeam();
     const STeam* zwei = eintraege[finale_]->GetLink(2).GetTeam();
@@ -285,6 +319,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
   tabelle.laeufe = gesamt_.laeufe;
   tabelle.ergebnisse = plan_.AnzahlErgebnisse();
   tabelle.spalten = spalten_;
+  if (liga_) return LigaTabelle(std::move(tabelle));
   for (std::size_t team : teams_) {
     SPrognoseZeile zeile{plan_.Teams()[team].name, {}};
     for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
@@ -299,6 +334,41 @@ SPrognoseTabelle CPrognose::Tabelle() const {
                   return a.anzahl[spalte] > b.anzahl[spalte];
                 }
               }
+              return a.team < b.team;
+            });
+  return tabelle;
+}
+
+SPrognoseTabelle CPrognose::LigaTabelle(SPrognoseTabelle tabelle) const {
+  tabelle.liga = true;
+  // The league is the one group: its places stand first to last in
+  // gruppenPlaetze_.
+  const std::size_t zeilen = teams_.size();
+  const std::size_t plaetze = gruppenPlaetze_.size();
+  for (std::size_t zeile = 0; zeile < zeilen; ++zeile) {
+    SPrognoseZeile eintrag{plan_.Teams()[teams_[zeile]].name, {}, {}, gesamt_.punkte[zeile]};
+    for (std::size_t i = 0; i < plaetze; ++i)
+      eintrag.platz.push_back(gesamt_.platz[i * zeilen + zeile]);
+    for (const auto& [von, bis] : ligaSpalten_) {
+      std::uint64_t anzahl = 0;
+      for (std::int32_t platz = von; platz <= bis; ++platz) anzahl += eintrag.platz[platz - 1];
+      eintrag.anzahl.push_back(anzahl);
+    }
+    tabelle.zeilen.push_back(std::move(eintrag));
+  }
+  // By the mean place, compared as the sum of the places of all runs, which
+  // is exact.
+  auto summe = [](const SPrognoseZeile& zeile) {
+    std::uint64_t wert = 0;
+    for (std::size_t i = 0; i < zeile.platz.size(); ++i) wert += (i + 1) * zeile.platz[i];
+    return wert;
+  };
+  std::sort(tabelle.zeilen.begin(), tabelle.zeilen.end(),
+            [&](const SPrognoseZeile& a, const SPrognoseZeile& b) {
+              const std::uint64_t platzA = summe(a);
+              const std::uint64_t platzB = summe(b);
+              if (platzA != platzB) return platzA < platzB;
+              if (a.punkte != b.punkte) return a.punkte > b.punkte;
               return a.team < b.team;
             });
   return tabelle;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prognosedaten.h"
@@ -19,6 +20,15 @@
 // the semi-finals and no later stage, and the title goes to the winner of
 // the last tie that is not the match for third place.
 //
+// A schedule that is one league (EineLiga) has no knockout stage: its table
+// has the columns of a league instead, for a league of N teams
+//   - "Meister": place 1,
+//   - for N >= 6 "Platz 1-4" (places 1 to 4), "Platz N-2" (the play-off
+//     against relegation, "Platz 16" of eighteen) and "Platz N-1-N"
+//     (relegated, "Platz 17-18"),
+// each counted from the runs per team and place; beside them the points of
+// every run are added up per team, for the means "Punkte" and "Platz".
+//
 // Beside the table it counts, for the forecast page, each team's places in
 // every group and whether it went on from there, and the pairings of the
 // final. What it has counted it hands out as plain data (prognosedaten.h)
@@ -30,6 +40,10 @@
 // standing as loaded; so every block plays the same tournaments whoever
 // plays it, and the counts, whole numbers added up, depend only on the seed
 // and the number of runs: any number of threads gives the same results.
+// Whether the schedule is one league: exactly one entry, and that entry a
+// league. Only then does the forecast table have the columns of a league.
+bool EineLiga(const CSpielplan& plan);
+
 class CPrognose {
  public:
   static constexpr std::uint32_t kBlock = 1024;
@@ -59,6 +73,8 @@ class CPrognose {
 
   // Every team that appears in the schedule, sorted by the share of titles,
   // then of the last stage, and so on back to "Gruppensieg", then by name.
+  // A league's teams are sorted by their mean place, the better first, then
+  // by their points, the more first, then by name.
   SPrognoseTabelle Tabelle() const;
 
   // Every group (an entry of more than two slots) in schedule order, its
@@ -94,7 +110,8 @@ class CPrognose {
   // of teams_: per group place and team the runs with that team there (group
   // places as in gruppenPlaetze_); per group and team the runs in which the
   // team went on from it, all of them and as one of the best thirds; per
-  // pair of teams the finals between them (the lower row first).
+  // pair of teams the finals between them (the lower row first). Of a
+  // league, per team the points of all its runs.
   struct SZaehlung {
     std::vector<std::uint64_t> anzahl;
     std::vector<std::uint64_t> zuletzt;
@@ -102,9 +119,12 @@ class CPrognose {
     std::vector<std::uint64_t> weiter;
     std::vector<std::uint64_t> dritter;
     std::vector<std::uint64_t> endspiel;
+    std::vector<std::uint64_t> punkte;
     std::uint64_t laeufe = 0;
   };
 
+  // The table of a league, from the counts of its places and points.
+  SPrognoseTabelle LigaTabelle(SPrognoseTabelle tabelle) const;
   // A tally of nothing yet, of the sizes for this schedule.
   SZaehlung LeereZaehlung() const;
   // Counts the run just played on the entries `eintraege` (those of the plan
@@ -136,6 +156,9 @@ class CPrognose {
   std::vector<SDrittenWertung> dritten_;
   std::vector<const CGruppe*> gruppen_;
   std::vector<std::size_t> zeileVonTeam_;
+  // A league (EineLiga): the places of each column, first to last.
+  bool liga_ = false;
+  std::vector<std::pair<std::int32_t, std::int32_t>> ligaSpalten_;
   bool mitFinale_ = false;
   std::size_t finale_ = 0;
   SZaehlung gesamt_;

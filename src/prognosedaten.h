@@ -12,14 +12,38 @@
 struct SPrognoseZeile {
   std::string team;
   std::vector<std::uint64_t> anzahl;  // one count of runs per column
+  // Of a league only: the runs at place 1, 2, ..., N, and the points of all
+  // runs added up.
+  std::vector<std::uint64_t> platz = {};
+  std::uint64_t punkte = 0;
 };
 
 struct SPrognoseTabelle {
   std::uint64_t laeufe = 0;
-  std::size_t ergebnisse = 0;          // known results the runs took
-  std::vector<std::string> spalten;    // "Gruppensieg", the stages, "Titel"
-  std::vector<SPrognoseZeile> zeilen;  // best chances first
+  std::size_t ergebnisse = 0;        // known results the runs took
+  std::vector<std::string> spalten;  // "Gruppensieg", the stages, "Titel"
+  // A schedule that is one league: `spalten` are the league's ("Meister",
+  // "Platz 1-4", ...; see CPrognose), and after them every writer adds the
+  // two means "Punkte" and "Platz" (MittelPunkte, MittelPlatz).
+  bool liga = false;
+  std::vector<SPrognoseZeile> zeilen;  // best chances first; a league by its mean place
 };
+
+// The names of the two means of a league.
+inline constexpr const char* kSpaltePunkte = "Punkte";
+inline constexpr const char* kSpaltePlatz = "Platz";
+
+// A league team's expected final points and its mean place over `laeufe`
+// runs; 0 without runs.
+inline double MittelPunkte(const SPrognoseZeile& zeile, std::uint64_t laeufe) {
+  return laeufe == 0 ? 0.0 : static_cast<double>(zeile.punkte) / static_cast<double>(laeufe);
+}
+inline double MittelPlatz(const SPrognoseZeile& zeile, std::uint64_t laeufe) {
+  if (laeufe == 0) return 0.0;
+  std::uint64_t summe = 0;
+  for (std::size_t i = 0; i < zeile.platz.size(); ++i) summe += (i + 1) * zeile.platz[i];
+  return static_cast<double>(summe) / static_cast<double>(laeufe);
+}
 
 // One team of a group: how many runs ended with it at each place, and in
 // how many it went on from the group.

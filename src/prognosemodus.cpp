@@ -201,10 +201,11 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // A seed from the clock is named before the runs, so that a table worth
   // keeping can be made again with --seed (the CSV has no heading naming it).
   if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
+  const SPrognoseTabelle leer = prognose.Tabelle();
   if (optionen.csv) {
-    CsvKopfSchreiben(std::cout, prognose.Tabelle().spalten);
+    CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
-    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse());
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(), leer.liga);
   }
   if (!AusgabeGeschrieben()) return 1;
   // Ctrl-C stops the runs after the blocks begun; the table of those is

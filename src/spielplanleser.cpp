@@ -35,10 +35,6 @@ bool IstVerweis(const std::string& token) {
 // Missing ties at the end of the file reported one line each, at most.
 constexpr std::int32_t kMeldeGrenze = 200;
 
-void Meldung(const std::string& text) {
-  Melden("Spielplan: " + text);
-}
-
 // Reads the schedule's tags and builds the plan's groups and ties. Faulty
 // items are reported and left out, so that every slot added holds a team or
 // a place of an earlier group or tie that exists.
@@ -54,10 +50,15 @@ class CSpielplanLeser {
 
   bool Lies() { return gefunden_ = leser_.Lies(); }
   const std::string& Token() const { return leser_.Token(); }
+  // "DATEI:ZEILE: text" on standard error, the line of the current token unless given.
+  void Meldung(const std::string& text) const { Meldung(leser_.Zeile(), text); }
+  void Meldung(std::int32_t zeile, const std::string& text) const {
+    ZeileMelden(datei_, zeile, text);
+  }
 
   void LiesGruppe(bool liga);
   void LiesRegeln();
-  void RegelnSetzen(CGruppe& gruppe, const std::string& wo);
+  void RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo);
   void LiesDritte();
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
@@ -147,19 +148,16 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
     if (weiter) Lies();
   }
   if (gruppe.AnzahlTeams() < 2) {
-    if (liga) {
-      Melden(datei_ + ":" + std::to_string(zeile) + ": " + wo +
-             " hat weniger als zwei Mannschaften und wird nicht aufgenommen.");
-    } else {
-      Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
-    }
+    Meldung(zeile,
+            wo + (liga ? " hat weniger als zwei Mannschaften" : " hat weniger als zwei Plaetze") +
+                " und wird nicht aufgenommen.");
     return;
   }
   if (liga || !partien.empty()) {
     gruppe.LigaSetzen(liga, PartienAufloesen(gruppe, partien, datei_, wo));
   }
   gruppe.SetHeimvorteil(heimvorteil_);
-  RegelnSetzen(gruppe, wo);
+  RegelnSetzen(gruppe, zeile, wo);
   Hinzufuegen(gruppe, zeile, wo);
 }
 
@@ -170,18 +168,19 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
 bool CSpielplanLeser::LiesTeam(CGruppe& gruppe) {
   const std::string wo = "Gruppe " + gruppe.GetName();
   std::string name = Token();
+  const std::int32_t zeile = leser_.Zeile();  // of the name's first word
   while (plan_.GetTeam(name) == nullptr) {
     if (!KannBeginnen(name)) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
       return true;
     }
     if (!Lies()) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " am Dateiende.");
       return true;
     }
     const std::string laenger = name + " " + Token();
     if (Token()[0] == '<' && plan_.GetTeam(laenger) == nullptr && !KannBeginnen(laenger)) {
-      Meldung("Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
+      Meldung(zeile, "Unbekannte Mannschaft '" + name + "' in " + wo + " wird uebersprungen.");
       return false;
     }
     name = laenger;
@@ -220,9 +219,9 @@ void CSpielplanLeser::Aufnehmen(CGruppe& gruppe, CLink link, const std::string& 
 void CSpielplanLeser::Hinzufuegen(const CGruppe& gruppe, int zeile, const std::string& wo) {
   const auto [frueher, neu] = zeileVon_.emplace(gruppe.Name(), zeile);
   if (!neu) {
-    Melden(datei_ + ":" + std::to_string(zeile) + ": " + wo + ": der Name '" + gruppe.Name() +
-           "' steht schon in Zeile " + std::to_string(frueher->second) +
-           "; der zweite Eintrag wird nicht aufgenommen.");
+    Meldung(zeile, wo + ": der Name '" + gruppe.Name() + "' steht schon in Zeile " +
+                       std::to_string(frueher->second) +
+                       "; der zweite Eintrag wird nicht aufgenommen.");
     return;
   }
   plan_.AddGruppe(gruppe);
@@ -263,29 +262,29 @@ void CSpielplanLeser::LiesDritte() {
 
   // The rows, each the names up to the next row or item. A name that ends
   // the file is still part of its row.
-  std::vector<std::vector<std::string>> zeilen;
+  std::vector<SZuordnungsZeile> zeilen;
   while (Token() == "<zeile") {
-    zeilen.emplace_back();
+    zeilen.push_back(SZuordnungsZeile{leser_.Zeile(), {}});
     bool weiterLesen = !leser_.Ende();
     while (weiterLesen && Lies() && !IstKopf(Token()) && Token() != "<zeile") {
-      zeilen.back().push_back(Token());
+      zeilen.back().namen.push_back(Token());
       weiterLesen = !leser_.Ende();
     }
     if (!weiterLesen || !gefunden_) break;
   }
 
   if (wertung.AnzahlTeams() < 2) {
-    Meldung(wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
+    Meldung(zeile, wo + " hat weniger als zwei Plaetze und wird nicht aufgenommen.");
     return;
   }
   if (weiter < 1 || weiter > wertung.AnzahlTeams()) {
-    Meldung(wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
-            std::to_string(wertung.AnzahlTeams()) +
-            " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
+    Meldung(zeile, wo + ": " + std::to_string(weiter) + " Weiterkommende bei " +
+                       std::to_string(wertung.AnzahlTeams()) +
+                       " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
     return;
   }
-  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, wo));
-  RegelnSetzen(wertung, wo);
+  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, datei_, wo));
+  RegelnSetzen(wertung, zeile, wo);
   Hinzufuegen(wertung, zeile, wo);
 }
 
@@ -295,19 +294,13 @@ void CSpielplanLeser::LiesDritte() {
 // the token after the item.
 void CSpielplanLeser::LiesRegeln() {
   const std::string bisher = "; es gelten weiter die Regeln '" + regeln_.name + "'.";
-  auto melden = [&](std::int32_t zeile, const std::string& text) {
-    Melden("spielplan.txt:" + std::to_string(zeile) + ": " + text + bisher);
-  };
+  auto melden = [&](std::int32_t zeile, const std::string& text) { Meldung(zeile, text + bisher); };
   const std::int32_t zeile = leser_.Zeile();
-  if (!Lies()) {
+  if (!Lies() || IstKopf(Token())) {
     melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
     return;
   }
   const std::string name = Token();
-  if (IstKopf(name)) {
-    melden(zeile, "Nach '<regeln' fehlt der Name der Regeln");
-    return;
-  }
   if (name != "eigene") {
     if (const std::optional<SRegeln> vorgabe = VorgabeRegeln(name)) {
       regeln_ = *vorgabe;
@@ -341,12 +334,12 @@ void CSpielplanLeser::LiesRegeln() {
   }
 }
 
-void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, const std::string& wo) {
+void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo) {
   if (regeln_.dokumentiert) return;
   if (gruppe.AnzahlTeams() > kRegelSlots) {
-    Meldung(wo + " hat mehr als " + std::to_string(kRegelSlots) +
-            " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" + regeln_.name +
-            "'.");
+    Meldung(zeile, wo + " hat mehr als " + std::to_string(kRegelSlots) +
+                       " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" +
+                       regeln_.name + "'.");
     return;
   }
   gruppe.SetRegeln(regeln_);
@@ -417,13 +410,13 @@ bool CSpielplanLeser::LiesSpiel() {
   }
   if (gut && spiel.GetLink(1).GetGruppe() == spiel.GetLink(2).GetGruppe() &&
       spiel.GetLink(1).GetPlatz() == spiel.GetLink(2).GetPlatz()) {
-    Meldung(wo + " hat zweimal denselben Verweis.");
+    Meldung(zeile, wo + " hat zweimal denselben Verweis.");
     gut = false;
   }
   if (gut) {
     Hinzufuegen(spiel, zeile, wo);
   } else {
-    Meldung(wo + " wird nicht aufgenommen.");
+    Meldung(zeile, wo + " wird nicht aufgenommen.");
   }
   return true;
 }
@@ -460,15 +453,13 @@ CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::st
 void SpielplanAuslesen(CSpielplan& plan) {
   const SDateiInhalt datei = DateiLesen("spielplan.txt");
   if (!datei.Lesbar()) {
-    if (datei.geoeffnet) {
-      Melden("Spielplan: 'spielplan.txt' kann nicht gelesen werden (" + datei.grund + ").");
-    }
+    if (datei.geoeffnet) LesefehlerMelden("spielplan.txt", datei);
     FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
     std::istringstream leer;
     SpielplanLesen(plan, leer);
     return;
   }
-  if (!datei.grund.empty()) LesefehlerMelden("Spielplan", "spielplan.txt", datei);
+  if (!datei.grund.empty()) LesefehlerMelden("spielplan.txt", datei);
   std::istringstream ein(datei.text);
   SpielplanLesen(plan, ein);
 }

@@ -12,10 +12,25 @@ double Anteil(std::uint64_t anzahl, std::uint64_t laeufe) {
   return laeufe == 0 ? 0.0 : static_cast<double>(anzahl) / static_cast<double>(laeufe);
 }
 
-std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
+std::string EineStelle(double wert) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", Anteil(anzahl, laeufe) * 100);
+  std::snprintf(text, sizeof text, "%.1f", wert);
   return text;
+}
+
+std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
+  return EineStelle(Anteil(anzahl, laeufe) * 100);
+}
+
+// The columns of the table as written: those counted, and after them the
+// two means of a league.
+std::vector<std::string> Spalten(const std::vector<std::string>& spalten, bool liga) {
+  std::vector<std::string> alle = spalten;
+  if (liga) {
+    alle.push_back(kSpaltePunkte);
+    alle.push_back(kSpaltePlatz);
+  }
+  return alle;
 }
 
 }  // namespace
@@ -37,14 +52,15 @@ std::string Rechts(const std::string& text, std::size_t breite) {
 }
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
-  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse);
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.liga);
   TabellenRumpfSchreiben(aus, tabelle);
 }
 
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse) {
-  aus << "Prognose aus " << laeufe << " simulierten " << (laeufe == 1 ? "Turnier" : "Turnieren")
-      << ", Startwert " << seed;
+                           std::size_t ergebnisse, bool liga) {
+  const char* was =
+      liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
+  aus << "Prognose aus " << laeufe << " simulierten " << was << ", Startwert " << seed;
   if (ergebnisse > 0) {
     aus << ", " << ergebnisse
         << (ergebnisse == 1 ? " Ergebnis eingetragen" : " Ergebnisse eingetragen");
@@ -62,8 +78,9 @@ void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) 
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     namenBreite = std::max(namenBreite, Breite(zeile.team));
   }
+  const std::vector<std::string> spalten = Spalten(tabelle.spalten, tabelle.liga);
   std::vector<std::size_t> breiten;
-  for (const std::string& spalte : tabelle.spalten) {
+  for (const std::string& spalte : spalten) {
     breiten.push_back(std::max<std::size_t>(Breite(spalte), 5));  // "100.0"
   }
 
@@ -76,23 +93,26 @@ void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) 
     }
     aus << '\n';
   };
-  schreibeZeile(kopf, [&](std::size_t spalte) { return tabelle.spalten[spalte]; });
+  schreibeZeile(kopf, [&](std::size_t spalte) { return spalten[spalte]; });
+  const std::size_t gezaehlt = tabelle.spalten.size();
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     schreibeZeile(zeile.team, [&](std::size_t spalte) {
-      return Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+      if (spalte < gezaehlt) return Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+      return EineStelle(spalte == gezaehlt ? MittelPunkte(zeile, tabelle.laeufe)
+                                           : MittelPlatz(zeile, tabelle.laeufe));
     });
   }
   aus.flush();
 }
 
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
-  CsvKopfSchreiben(aus, tabelle.spalten);
+  CsvKopfSchreiben(aus, tabelle.spalten, tabelle.liga);
   CsvRumpfSchreiben(aus, tabelle);
 }
 
-void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten) {
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten, bool liga) {
   aus << "Mannschaft";
-  for (const std::string& spalte : spalten) aus << ',' << CsvFeld(spalte);
+  for (const std::string& spalte : Spalten(spalten, liga)) aus << ',' << CsvFeld(spalte);
   aus << '\n';
   aus.flush();
 }
@@ -102,6 +122,10 @@ void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
     aus << CsvFeld(zeile.team);
     for (std::uint64_t anzahl : zeile.anzahl) {
       aus << ',' << CsvZahl(Anteil(anzahl, tabelle.laeufe));
+    }
+    if (tabelle.liga) {
+      aus << ',' << CsvZahl(MittelPunkte(zeile, tabelle.laeufe)) << ','
+          << CsvZahl(MittelPlatz(zeile, tabelle.laeufe));
     }
     aus << '\n';
   }

@@ -20,22 +20,25 @@ std::string Links(const std::string& text, std::size_t breite);
 std::string Rechts(const std::string& text, std::size_t breite);
 
 // The table for the reader: a heading with the number of runs and the seed,
-// then aligned columns of percentages with one decimal.
+// then aligned columns of percentages with one decimal; a league's two
+// means (points, place) with one decimal too.
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);
 // The same as CSV: a header row, then one row per team, the shares as
 // fractions from 0 to 1, unrounded (the shortest text that reads back as
-// the same double).
+// the same double); a league's two means unrounded as well.
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 // The two in parts: the first part depends only on the number of runs, the
 // seed, the columns and the point scale in force (CSpiel::Skala(), named
 // when it is not 100), so it can be written before the runs; the second
 // part is the rest. Both parts together give the whole table. The heading
-// names the number of known results when there are any.
+// names the number of known results when there are any, and a league's
+// runs as seasons ("Spielzeiten").
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse = 0);
+                           std::size_t ergebnisse = 0, bool liga = false);
 void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
-void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten);
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten,
+                      bool liga = false);
 void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 #endif  // WM_TABELLE_H

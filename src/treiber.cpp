@@ -20,6 +20,17 @@ bool IstJa(const std::string& antwort) {
   return antwort == "J" || antwort == "j";
 }
 
+// The place asked for, as the analysis takes it: 0 (the line-up) for a
+// number below 0, and for one above 9 that is no place of the group or tie
+// `name` (a league of eighteen clubs has places up to 18); 1 to 9 always
+// stay, so that the analysis names a place the entry does not have.
+std::int32_t PlatzFuer(CSpielplan& plan, const std::string& name, std::int32_t platz) {
+  if (platz < 0) return 0;
+  if (platz <= 9) return platz;
+  const CGruppe* ziel = plan.GetGruppe(name);
+  return ziel != nullptr && platz <= ziel->AnzahlTeams() ? platz : 0;
+}
+
 // The next answer, read after everything written so far has been flushed.
 // False when the input has ended, or when standard output cannot be written
 // (said on standard error): the dialogue ends then.
@@ -95,7 +106,7 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
               << ">>";
     std::int32_t platz = 0;
     if (!Antwort(konsole, platz)) return false;
-    if (platz < 0 || platz > 9) platz = 0;
+    platz = PlatzFuer(plan, name, platz);
 
     std::cout << std::endl << "Wieviele Berechnungen?" << std::endl << ">>";
     if (!Antwort(konsole)) return false;

@@ -4,13 +4,9 @@
 #include <cstddef>
 #include <limits>
 
-#include "meldung.h"
+#include "einlesen.h"
 
 namespace {
-
-void Meldung(const std::string& text) {
-  Melden("Spielplan: " + text);
-}
 
 // The number of sets of k out of n, held at the largest 64-bit number.
 std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
@@ -30,7 +26,8 @@ std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
 }  // namespace
 
 SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
-                    const std::vector<std::vector<std::string>>& zeilen, const std::string& wo) {
+                    const std::vector<SZuordnungsZeile>& zeilen, const std::string& datei,
+                    const std::string& wo) {
   SDritte w;
   w.weiter = weiter;
   for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
@@ -41,19 +38,20 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
   }
   if (zeilen.empty()) return w;
   if (w.herkunft.size() > 64) {
-    Meldung(wo +
-            ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
-            "uebergangen.");
+    ZeileMelden(
+        datei, zeilen[0].zeile,
+        wo + ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
+             "uebergangen.");
     return w;
   }
   w.tabelle = true;
-  std::vector<std::int32_t> mengeVon;  // row number per set, for repeats
   for (std::size_t r = 0; r < zeilen.size(); ++r) {
     const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
-    const std::vector<std::string>& namen = zeilen[r];
+    const std::vector<std::string>& namen = zeilen[r].namen;
     if (namen.size() != static_cast<std::size_t>(weiter)) {
-      Meldung(zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
-              " Namen; die Zeile wird uebersprungen.");
+      ZeileMelden(datei, zeilen[r].zeile,
+                  zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
+                      " Namen; die Zeile wird uebersprungen.");
       continue;
     }
     std::vector<int> zeile;
@@ -83,7 +81,7 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
       }
     }
     if (!fehler.empty()) {
-      Meldung(zeileWo + fehler + "; die Zeile wird uebersprungen.");
+      ZeileMelden(datei, zeilen[r].zeile, zeileWo + fehler + "; die Zeile wird uebersprungen.");
       continue;
     }
     w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
@@ -93,9 +91,10 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
   std::sort(w.mengen.begin(), w.mengen.end());
   const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
   if (w.zeilen.size() < moeglich) {
-    Meldung(wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
-            std::to_string(moeglich) +
-            " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
+    ZeileMelden(datei, zeilen[0].zeile,
+                wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) +
+                    " der " + std::to_string(moeglich) +
+                    " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
   }
   return w;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -400,6 +401,58 @@ TEST_F(BerichtImBrowser, BildschirmfotoIstNichtLeer) {
     EXPECT_GT(zahl.dunkel, zahl.alle / 200);
     EXPECT_GT(zahl.kraeftig, 400u);
   }
+}
+
+TEST_F(BerichtImBrowser, LigaseiteZeigtJedenPlatzJederMannschaft) {
+  // A league of eighteen clubs; the first of them with markup in its name. The
+  // browser finds both tables of the league with a cell for every column,
+  // the escaped name as text, and paints the heat map.
+  const fs::path ordner = ablage_.Pfad() / "liga";
+  fs::create_directories(ordner);
+  std::string rangliste;
+  std::string spielplan = "<spielplan\n<heimvorteil 60\n<gruppen 1\n<liga Bundesliga\n";
+  std::vector<std::string> clubs;
+  for (int i = 1; i <= 18; ++i) {
+    clubs.push_back(i == 1 ? "Fett<b>&amp;Co" : "Club" + std::to_string(i));
+    rangliste += std::to_string(i) + " " + clubs.back() + " " + std::to_string(900 - 30 * i) + "\n";
+    spielplan += clubs.back() + "\n";
+  }
+  std::ofstream(ordner / "rangliste.txt") << rangliste;
+  std::ofstream(ordner / "spielplan.txt") << spielplan;
+  ASSERT_EQ(
+      StarteProgramm(ordner, {"--prognose", "2000", "--seed", "3", "--html", "seite.html"}, "")
+          .status,
+      0);
+  const std::string dom = Chromium(ordner / "seite.html", {"--dump-dom"});
+  ASSERT_NE(dom.find("</html>"), std::string::npos) << dom.substr(0, 500);
+  EXPECT_EQ(dom.find("<b>"), std::string::npos);
+
+  const std::string liga = Ausschnitt(dom, "<table id=\"liga\">", "</table>");
+  EXPECT_EQ(Spaltenkoepfe(liga),
+            std::vector<std::string>({"Mannschaft", "Meister", "Platz 1-4", "Platz 16",
+                                      "Platz 17-18", "Punkte", "Platz"}));
+  const std::string karte = Ausschnitt(dom, "<table id=\"plaetze\">", "</table>");
+  std::vector<std::string> koepfe = {"Mannschaft"};
+  for (int platz = 1; platz <= 18; ++platz) koepfe.push_back(std::to_string(platz) + ".");
+  EXPECT_EQ(Spaltenkoepfe(karte), koepfe);
+  for (const auto& [tabelle, zellen] :
+       {std::pair{liga, std::size_t{6}}, std::pair{karte, std::size_t{18}}}) {
+    const std::string rumpf = Ausschnitt(tabelle, "<tbody>", "</tbody>");
+    std::vector<std::string> namen = Texte(rumpf, "<th scope=\"row\">");
+    std::vector<std::string> erwartet;
+    for (const std::string& club : clubs) erwartet.push_back(HtmlText(club));
+    EXPECT_TRUE(std::is_permutation(namen.begin(), namen.end(), erwartet.begin(), erwartet.end()));
+    for (std::size_t stelle = rumpf.find("<tr>"); stelle != std::string::npos;
+         stelle = rumpf.find("<tr>", stelle + 1)) {
+      EXPECT_EQ(Zellen(rumpf.substr(stelle, rumpf.find("</tr>", stelle) - stelle)).size(), zellen);
+    }
+  }
+
+  const SBild bild = Bildschirmfoto(ordner / "seite.html", 1280, 1600);
+  ASSERT_EQ(bild.fehler, "");
+  const SPixelZahl zahl = Zaehlen(bild);
+  EXPECT_GT(zahl.nichtWeiss, zahl.alle / 20);
+  EXPECT_GT(zahl.dunkel, zahl.alle / 200);
 }
 
 }  // namespace

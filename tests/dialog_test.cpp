@@ -233,6 +233,39 @@ TEST_F(Abfrageschleife, AntwortenAufDieFragenNachPlatzUndLaufzahl) {
   }
 }
 
+TEST(Abfrageschleife18, JederPlatzDerGruppeZaehlt) {
+  // A group of eighteen: places 10 to 18 go to the placement analysis (0
+  // runs print nothing), 19 and a negative place to the line-up, as does a
+  // place above 9 with a name that is no entry, which the line-up names.
+  CSpielplan plan;
+  for (int i = 1; i <= 18; ++i) plan.AddTeam(STeam{"Club" + std::to_string(i), 500, 0});
+  CGruppe liga;
+  liga.SetName("L", 1);
+  for (int i = 1; i <= 18; ++i) liga.AddLink(CLink(plan.GetTeam("Club" + std::to_string(i))));
+  plan.AddGruppe(liga);
+  struct Fall {
+    const char* eingabe;
+    std::string aus;
+    std::string fehler;
+  };
+  const std::string abfrage = kMenue + kPlatzFrage + kLaeufeFrage + kWarten;
+  const Fall faelle[] = {
+      {"L 10 0 E", abfrage + kMenue, ""},
+      {"L 18 0 E", abfrage + kMenue, ""},
+      {"L 19 0 E", abfrage + kPaarung + kMenue, ""},
+      {"L -1 0 E", abfrage + kPaarung + kMenue, ""},
+      {"X 12 0 E", abfrage + kMenue, "Kein Spiel mit dem Namen 'X' im Spielplan.\n"},
+  };
+  for (const Fall& fall : faelle) {
+    std::istringstream ein(fall.eingabe);
+    CTokenLeser konsole(ein);
+    CAusgabeFang fang;
+    EXPECT_TRUE(Abfragen(plan, konsole)) << fall.eingabe;
+    EXPECT_EQ(fang.Aus(), fall.aus) << fall.eingabe;
+    EXPECT_EQ(fang.Fehler(), fall.fehler) << fall.eingabe;
+  }
+}
+
 TEST_F(Abfrageschleife, EingabeendeBeendetDieSchleifeBeiJederFrage) {
   struct Fall {
     const char* eingabe;

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "einlesen.h"
-#include "spielplanleser.h"
 #include "gruppe.h"
 #include "spiel.h"
 #include "spielplan.h"
+#include "spielplanleser.h"
 #include "testhilfe.h"
 #include "zufall.h"
 
@@ -218,7 +218,7 @@ TEST(DritteZuordnung, FehlendeMengeWirdEinmalGemeldetUndBehaeltDieRangfolge) {
       Laden(plan, Rangliste("ABC", {703, 702, 701}),
             Gruppen("ABC") + "<dritte Dritte 2\n" + Verweise("ABC") + "<zeile B A\n<zeile C B\n");
   EXPECT_EQ(gelesen.fehler,
-            "Spielplan: Wertung Dritte: der Zuordnung fehlen 1 der 3 Mengen; fehlt in einem "
+            "spielplan.txt:11: Wertung Dritte: der Zuordnung fehlen 1 der 3 Mengen; fehlt in einem "
             "Turnier die Menge, folgen die Plaetze der Rangfolge.\n");
   Zufall().Skript(Folge({Stark(), Schwach(), Stark()}));
   const std::string aus = SpieleAlle(plan, true);
@@ -252,15 +252,21 @@ TEST(DritteLesen, FehlerhafteZeilenWerdenMitNummerGemeldetUndWeggelassen) {
                                      "<zeile C C\n"
                                      "<zeile B A\n"
                                      "<zeile C D\n");
-  const std::string z = "Spielplan: Wertung Dritte, Zeile ";
+  // Groups A to D take lines 3 to 10, "<dritte" 11, its references 12; row
+  // N stands on line 12 + N. A message names the line and the row number.
   EXPECT_EQ(gelesen.fehler,
-            z + "2: 1 statt 2 Namen; die Zeile wird uebersprungen.\n" + z +
-                "3: 3 statt 2 Namen; die Zeile wird uebersprungen.\n" + z +
-                "4: 'X' ist keine Gruppe der Wertung; die Zeile wird uebersprungen.\n" + z +
-                "5: 'C' steht zweimal; die Zeile wird uebersprungen.\n" + z +
-                "6: dieselbe Menge wie Zeile 1; die Zeile wird uebersprungen.\n"
-                "Spielplan: Wertung Dritte: der Zuordnung fehlen 4 der 6 Mengen; fehlt in einem "
-                "Turnier die Menge, folgen die Plaetze der Rangfolge.\n");
+            "spielplan.txt:14: Wertung Dritte, Zeile 2: 1 statt 2 Namen; die Zeile wird "
+            "uebersprungen.\n"
+            "spielplan.txt:15: Wertung Dritte, Zeile 3: 3 statt 2 Namen; die Zeile wird "
+            "uebersprungen.\n"
+            "spielplan.txt:16: Wertung Dritte, Zeile 4: 'X' ist keine Gruppe der Wertung; die "
+            "Zeile wird uebersprungen.\n"
+            "spielplan.txt:17: Wertung Dritte, Zeile 5: 'C' steht zweimal; die Zeile wird "
+            "uebersprungen.\n"
+            "spielplan.txt:18: Wertung Dritte, Zeile 6: dieselbe Menge wie Zeile 1; die Zeile "
+            "wird uebersprungen.\n"
+            "spielplan.txt:13: Wertung Dritte: der Zuordnung fehlen 4 der 6 Mengen; fehlt in "
+            "einem Turnier die Menge, folgen die Plaetze der Rangfolge.\n");
   const CGruppe* dritte = plan.GetGruppe("Dritte");
   ASSERT_NE(dritte, nullptr);
   ASSERT_TRUE(dritte->IstDritte());
@@ -293,7 +299,8 @@ TEST_P(DritteFehler, WirdGemeldetUndDerRestGelesen) {
   EXPECT_EQ(plan.GetGruppe("B")->AnzahlTeams(), 3);
 }
 
-const std::string kW = "Spielplan: Wertung Dritte";
+// Groups A and B take lines 3 to 6: the entry stands on line 7.
+const std::string kW = "spielplan.txt:7: Wertung Dritte";
 
 INSTANTIATE_TEST_SUITE_P(
     Spielplan, DritteFehler,
@@ -306,8 +313,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "uebersprungen.\n",
                 2},
         SFehler{"Doppelt", "<dritte Dritte 1 <gp A 3 <gp A 3 <gp B 3\n",
-                "Spielplan: 'Dritter A' steht doppelt in Wertung Dritte; der zweite Eintrag wird "
-                "uebersprungen.\n",
+                "spielplan.txt:7: 'Dritter A' steht doppelt in Wertung Dritte; der zweite Eintrag "
+                "wird uebersprungen.\n",
                 2},
         SFehler{"EinPlatz", "<dritte Dritte 1 <gp A 3\n",
                 kW + " hat weniger als zwei Plaetze und wird nicht aufgenommen.\n", 0},

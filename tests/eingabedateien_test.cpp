@@ -92,7 +92,7 @@ TEST(Sichtbar, MeldungenZeigenEingelesenesMaskiert) {
                                        "<spielplan\n<gruppen 1\n<gruppe A\nGhana\xE2\x80\x8B\n"
                                        "Angola\nTogo\n");
   EXPECT_EQ(fehler,
-            "Spielplan: Unbekannte Mannschaft 'Ghana\\xE2\\x80\\x8B' in Gruppe A wird "
+            "spielplan.txt:4: Unbekannte Mannschaft 'Ghana\\xE2\\x80\\x8B' in Gruppe A wird "
             "uebersprungen.\n");
 }
 
@@ -225,7 +225,7 @@ TEST_F(SkalaAmFalschenOrt, WirdGemeldetUndDieEintraegeBleibenWieOhneSie) {
     std::string fehler;
   };
   const std::string fehlt =
-      "Rangliste: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.\n";
+      "rangliste.txt:1: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.\n";
   const Fall faelle[] = {
       {"1 Argentinien 1877\n<skala 80\n2 Spanien 1874\n", 100,
        "rangliste.txt:2: '<skala 80' steht nicht am Anfang der Rangliste und wird "

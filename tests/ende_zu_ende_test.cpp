@@ -137,11 +137,11 @@ TEST(Programm, OrdnerStattEingabedateiWirdWieFehlendeDateiGemeldet) {
   };
   const std::vector<SFall> faelle = {
       {"rangliste.txt",
-       "Rangliste: 'rangliste.txt' kann nicht gelesen werden (ist ein Verzeichnis).\n",
+       "rangliste.txt: die Datei kann nicht gelesen werden (ist ein Verzeichnis).\n",
        "wm-prognose: Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis kann nicht gelesen "
        "werden (ist ein Verzeichnis).\n"},
       {"spielplan.txt",
-       "Spielplan: 'spielplan.txt' kann nicht gelesen werden (ist ein Verzeichnis).\n",
+       "spielplan.txt: die Datei kann nicht gelesen werden (ist ein Verzeichnis).\n",
        "wm-prognose: Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis kann nicht gelesen "
        "werden (ist ein Verzeichnis).\n"},
   };
@@ -207,7 +207,7 @@ TEST(Programm, EigeneMeldungenBeginnenAufEigenerZeile) {
   const std::string ohneKopf = "kopf <ko 1 <spiel\n";
   const std::string dateiende =
       "Fehler in Spielplan-Datei!\n"
-      "Spielplan: die Datei endet nach '<spiel' ohne den Namen des Spiels.\n";
+      "spielplan.txt:1: die Datei endet nach '<spiel' ohne den Namen des Spiels.\n";
   const std::vector<SFall> faelle = {
       {"dialogue, schedule without header",
        true,

@@ -138,7 +138,7 @@ TEST_P(SkalaZeile, SetztDieSkalaOderWirdGemeldet) {
 }
 
 std::string Falsch(const std::string& token) {
-  return "Rangliste: '<skala " + token +
+  return "rangliste.txt:1: '<skala " + token +
          "': die Skala muss eine ganze Zahl von 1 bis 1000 sein; die Punkte gelten unskaliert.\n";
 }
 
@@ -160,7 +160,8 @@ TEST_F(Skala, ZeileOhneIhreZahlAmDateiende) {
   RanglisteLesen(plan, ein);
   EXPECT_EQ(CSpiel::Skala(), 100);
   EXPECT_EQ(fang.Fehler(),
-            "Rangliste: nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.\n");
+            "rangliste.txt:1: nach '<skala' fehlt die Prozentzahl; die Punkte gelten "
+            "unskaliert.\n");
   EXPECT_TRUE(plan.Teams().empty());
 }
 
