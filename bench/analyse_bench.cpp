@@ -14,10 +14,11 @@
 //
 //   Titelprognose2026, Ziehungen2026  the title forecast of that schedule
 //                  (its final is the last tie that is not the match for
-//                  third place) and the bare cost of its draws.
+//                  third place) and the bare cost of its draws, under the
+//                  documented ranking (the schedule's "<regeln" left out).
 //
-// And under the real rules of 2026 ("<regeln wm2026" put after the header
-// of the same schedule):
+// And under the real rules of 2026 ("<regeln wm2026" after the header of
+// the same schedule):
 //
 //   Titelprognose2026Regeln  the title forecast of the 2026 example ranked
 //                  by those rules; to be compared with Titelprognose2026.
@@ -52,6 +53,7 @@
 #include "spiel.h"
 #include "spielplan.h"
 #include "spielplanleser.h"
+#include "spielplantext.h"
 #include "zufall.h"
 
 namespace {
@@ -84,17 +86,14 @@ const std::string k2006 = WM_BEISPIELE "/wm2006";
 const std::string k2026 = WM_BEISPIELE "/wm2026";
 
 // Reads the example of `ordner`; with `regeln`, its groups are ranked by
-// that rule set.
+// that rule set, else by the documented ranking (a "<regeln" line of the
+// schedule is left out either way).
 void Laden(CSpielplan& plan, const std::string& ordner, const std::string& regeln = "") {
   CStumm stumm;
   std::ifstream rangliste(ordner + "/rangliste.txt", std::ios::binary);
   std::ifstream datei(ordner + "/spielplan.txt", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-  const std::string kopf = "<spielplan";
-  if (!regeln.empty() && text.compare(0, kopf.size(), kopf) == 0) {
-    text.insert(kopf.size(), "\n<regeln " + regeln);
-  }
-  std::istringstream spielplan(text);
+  std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
   RanglisteLesen(plan, rangliste);
   SpielplanLesen(plan, spielplan);
 }

@@ -3,12 +3,13 @@
 //
 //   Prognosetabelle/<Beispiel>/threads:N  the batch mode's runs on an
 //          example tournament (wm2006, and wm2026 when the folder is
-//          there): 400,000 tournaments in blocks on N threads, every group
-//          and tie of the schedule (the match for third place included)
-//          played silently, then the group winners, the teams of every
-//          stage, the champion and the counts of the forecast page counted;
-//          items = tournaments, measured in wall-clock time, since the
-//          point of the threads is to finish sooner.
+//          there) under the documented ranking (a "<regeln" line of the
+//          schedule left out): 400,000 tournaments in blocks on N threads,
+//          every group and tie of the schedule (the match for third place
+//          included) played silently, then the group winners, the teams of
+//          every stage, the champion and the counts of the forecast page
+//          counted; items = tournaments, measured in wall-clock time, since
+//          the point of the threads is to finish sooner.
 //
 //   Prognosetabelle/wm2026-regeln/threads:N  the same for wm2026 ranked by
 //          the real rules of 2026 ("<regeln wm2026" after the header).
@@ -32,6 +33,7 @@
 #include "prognose.h"
 #include "spielplan.h"
 #include "spielplanleser.h"
+#include "spielplantext.h"
 
 namespace {
 
@@ -47,10 +49,7 @@ void Prognosetabelle(benchmark::State& state, const std::string& beispiel,
     std::ifstream rangliste(beispiel + "/rangliste.txt", std::ios::binary);
     std::ifstream datei(beispiel + "/spielplan.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-    if (!regeln.empty() && text.rfind("<spielplan", 0) == 0) {
-      text.insert(std::string("<spielplan").size(), "\n<regeln " + regeln);
-    }
-    std::istringstream spielplan(text);
+    std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
     RanglisteLesen(plan, rangliste);
     SpielplanLesen(plan, spielplan);
     std::cout.rdbuf(alt);

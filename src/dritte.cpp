@@ -9,6 +9,7 @@
 #include "drittedaten.h"
 #include "gruppe.h"
 #include "regeln.h"
+#include "regelweg.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"
@@ -87,6 +88,21 @@ std::int32_t Schluessel(const SBilanz& b, bool& passt) {
 // Slots the fast ranking takes: their number fits in four bits.
 constexpr int kKurzSlots = 16;
 
+// The slots 0 ... n - 1 by descending key, the file's order among equal
+// ones, into `reihe`. Each slot's key takes its number in the last four
+// bits, a lower number greater: the keys differ, and a slot's position is
+// the number of greater keys, counted without a branch on the (random)
+// records. REQUIRES: n <= kKurzSlots, every key as Schluessel made it.
+void KurzOrdnen(const std::int32_t* schluessel, int n, int* reihe) {
+  std::int32_t kurz[kKurzSlots];
+  for (int i = 0; i < n; ++i) kurz[i] = schluessel[i] * 16 + (kKurzSlots - 1 - i);
+  for (int i = 0; i < n; ++i) {
+    int position = 0;
+    for (int j = 0; j < n; ++j) position += kurz[j] > kurz[i];
+    reihe[position] = i;
+  }
+}
+
 // Whether record a with ranking points ra ranks before b with rb.
 bool Vor(const SBilanz& a, std::int64_t ra, const SBilanz& b, std::int64_t rb) {
   if (a.punkte != b.punkte) return a.punkte > b.punkte;
@@ -147,18 +163,20 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
   // a branch on the (random) records.
   bool gleichauf = false;
   if (nachRegeln_) [[unlikely]] {
-    DritteNachRegeln(ZiehungVon(ziehe));
-  } else if (allePassen && n <= kKurzSlots) [[likely]] {
-    // Each slot's key with its number in the last four bits, a lower number
-    // greater: the keys differ, and a slot's position is the number of
-    // greater keys, counted without a branch on the (random) records.
-    std::int32_t kurz[kKurzSlots];
-    for (int i = 0; i < n; ++i) kurz[i] = schluessel[i] * 16 + (kKurzSlots - 1 - i);
-    for (int i = 0; i < n; ++i) {
-      int position = 0;
-      for (int j = 0; j < n; ++j) position += kurz[j] > kurz[i];
-      reihe[position] = i;
+    if (weg_.dritteKurz && allePassen && n <= kKurzSlots) {
+      // The rule set begins with the figures of the key: the slots by key,
+      // and only runs level on it by the criteria after them.
+      KurzOrdnen(schluessel, n, reihe);
+      unsigned gleich = 0;
+      for (int p = 0; p + 1 < n; ++p) {
+        gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
+      }
+      if (gleich != 0) DritteNachRegeln(ZiehungVon(ziehe), gleich, 3);
+    } else {
+      DritteNachRegeln(ZiehungVon(ziehe), 0, 0);
     }
+  } else if (allePassen && n <= kKurzSlots) [[likely]] {
+    KurzOrdnen(schluessel, n, reihe);
     // Level records go by ranking points, the file's order among equal ones.
     for (int anfang = 0; anfang < n;) {
       int ende = anfang + 1;

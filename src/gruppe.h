@@ -1,6 +1,7 @@
 #ifndef WM_GRUPPE_H
 #define WM_GRUPPE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "drittedaten.h"
 #include "link.h"
 #include "regeln.h"
+#include "regelweg.h"
 #include "spiel.h"
 #include "team.h"
 #include "zufall.h"
@@ -150,6 +152,7 @@ class CGruppe {
   void SetRegeln(SRegeln regeln) {
     nachRegeln_ = !regeln.dokumentiert;
     regeln_ = std::move(regeln);
+    weg_ = RegelWeg(regeln_);
   }
   const SRegeln& Regeln() const { return regeln_; }
   // What the simulation cannot decide, entered for this entry's teams:
@@ -200,8 +203,11 @@ class CGruppe {
   // built, a slot without a team); nothing has changed then.
   bool RegelnRangieren(bool drucken, SZiehung ziehe);
   // Ranks the slots of a ranking across groups by its rule set; fills
-  // rangfolge_ from the records in bilanzen_.
-  void DritteNachRegeln(SZiehung ziehe);
+  // rangfolge_ from the records in bilanzen_. With `ab` > 0, rangfolge_
+  // holds them ranked by the criteria before number `ab` already, which are
+  // no direct ones, and bit p of `gleich` marks positions p and p + 1 still
+  // level: only those runs are ranked, by the criteria from `ab` on.
+  void DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab);
 
   std::int32_t phase_ = 0;
   std::string name_;
@@ -215,6 +221,7 @@ class CGruppe {
   bool verfehlt_ = false;
   SRegeln regeln_ = StandardRegeln();
   bool nachRegeln_ = false;  // ranked by regeln_, not the documented ranking
+  SRegelWeg weg_;            // the short ways regeln_ allows
   SFakten fakten_;
   // Set by ErstelleSpielplan when the fixtures are every pair of the current
   // slots, numbered, and few enough for RangStill; cleared by AddLink.

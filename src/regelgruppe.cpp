@@ -7,78 +7,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "auswahltafel.h"
 #include "gruppe.h"
 #include "regeln.h"
+#include "regelweg.h"
 #include "regelwertung.h"
 #include "spiel.h"
 #include "team.h"
 
 namespace {
 
-using K = EKriterium;
-
 // --- A group ranked by its rule set ------------------------------------------
-
-// One pair level on points at positions p, p + 1 of a group of four, the
-// most common tie: settled here as the ranking by a list settles a pair, from
-// the figures at hand, unless it comes to an entered fact or the lot (then
-// false, nothing changed).
-bool PaarEntscheiden(const std::vector<SKriterium>& kriterien, int p, int* reihe,
-                     std::int64_t* schluessel, const std::int64_t* punkte,
-                     const std::int64_t* differenz, const std::int64_t* tore,
-                     const std::int64_t* siege, const std::int32_t* ergebnisse,
-                     STeam* const* team) {
-  const int x = reihe[p];
-  const int y = reihe[p + 1];
-  const int a = x < y ? x : y;
-  const int b = x ^ y ^ a;
-  const int j = a * (2 * 4 - a - 1) / 2 + (b - a - 1);
-  const std::int64_t tx = ergebnisse[2 * j + (x == a ? 0 : 1)];
-  const std::int64_t ty = ergebnisse[2 * j + (x == a ? 1 : 0)];
-  for (std::size_t c = 1; c < kriterien.size(); ++c) {
-    std::int64_t kx = 0;
-    std::int64_t ky = 0;
-    switch (kriterien[c].art) {
-      case K::kPunkte:
-        kx = punkte[x], ky = punkte[y];
-        break;
-      case K::kDirektPunkte:
-        kx = PunkteFuer(tx, ty), ky = PunkteFuer(ty, tx);
-        break;
-      case K::kDirektTordifferenz:
-        kx = tx - ty, ky = ty - tx;
-        break;
-      case K::kDirektTore:
-        kx = tx, ky = ty;
-        break;
-      case K::kTordifferenz:
-        kx = differenz[x], ky = differenz[y];
-        break;
-      case K::kTore:
-        kx = tore[x], ky = tore[y];
-        break;
-      case K::kSiege:
-        kx = siege[x], ky = siege[y];
-        break;
-      case K::kRangliste:
-        kx = team[x]->punkte, ky = team[y]->punkte;
-        break;
-      default:
-        return false;
-    }
-    if (kx != ky) {
-      schluessel[x] = kx;
-      schluessel[y] = ky;
-      if (ky > kx) {
-        reihe[p] = y;
-        reihe[p + 1] = x;
-      }
-      return true;
-    }
-  }
-  return false;
-}
 
 // The ranking of a group of at most N slots, on arrays of that size: a
 // group of four needs no more than a few cache lines, and nothing is set
@@ -117,51 +55,23 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
     }
   }
   for (int k = 0; k < n; ++k) faktenVon[k] = &fakten;
-  auto wertung = [&] {
-    SRegelWertung w;
-    w.anzahl = n;
-    w.kriterien = &regeln.gruppe;
-    w.team = team;
-    w.punkte = punkte;
-    w.differenz = differenz;
-    w.tore = tore;
-    w.siege = siege;
-    w.spiele = ergebnisse;
-    w.reihenfolge = &fakten;
-    w.fairplay = faktenVon;
-    w.ziehungenProSlot = j;
-    w.ziehe = ziehe;
-    w.drucken = drucken;
-    w.reihe = reihe;
-    w.schluessel = schluessel;
-    return w;
-  };
-  if constexpr (N == 4) {
-    if (!drucken && n == 4 && regeln.gruppe[0].art == K::kPunkte) {
-      // The first ranking, by points, looked up by the pattern of the
-      // comparisons, as the documented ranking's silent twin does; most
-      // groups end here.
-      std::int64_t werte[4];
-      int alt[4];
-      for (int k = 0; k < 4; ++k) {
-        alt[k] = reihe[k];
-        werte[k] = punkte[alt[k]];
-        schluessel[k] = punkte[k];
-      }
-      const std::uint16_t eintrag = AuswahlTafel<4>()[Muster<4>(werte)];
-      for (int p = 0; p < 4; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
-      const unsigned gleich = eintrag >> 8;
-      if (gleich == 0) return;
-      if ((gleich & (gleich - 1)) == 0 &&
-          PaarEntscheiden(regeln.gruppe, std::countr_zero(gleich), reihe, schluessel, punkte,
-                          differenz, tore, siege, ergebnisse, team)) {
-        return;
-      }
-      NachRegelnWeiter(wertung(), gleich, 1);
-      return;
-    }
-  }
-  NachRegelnWerten(wertung());
+  SRegelWertung w;
+  w.anzahl = n;
+  w.kriterien = &regeln.gruppe;
+  w.team = team;
+  w.punkte = punkte;
+  w.differenz = differenz;
+  w.tore = tore;
+  w.siege = siege;
+  w.spiele = ergebnisse;
+  w.reihenfolge = &fakten;
+  w.fairplay = faktenVon;
+  w.ziehungenProSlot = j;
+  w.ziehe = ziehe;
+  w.drucken = drucken;
+  w.reihe = reihe;
+  w.schluessel = schluessel;
+  NachRegelnWerten(w);
 }
 
 }  // namespace
@@ -169,6 +79,30 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
 bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // The fixtures are every pair of the slots, numbered when they were
   // built; the teams are those the matches just resolved.
+  if (stillDirekt_ && weg_.vier && !drucken && links_.size() == 4 && !IstLiga()) {
+    // The usual group: four named teams, which the slots differ in, beside
+    // their numbers (checked when the fixtures were built), and six
+    // fixtures; ranked the short way, only the order changes.
+    int reihe[4];
+    STeam* team[4];
+    std::int32_t tore[12];
+    std::int64_t schluessel[4];
+    for (int k = 0; k < 4; ++k) {
+      reihe[k] = links_[k].nummer_;
+      team[reihe[k]] = links_[k].team_;
+    }
+    for (int j = 0; j < 6; ++j) {
+      tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
+      tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
+    }
+    VierNachRegeln(weg_, regeln_.gruppe, tore, team, fakten_, ziehe, reihe, schluessel);
+    for (int p = 0; p < 4; ++p) {
+      links_[p].nummer_ = reihe[p];
+      links_[p].team_ = team[reihe[p]];
+    }
+    for (int s = 0; s < 4; ++s) team[s]->zaehler = schluessel[s];
+    return true;
+  }
   constexpr int kMax = SRegelWertung::kRegelSlots;
   const int n = AnzahlTeams();
   if (n < 2 || n > kMax || IstLiga() ||
@@ -225,7 +159,7 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
 
 // --- A ranking across groups ranked by its rule set --------------------------
 
-void CGruppe::DritteNachRegeln(SZiehung ziehe) {
+void CGruppe::DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab) {
   constexpr int kMax = SRegelWertung::kRegelSlots;
   const SDritte& d = *dritte_;
   const int n = static_cast<int>(d.slots.size());
@@ -254,7 +188,6 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
                   (spiel.Link2().Aufgeloest() == team[i] && spiel.tore2 > spiel.tore1);
     }
     fakten[i] = &quelle->Fakten();
-    reihe[i] = i;
   }
   SRegelWertung w;
   w.anzahl = n;
@@ -269,13 +202,17 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
   w.ziehe = ziehe;
   w.reihe = reihe;
   w.schluessel = schluessel;
+  if (ab > 0) {
+    NachRegelnWeiter(w, gleich, ab);
+    return;
+  }
+  for (int i = 0; i < n; ++i) reihe[i] = i;
 
   // The leading criteria that are figures of the matches, packed into one
   // key where each figure fits its field; the slots ranked by it at once
   // (each placed after the greater keys and the equal ones before it in the
   // file), and only runs level on all of them ranked criterion by
   // criterion from there.
-  std::size_t ab = 0;
   bool passt = true;
   for (int i = 0; i < n; ++i) schluessel[i] = 0;
   for (; ab < regeln_.dritte.size() && passt; ++ab) {
@@ -304,7 +241,7 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe) {
     }
     reihe[position] = i;
   }
-  unsigned gleich = 0;
+  gleich = 0;
   for (int p = 0; p + 1 < n; ++p) {
     gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
   }
