@@ -23,6 +23,14 @@
 //   Titelprognose2026Regeln  the title forecast of the 2026 example ranked
 //                  by those rules; to be compared with Titelprognose2026.
 //
+// And a league:
+//
+//   Saison         placement analysis of a Bundesliga season like 2025/26
+//                  (18 clubs with their ratings before it, every pair
+//                  twice, 306 matches, home advantage 60, "<regeln
+//                  bundesliga"), place 1: each run plays the whole season;
+//                  items = season runs. To be compared with Titelprognose.
+//
 // After the table the benchmark prints the ratio Titelprognose / Ziehungen:
 // the CPU time of one tournament run divided by the CPU time of its draws
 // alone, for each example measured. A ratio of 1 would mean the simulation
@@ -50,6 +58,7 @@
 #include <vector>
 
 #include "einlesen.h"
+#include "gruppe.h"
 #include "spiel.h"
 #include "spielplan.h"
 #include "spielplanleser.h"
@@ -173,6 +182,54 @@ void Platzierung(benchmark::State& state, const std::string& ordner, const std::
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
 }
 
+// The season, read once from the text below.
+CSpielplan& Saisonplan() {
+  static CSpielplan plan;
+  static const bool gelesen = [] {
+    const char* const klubs[][2] = {
+        {"Bayern", "1914"},     {"Leverkusen", "1852"},   {"Dortmund", "1815"},
+        {"Frankfurt", "1735"},  {"Leipzig", "1726"},      {"Stuttgart", "1710"},
+        {"Mainz", "1703"},      {"Freiburg", "1696"},     {"Bremen", "1666"},
+        {"Gladbach", "1641"},   {"Wolfsburg", "1637"},    {"Augsburg", "1628"},
+        {"Hoffenheim", "1611"}, {"Union Berlin", "1608"}, {"St. Pauli", "1593"},
+        {"Heidenheim", "1570"}, {"Hamburg", "1566"},      {"Koeln", "1542"}};
+    std::string rangliste;
+    std::string spielplan =
+        "<spielplan\n<heimvorteil 60\n<regeln bundesliga\n<gruppen 1\n"
+        "<liga Bundesliga\n";
+    int platz = 0;
+    for (const auto& klub : klubs) {
+      rangliste += std::to_string(++platz) + " " + klub[0] + " " + klub[1] + "\n";
+      spielplan += std::string(klub[0]) + "\n";
+    }
+    CStumm stumm;
+    std::istringstream r(rangliste);
+    std::istringstream p(spielplan);
+    RanglisteLesen(plan, r);
+    SpielplanLesen(plan, p);
+    return true;
+  }();
+  (void)gelesen;
+  CSpiel::SetSkala(CSpiel::kSkalaNormal);
+  return plan;
+}
+
+void Saison(benchmark::State& state) {
+  CSpielplan& plan = Saisonplan();
+  const CGruppe* liga = plan.GetGruppe("Bundesliga");
+  if (liga == nullptr || liga->AnzahlTeams() != 18 || liga->AnzahlSpiele() != 306) {
+    state.SkipWithError("Saison nicht lesbar");
+    return;
+  }
+  Zufall().Saeen(kSeed);
+  CStumm stumm;
+  for (auto _ : state) {
+    std::vector<STeam> liste = plan.Simulieren("Bundesliga", 1, kLaeufe, false);
+    benchmark::DoNotOptimize(liste.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
+}
+
 void Ziehungen(benchmark::State& state, const std::string& ordner) {
   if (!PlanBereit(state, Beispielplan(ordner))) return;
   const double proLauf = ZiehungenProTitellauf(ordner);
@@ -206,6 +263,7 @@ const bool kAngemeldet = [] {
   anmelden("Titelprognose", [](benchmark::State& s) { Platzierung(s, k2006, "64"); });
   anmelden("Gruppenziel", [](benchmark::State& s) { Platzierung(s, k2006, "A"); });
   anmelden("Ziehungen", [](benchmark::State& s) { Ziehungen(s, k2006); });
+  anmelden("Saison", Saison);
   if (std::filesystem::exists(k2026 + "/spielplan.txt")) {
     anmelden("Titelprognose2026",
              [](benchmark::State& s) { Platzierung(s, k2026, Finale(Beispielplan(k2026))); });
@@ -253,6 +311,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     Verhaeltnis("");
     Verhaeltnis("2026");
+    SaisonVerhaeltnis();
     for (const char* beispiel : {"wm2006", "wm2026"}) Beschleunigung(beispiel);
   }
 
@@ -276,6 +335,19 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
                   "fuer seine Ziehungen)",
                   jahr.c_str(), jahr.c_str(), titel / ziehungen, titel / kLaeufe * 1e6,
                   ziehungen / kLaeufe * 1e6);
+    GetOutputStream() << zeile << std::endl;
+  }
+
+  // A season run against a run of the 2006 tournament.
+  void SaisonVerhaeltnis() {
+    const double saison = Zeit("Saison");
+    const double titel = Zeit("Titelprognose");
+    if (!(saison > 0) || !(titel > 0)) return;
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile,
+                  "Verhaeltnis Saison/Titelprognose: %.2f (%.3f us je Saisonlauf, %.3f us je "
+                  "Turnierlauf 2006)",
+                  saison / titel, saison / kLaeufe * 1e6, titel / kLaeufe * 1e6);
     GetOutputStream() << zeile << std::endl;
   }
 

@@ -37,7 +37,8 @@ SWertung Raten(EAusgang ausgang);
 struct SBewertetesSpiel {
   std::string runde;  // the row it counts in
   SQuote quote;       // as the model forecast it
-  // The teams' ranking points, side 1 minus side 2, for the scale scan.
+  // The teams' ranking points, side 1 minus side 2, for the scale scan;
+  // without the home advantage, which the scan adds for the side at home.
   std::int64_t differenz = 0;
   EAusgang ausgang = EAusgang::kUnentschieden;
   // The side at home: 1 side 1, -1 side 2, 0 neither (a neutral ground).

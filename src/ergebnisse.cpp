@@ -14,8 +14,9 @@
 
 namespace {
 
-// "Gruppe A" for a group, "Spiel 49" for a tie.
+// "Gruppe A" for a group, "Spiel 49" for a tie, "Liga X" for a league.
 std::string Bezeichnung(const CGruppe& gruppe) {
+  if (gruppe.IstLiga()) return "Liga " + gruppe.Name();
   return (gruppe.AnzahlTeams() > 2 ? "Gruppe " : "Spiel ") + gruppe.Name();
 }
 
@@ -135,7 +136,8 @@ class CLeser {
       return fehler;
     }
     if (const std::optional<std::string> fehler =
-            EntscheidungPruefen(ergebnis.bekannt.stand, ergebnis.gruppe->AnzahlTeams() > 2,
+            EntscheidungPruefen(ergebnis.bekannt.stand,
+                                ergebnis.gruppe->AnzahlTeams() > 2 || ergebnis.gruppe->IstLiga(),
                                 ergebnis.elfmeterWieAusgegeben)) {
       return fehler;
     }
@@ -219,18 +221,39 @@ class CLeser {
       return "'" + ergebnis.bekannt.team1->name + "' und '" + ergebnis.bekannt.team2->name +
              "' treffen in " + Bezeichnung(gruppe) + " nicht aufeinander.";
     }
+    if (gruppe.IstLiga()) return PruefeHeim(ergebnis);
     return std::nullopt;
   }
 
+  // A league's result names the home side first: there must be a fixture
+  // with the first team at home against the second.
+  std::optional<std::string> PruefeHeim(const SErgebnis& ergebnis) {
+    const CGruppe& gruppe = *ergebnis.gruppe;
+    const std::vector<CLink>& slots = gruppe.LigaSlots();
+    for (std::size_t h = 0; h < slots.size(); ++h) {
+      if (!moeglich_.Kann(slots[h], ergebnis.bekannt.team1)) continue;
+      for (std::size_t g = 0; g < slots.size(); ++g) {
+        if (moeglich_.Kann(slots[g], ergebnis.bekannt.team2) &&
+            gruppe.HatPartie(static_cast<int>(h), static_cast<int>(g))) {
+          return std::nullopt;
+        }
+      }
+    }
+    return "In " + Bezeichnung(gruppe) + " hat '" + ergebnis.bekannt.team1->name +
+           "' kein Heimspiel gegen '" + ergebnis.bekannt.team2->name +
+           "' (in einer Liga steht die Heimmannschaft vorn).";
+  }
+
   // The line of the match accepted before: a tie has one match, a group one
-  // for every two of its teams (the lower index first).
+  // for every two of its teams (the lower index first), a league one for
+  // every two with the first at home.
   int& FruehereZeile(const SErgebnis& e) {
     std::size_t a = 0;
     std::size_t b = 0;
-    if (e.gruppe->AnzahlTeams() > 2) {
+    if (e.gruppe->AnzahlTeams() > 2 || e.gruppe->IstLiga()) {
       a = plan_.TeamIndex(e.bekannt.team1);
       b = plan_.TeamIndex(e.bekannt.team2);
-      if (b < a) std::swap(a, b);
+      if (b < a && !e.gruppe->IstLiga()) std::swap(a, b);
     }
     return zeileVon_[e.gruppe][{a, b}];
   }
@@ -238,7 +261,7 @@ class CLeser {
   std::optional<std::string> PruefeDoppelt(const SErgebnis& e) {
     const int frueher = FruehereZeile(e);
     if (frueher == 0) return std::nullopt;
-    return (e.gruppe->AnzahlTeams() == 2
+    return (e.gruppe->AnzahlTeams() == 2 && !e.gruppe->IstLiga()
                 ? Bezeichnung(*e.gruppe)
                 : "Das Spiel " + e.bekannt.team1->name + " - " + e.bekannt.team2->name + " in " +
                       Bezeichnung(*e.gruppe)) +
@@ -350,7 +373,6 @@ class CLeser {
     const CGruppe& gruppe = *eintrag.gruppe;
     const std::vector<const STeam*>& reihe = eintrag.fakten.reihenfolge;
     if (reihe.empty() || gruppe.IstDritte()) return std::nullopt;
-    const std::size_t n = static_cast<std::size_t>(gruppe.AnzahlTeams());
     std::vector<std::int32_t> punkte(reihe.size(), 0);
     std::size_t bekannt = 0;
     for (const SErgebnis& e : liste_.ergebnisse) {
@@ -362,7 +384,7 @@ class CLeser {
         if (reihe[i] == e.bekannt.team2) punkte[i] += s.tore2 > s.tore1 ? 3 : s.tore1 == s.tore2;
       }
     }
-    if (bekannt < n * (n - 1) / 2) return std::nullopt;
+    if (bekannt < gruppe.AnzahlSpiele()) return std::nullopt;
     for (std::size_t i = 0; i < reihe.size(); ++i) {
       for (std::size_t k = i + 1; k < reihe.size(); ++k) {
         if (punkte[i] < punkte[k]) {

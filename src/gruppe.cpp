@@ -109,12 +109,23 @@ void CGruppe::ErstelleLigaSpielplan() {
   };
   if (!partien_.empty()) {
     for (const SPartie& p : partien_) partie(p.heim, p.gast);
-    return;
-  }
-  for (int runde = 0; runde < 2; ++runde) {
-    for (int i = 0; i + 1 < n; ++i) {
-      for (int j = i + 1; j < n; ++j) runde == 0 ? partie(i, j) : partie(j, i);
+  } else {
+    for (int runde = 0; runde < 2; ++runde) {
+      for (int i = 0; i + 1 < n; ++i) {
+        for (int j = i + 1; j < n; ++j) runde == 0 ? partie(i, j) : partie(j, i);
+      }
     }
+  }
+  // The ranking's view of the fixtures, made once here so that a run
+  // allocates nothing.
+  ligaDaten_.assign(4 * spiele_.size(), 0);
+  heimGegen_.assign(static_cast<std::size_t>(n), 0);
+  for (std::size_t f = 0; f < spiele_.size(); ++f) {
+    const int heim = spiele_[f].Link1().nummer_;
+    const int gast = spiele_[f].Link2().nummer_;
+    ligaDaten_[4 * f] = heim;
+    ligaDaten_[4 * f + 1] = gast;
+    if (gast < 32) heimGegen_[static_cast<std::size_t>(heim)] |= 1u << gast;
   }
 }
 
@@ -125,7 +136,7 @@ void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
   const bool mitBekannten = !bekannt_.empty();
   std::size_t gesetzt = 0;
   for (CSpiel& spiel : spiele_) {
-    if (mitBekannten && spiel.Setzen(bekannt_)) [[unlikely]] {
+    if (mitBekannten && spiel.Setzen(bekannt_, !IstLiga())) [[unlikely]] {
       ++gesetzt;
       continue;
     }

@@ -80,6 +80,23 @@ class CGruppe {
   const std::vector<SPartie>& Partien() const { return partien_; }
   // A league's slots in the order of the file.
   const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
+  // The number of matches this group or tie plays.
+  std::size_t AnzahlSpiele() const {
+    const std::size_t n = links_.size();
+    if (IstDritte()) return 0;
+    if (!partien_.empty()) return partien_.size();
+    return liga_ ? n * (n - 1) : n * (n - 1) / 2;
+  }
+  // Whether a league has a fixture with the team of home slot `heim` at
+  // home against the team of slot `gast` (0-based, in the order of the
+  // file).
+  bool HatPartie(int heim, int gast) const {
+    if (partien_.empty()) return heim != gast;
+    for (const SPartie& p : partien_) {
+      if (p.heim == heim && p.gast == gast) return true;
+    }
+    return false;
+  }
   // Ranking points added to the home side's difference in every match of
   // this group that has a home side; 0 by default.
   void SetHeimvorteil(std::int32_t punkte) { heimvorteil_ = punkte; }
@@ -105,7 +122,8 @@ class CGruppe {
 
   // Known results of this entry's matches: a match between the two teams
   // of one of them takes its score instead of being played, and takes no
-  // draw. Add them before the first play.
+  // draw; in a league only the match with team1 at home. Add them before
+  // the first play.
   void AddBekannt(const SBekannt& bekannt) { bekannt_.push_back(bekannt); }
   const std::vector<SBekannt>& Bekannt() const { return bekannt_; }
   // Whether a play since the last call left one of them unused, because its
@@ -115,10 +133,15 @@ class CGruppe {
     verfehlt_ = false;
     return verfehlt;
   }
-  // Whether the two teams of `bekannt` met in a match of the latest play.
+  // Whether the two teams of `bekannt` met in a match of the latest play;
+  // in a league, with team1 at home.
   bool Getroffen(const SBekannt& bekannt) const {
     for (const CSpiel& spiel : spiele_) {
-      if (spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) return true;
+      if (IstLiga() ? spiel.Link1().Aufgeloest() == bekannt.team1 &&
+                          spiel.Link2().Aufgeloest() == bekannt.team2
+                    : spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) {
+        return true;
+      }
     }
     return false;
   }
@@ -202,6 +225,14 @@ class CGruppe {
   // printing when `drucken` is set. False when it could not (fixtures not
   // built, a slot without a team); nothing has changed then.
   bool RegelnRangieren(bool drucken, SZiehung ziehe);
+  // RegelnRangieren for a league (ligawertung.cpp): its records from its
+  // fixtures as they are; silently, a league whose leading criteria are
+  // figures of the matches is ranked by them in one go.
+  bool LigaRangieren(bool drucken, SZiehung ziehe);
+  // The silent documented ranking of a league (ligawertung.cpp): the points
+  // of every club in one pass over the fixtures, then as Sortiere; false,
+  // having changed nothing, when a club stands in two slots.
+  bool LigaStill();
   // Ranks the slots of a ranking across groups by its rule set; fills
   // rangfolge_ from the records in bilanzen_. With `ab` > 0, rangfolge_
   // holds them ranked by the criteria before number `ab` already, which are
@@ -215,6 +246,11 @@ class CGruppe {
   std::vector<SPartie> partien_;
   std::vector<CLink> ligaSlots_;
   std::int32_t heimvorteil_ = 0;
+  // Of a league, set when its fixtures are built: for each fixture the
+  // slot numbers of both sides and (after a play) their goals; for each
+  // slot the slots it meets at home, as bits.
+  std::vector<std::int32_t> ligaDaten_;
+  std::vector<std::uint32_t> heimGegen_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
   std::vector<SBekannt> bekannt_;

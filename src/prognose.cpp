@@ -318,6 +318,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
   SPrognoseTabelle tabelle;
   tabelle.laeufe = gesamt_.laeufe;
   tabelle.ergebnisse = plan_.AnzahlErgebnisse();
+  tabelle.heimvorteil = plan_.Heimvorteil();
   tabelle.spalten = spalten_;
   if (liga_) return LigaTabelle(std::move(tabelle));
   for (std::size_t team : teams_) {

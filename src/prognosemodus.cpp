@@ -205,7 +205,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
-    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(), leer.liga);
+    TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(), leer.liga,
+                          plan.Heimvorteil());
   }
   if (!AusgabeGeschrieben()) return 1;
   // Ctrl-C stops the runs after the blocks begun; the table of those is

@@ -49,9 +49,11 @@ SVergleich Vergleiche(double p1, double p2) {
   return v;
 }
 
+// In a league, a result names the home side first.
 bool IstBekannt(const CGruppe& gruppe, const STeam* a, const STeam* b) {
   for (const SBekannt& bekannt : gruppe.Bekannt()) {
-    if ((bekannt.team1 == a && bekannt.team2 == b) || (bekannt.team1 == b && bekannt.team2 == a)) {
+    if ((bekannt.team1 == a && bekannt.team2 == b) ||
+        (!gruppe.IstLiga() && bekannt.team1 == b && bekannt.team2 == a)) {
       return true;
     }
   }

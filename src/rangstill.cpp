@@ -256,6 +256,7 @@ void CGruppe::RangiereStill(CVorrat& vorrat) {
     }
     if (anzahl == 2 ? RangStillZwei() : RangStillTafel(vorrat)) return;
   }
+  if (IstLiga() && LigaStill()) return;
   // The general way, through the generator object, whose supply `vorrat` is.
   if (SlotsAufloesen()) Sortiere(0, AnzahlTeams() - 1, 0, false);
 }

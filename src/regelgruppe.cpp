@@ -79,6 +79,7 @@ void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
 bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // The fixtures are every pair of the slots, numbered when they were
   // built; the teams are those the matches just resolved.
+  if (IstLiga()) return LigaRangieren(drucken, ziehe);
   if (stillDirekt_ && weg_.vier && !drucken && links_.size() == 4 && !IstLiga()) {
     // The usual group: four named teams, which the slots differ in, beside
     // their numbers (checked when the fixtures were built), and six
@@ -105,8 +106,7 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   }
   constexpr int kMax = SRegelWertung::kRegelSlots;
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || IstLiga() ||
-      spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
+  if (n < 2 || n > kMax || spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
     return false;
   }
   int reihe[kMax];

@@ -25,6 +25,9 @@ constexpr SWort kWorte[] = {
     {"reihenfolge", K::kReihenfolge},
     {"rangliste", K::kRangliste},
     {"los", K::kLos},
+    {"direkt-gesamt", K::kDirektGesamt},
+    {"direkt-auswaertstore", K::kDirektAuswaertstore},
+    {"auswaertstore", K::kAuswaertstore},
 };
 // Points, goal difference and goals of the direct encounters among all
 // teams level when the block is reached; "-erneut": then again among those
@@ -79,11 +82,18 @@ std::optional<SRegeln> VorgabeRegeln(const std::string& name) {
     return Vorgabe("em2024", {"punkte", kDirektErneut, "tordifferenz", "tore", "siege",
                               "strafpunkte", "reihenfolge"});
   }
+  // The Bundesliga: all matches, then the two matches between the clubs
+  // level (their aggregate, then away goals in them, once both are played),
+  // then all away goals; what decides then has to be entered.
+  if (name == "bundesliga") {
+    return Vorgabe("bundesliga", {"punkte", "tordifferenz", "tore", "direkt-gesamt",
+                                  "direkt-auswaertstore", "auswaertstore", "reihenfolge"});
+  }
   return std::nullopt;
 }
 
 std::string RegelNamen() {
-  return "standard, wm2006, wm2018, wm2026, em2016, em2024";
+  return "standard, wm2006, wm2018, wm2026, em2016, em2024, bundesliga";
 }
 
 bool KriteriumAnhaengen(const std::string& wort, std::vector<SKriterium>& liste) {
@@ -147,6 +157,12 @@ const char* KriteriumText(EKriterium art) {
       return "eingetragene Reihenfolge";
     case K::kRangliste:
       return "Ranglistenpunkte";
+    case K::kDirektGesamt:
+      return "Gesamtergebnis aus Dir.-Beg.";
+    case K::kDirektAuswaertstore:
+      return "Auswaertstore aus Dir.-Beg.";
+    case K::kAuswaertstore:
+      return "Auswaertstore gesamt";
     case K::kLos:
       break;
   }

@@ -28,6 +28,13 @@ enum class EKriterium : std::uint8_t {
   kReihenfolge,         // entered order (a lot, a shoot-out, a qualifying ranking)
   kRangliste,           // ranking points of the ranking list (as after strength factors)
   kLos,                 // a draw per team, as often as needed
+  // Goal difference from the direct encounters as a whole (their aggregate
+  // score), and the goals scored away in them: both count only when the
+  // direct encounters are complete (in a league every two of the teams
+  // have met at home and away), else they give every team 0.
+  kDirektGesamt,
+  kDirektAuswaertstore,
+  kAuswaertstore,  // goals scored away in all matches (0 without home sides)
 };
 
 // One criterion of a list. The direct encounters of a direct criterion are
@@ -46,7 +53,8 @@ struct SKriterium {
 
 inline bool IstDirekt(EKriterium art) {
   return art == EKriterium::kDirektPunkte || art == EKriterium::kDirektTordifferenz ||
-         art == EKriterium::kDirektTore;
+         art == EKriterium::kDirektTore || art == EKriterium::kDirektGesamt ||
+         art == EKriterium::kDirektAuswaertstore;
 }
 
 struct SRegeln {
@@ -63,7 +71,7 @@ struct SRegeln {
 // The documented ranking: "standard".
 SRegeln StandardRegeln();
 // The named rule set, or nothing for an unknown name: standard, wm2006,
-// wm2018, wm2026, em2016, em2024.
+// wm2018, wm2026, em2016, em2024, bundesliga.
 std::optional<SRegeln> VorgabeRegeln(const std::string& name);
 // The names of the rule sets, comma-separated, for messages.
 std::string RegelNamen();

@@ -42,6 +42,13 @@ class CRegelTafel {
   // False, having changed nothing, when only the lot can.
   bool Paar(int erster, std::size_t c);
   void PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx, std::int64_t& ky) const;
+  // Whether every two slots of `menge` have met as the fixtures allow: in a
+  // league at home and away, in a group once (always).
+  bool Komplett(std::uint32_t menge) const;
+  // A direct criterion over a league's fixtures among the slots of
+  // `menge`, added up for the slots of `imLauf`.
+  void LigaDirekt(EKriterium art, std::uint32_t menge, std::uint32_t imLauf,
+                  std::int64_t* schluessel) const;
   void Drucke(EKriterium art) const;
 
   const SRegelWertung& w_;
@@ -115,6 +122,11 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
     case K::kRangliste:
       for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = w_.team[reihe[p]]->punkte;
       return;
+    case K::kAuswaertstore:
+      for (int p = erster; p <= letzter; ++p) {
+        schluessel[reihe[p]] = w_.auswaertstore != nullptr ? w_.auswaertstore[reihe[p]] : 0;
+      }
+      return;
     case K::kFairplay:
     case K::kStrafpunkte:
       AlleEingetragen(erster, letzter, [&](int s, std::int64_t& wert) {
@@ -139,14 +151,21 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
     case K::kDirektPunkte:
     case K::kDirektTordifferenz:
     case K::kDirektTore:
+    case K::kDirektGesamt:
+    case K::kDirektAuswaertstore:
       break;
   }
   for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = 0;
-  if (w_.spiele == nullptr) return;
   // The fixtures between two slots of the set, each slot of the run taking
   // its side's share.
   std::uint32_t imLauf = 0;
   for (int p = erster; p <= letzter; ++p) imLauf |= 1u << reihe[p];
+  if (w_.partien != nullptr) {
+    LigaDirekt(art, menge, imLauf, schluessel);
+    return;
+  }
+  // A group's matches have no home side.
+  if (w_.spiele == nullptr || art == K::kDirektAuswaertstore) return;
   const int n = w_.anzahl;
   for (int a = 0; a < n; ++a) {
     if (!((menge >> a) & 1u)) continue;
@@ -160,13 +179,49 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
       if (art == K::kDirektPunkte) {
         wa = PunkteFuer(ta, tb);
         wb = PunkteFuer(tb, ta);
-      } else if (art == K::kDirektTordifferenz) {
+      } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
         wa = ta - tb;
         wb = tb - ta;
       }
       if ((imLauf >> a) & 1u) schluessel[a] += wa;
       if ((imLauf >> b) & 1u) schluessel[b] += wb;
     }
+  }
+}
+
+bool CRegelTafel::Komplett(std::uint32_t menge) const {
+  if (w_.heimGegen == nullptr) return true;
+  for (int a = 0; a < w_.anzahl; ++a) {
+    if (!((menge >> a) & 1u)) continue;
+    const std::uint32_t andere = menge & ~(1u << a);
+    if ((w_.heimGegen[a] & andere) != andere) return false;
+  }
+  return true;
+}
+
+void CRegelTafel::LigaDirekt(EKriterium art, std::uint32_t menge, std::uint32_t imLauf,
+                             std::int64_t* schluessel) const {
+  if ((art == K::kDirektGesamt || art == K::kDirektAuswaertstore) && !Komplett(menge)) return;
+  const std::int32_t* p = w_.partien;
+  for (int f = 0; f < w_.anzahlPartien; ++f, p += 4) {
+    const int a = p[0];
+    const int b = p[1];
+    if (!((menge >> a) & 1u) || !((menge >> b) & 1u)) continue;
+    const std::int64_t ta = p[2];
+    const std::int64_t tb = p[3];
+    std::int64_t wa = ta;
+    std::int64_t wb = tb;
+    if (art == K::kDirektPunkte) {
+      wa = PunkteFuer(ta, tb);
+      wb = PunkteFuer(tb, ta);
+    } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
+      wa = ta - tb;
+      wb = tb - ta;
+    } else if (art == K::kDirektAuswaertstore) {
+      wa = 0;  // slot a is at home
+    }
+    if ((imLauf >> a) & 1u) schluessel[a] += wa;
+    if ((imLauf >> b) & 1u) schluessel[b] += wb;
   }
 }
 
@@ -223,14 +278,28 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
         kx = ky = 0;
       }
       return;
+    case K::kAuswaertstore:
+      kx = w_.auswaertstore != nullptr ? w_.auswaertstore[x] : 0;
+      ky = w_.auswaertstore != nullptr ? w_.auswaertstore[y] : 0;
+      return;
     case K::kLos:
       return;
     case K::kDirektPunkte:
     case K::kDirektTordifferenz:
     case K::kDirektTore:
+    case K::kDirektGesamt:
+    case K::kDirektAuswaertstore:
       break;
   }
-  if (w_.spiele == nullptr) return;
+  if (w_.partien != nullptr) {
+    std::int64_t k[SRegelWertung::kRegelSlots];
+    k[x] = k[y] = 0;
+    const std::uint32_t paar = (1u << x) | (1u << y);
+    LigaDirekt(art, paar, paar, k);
+    kx = k[x], ky = k[y];
+    return;
+  }
+  if (w_.spiele == nullptr || art == K::kDirektAuswaertstore) return;
   // Their one direct encounter; the smaller slot number is side 1.
   const int a = x < y ? x : y;
   const int b = x ^ y ^ a;
@@ -240,7 +309,7 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
   const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
   if (art == K::kDirektPunkte) {
     kx = PunkteFuer(tx, ty), ky = PunkteFuer(ty, tx);
-  } else if (art == K::kDirektTordifferenz) {
+  } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
     kx = tx - ty, ky = ty - tx;
   } else {
     kx = tx, ky = ty;

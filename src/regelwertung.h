@@ -32,6 +32,16 @@ struct SRegelWertung {
   // slot numbers: spiele[2 j] for a, spiele[2 j + 1] for b. Null without
   // fixtures (a ranking across groups); the direct criteria then give 0.
   const std::int32_t* spiele = nullptr;
+  // Instead, for a league: its fixtures as they are, fixture f between
+  // slot partien[4 f] at home and slot partien[4 f + 1], who scored
+  // partien[4 f + 2] and partien[4 f + 3] goals. When set, `spiele` is not
+  // read. `heimGegen[a]` has bit b set when slot a has a home match against
+  // slot b.
+  const std::int32_t* partien = nullptr;
+  int anzahlPartien = 0;
+  const std::uint32_t* heimGegen = nullptr;
+  // Goals scored away over all matches; null gives 0.
+  const std::int64_t* auswaertstore = nullptr;
   // The entered order that counts, and for each slot the entered fair-play
   // figures that count for it (those of the group its team played in).
   const SFakten* reihenfolge = nullptr;

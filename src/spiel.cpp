@@ -96,12 +96,12 @@ std::string StandText(const SStand& stand) {
   return text;
 }
 
-bool CSpiel::Setzen(const std::vector<SBekannt>& bekannt) {
+bool CSpiel::Setzen(const std::vector<SBekannt>& bekannt, bool beideRichtungen) {
   const STeam* t1 = link1.GetTeam();
   const STeam* t2 = link2.GetTeam();
   for (const SBekannt& b : bekannt) {
     if (b.team1 == t1 && b.team2 == t2) return Setzen(b.stand);
-    if (b.team1 == t2 && b.team2 == t1) return Setzen(b.stand.Vertauscht());
+    if (beideRichtungen && b.team1 == t2 && b.team2 == t1) return Setzen(b.stand.Vertauscht());
   }
   return false;
 }

@@ -104,9 +104,10 @@ class CSpiel {
   // The same with draws worked out ahead.
   void Spielen(CZieher& ziehe);
   // Resolves both sides and, when one of `bekannt` names these two teams
-  // (in either order), takes its score without a draw and returns true.
-  // Returns false and changes no score otherwise.
-  bool Setzen(const std::vector<SBekannt>& bekannt);
+  // (in either order; with `beideRichtungen` false, side 1 as its team1),
+  // takes its score without a draw and returns true. Returns false and
+  // changes no score otherwise.
+  bool Setzen(const std::vector<SBekannt>& bekannt, bool beideRichtungen = true);
   // Prints the line of the latest play: both names, the score after regular
   // time, and the scores after extra time and after penalties when they were
   // played (StandText); " (Ergebnis)" after a score taken by Setzen. Prints

@@ -159,6 +159,15 @@ std::string CSpielplan::GetWortVonGrad(std::int32_t phase) {
 
 namespace {
 
+// Of a league: its home advantage when set, and that the home side is
+// named first.
+void LigaAngaben(const CGruppe& gruppe) {
+  if (!gruppe.IstLiga()) return;
+  std::cout << gruppe.AnzahlSpiele() << " Spiele, die Heimmannschaft zuerst";
+  if (gruppe.Heimvorteil() != 0) std::cout << ", Heimvorteil " << gruppe.Heimvorteil() << " Punkte";
+  std::cout << std::endl;
+}
+
 void DruckeStufe(std::int32_t phase) {
   const std::string stufe = CSpielplan::GetWortVonGrad(phase);
   std::cout << std::endl << stufe << ":" << std::endl;
@@ -186,13 +195,15 @@ void CSpielplan::Anzeigen() const {
         std::cout << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
                   << " der Zuordnung" << std::endl;
       }
-    } else if (gruppe.AnzahlTeams() >= 3) {
+    } else if (gruppe.AnzahlTeams() >= 3 || gruppe.IstLiga()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         std::cout << "Gruppenphase " << phase << ":" << std::endl;
       }
-      std::cout << std::endl << "Gruppe " << gruppe.GetName() << ":" << std::endl;
+      std::cout << std::endl
+                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
       std::cout << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe);
       for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
         std::cout << gruppe.GetLink(i).Beschreibung() << std::endl;
       }
@@ -222,13 +233,15 @@ void CSpielplan::Simulieren() {
       // no stage heading.
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(true);
-    } else if (gruppe.AnzahlTeams() > 2) {
+    } else if (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         std::cout << "Gruppenphase " << phase << ":" << std::endl;
       }
-      std::cout << std::endl << "Gruppe " << gruppe.GetName() << std::endl;
+      std::cout << std::endl
+                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;
       std::cout << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe);
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(true);
       std::cout << std::endl << "Rangliste:" << std::endl;

@@ -45,6 +45,13 @@ class CSpielplan {
   // The first group or tie of exactly this name, or null.
   CGruppe* GetGruppe(const std::string& name);
   const std::deque<CGruppe>& Gruppen() const { return gruppen; }
+  // The home advantage of the first league that has one, 0 when none has.
+  std::int32_t Heimvorteil() const {
+    for (const CGruppe& gruppe : gruppen) {
+      if (gruppe.IstLiga() && gruppe.Heimvorteil() != 0) return gruppe.Heimvorteil();
+    }
+    return 0;
+  }
   std::deque<CGruppe>& Gruppen() { return gruppen; }
 
   // The schedule with its headings, as loaded.

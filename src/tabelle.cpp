@@ -52,12 +52,13 @@ std::string Rechts(const std::string& text, std::size_t breite) {
 }
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
-  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.liga);
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.liga,
+                        tabelle.heimvorteil);
   TabellenRumpfSchreiben(aus, tabelle);
 }
 
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse, bool liga) {
+                           std::size_t ergebnisse, bool liga, std::int32_t heimvorteil) {
   const char* was =
       liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
   aus << "Prognose aus " << laeufe << " simulierten " << was << ", Startwert " << seed;
@@ -68,7 +69,9 @@ void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_
   if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
     aus << ", Punkteskala " << CSpiel::Skala() << " Prozent";
   }
-  aus << " (Anteile in Prozent)\n\n";
+  aus << " (Anteile in Prozent)\n";
+  if (heimvorteil != 0) aus << "Heimvorteil: " << heimvorteil << " Punkte\n";
+  aus << "\n";
   aus.flush();
 }
 

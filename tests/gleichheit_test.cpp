@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(Eintraege, StillWieGedruckt,
                            return std::string(info.param.name);
                          });
 
-const char* const kRegeln[] = {"standard", "wm2006", "wm2018", "wm2026", "em2016", "em2024"};
+const char* const kRegeln[] = {"standard", "wm2006", "wm2018",    "wm2026",
+                               "em2016",   "em2024", "bundesliga"};
 
 // The same under every rule set.
 class StillWieGedrucktNachRegeln : public testing::TestWithParam<std::tuple<SFall, const char*>> {};
@@ -279,6 +280,51 @@ TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
           ASSERT_EQ(dritte->ZeileZuletzt(), plaene[1].GetGruppe("D3")->ZeileZuletzt());
           ASSERT_EQ(dritte->Regeln().name, regeln);
         }
+      }
+    }
+  }
+}
+
+// Leagues with home advantage: the printed tournament against the silent
+// play. A league of six clubs, four of them equal (ties down to the matches
+// between them and to the lot), one of eighteen clubs of mixed strength
+// (mostly told apart by points, goal difference and goals, which the
+// silent ranking settles in one sort), and a league of listed fixtures in
+// which two pairs meet only once (the matches between them incomplete);
+// each under the Bundesliga rules, the documented ranking and a list of
+// one's own with every new criterion.
+TEST(StillWieGedrucktLiga, LigenMitHeimvorteil) {
+  std::string rangliste;
+  std::string achtzehn;
+  for (int i = 0; i < 18; ++i) {
+    const std::string name = std::string("Klub ") + static_cast<char>('K' + i);
+    rangliste += std::to_string(i + 1) + " " + name + " " + std::to_string(1500 + 23 * i) + "\n";
+    achtzehn += name + "\n";
+  }
+  rangliste += "19 A 700\n20 B 700\n21 C 700\n22 D 700\n23 E 760\n24 F 640\n";
+  const std::string sechs = "<liga S\nA\nB\nC\nD\nE\nF\n";
+  const std::string partien =
+      "<liga P\nA\nB\nC\nD\n<spieltag 1\n<partie A - B\n<partie C - D\n<spieltag 2\n"
+      "<partie B - C\n<partie D - A\n<partie B - A\n<partie C - A\n<partie D - B\n"
+      "<partie A - C\n<partie D - C\n";
+  const char* const regeln[] = {
+      "bundesliga", "standard",
+      "eigene punkte direkt-gesamt direkt-auswaertstore auswaertstore direkt tore los"};
+  for (const char* r : regeln) {
+    for (const std::string& liga : {sechs, "<liga L\n" + achtzehn, partien}) {
+      CSpielplan plaene[2];
+      for (CSpielplan& plan : plaene) {
+        ASSERT_EQ(PlanLesen(plan, rangliste,
+                            std::string("<spielplan\n<heimvorteil 60\n<regeln ") + r +
+                                "\n<gruppen 1\n" + liga),
+                  "");
+        ASSERT_EQ(plan.Gruppen().size(), 1u);
+        ASSERT_TRUE(plan.Gruppen().front().IstLiga());
+      }
+      for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        SZustand zustand[2];
+        GedrucktUndStill(plaene, seed, zustand);
+        ASSERT_EQ(zustand[0], zustand[1]) << r << ", " << liga.substr(0, 7) << ", seed " << seed;
       }
     }
   }

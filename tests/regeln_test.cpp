@@ -371,12 +371,13 @@ TEST(RegelnLesen, GeltenBisZumNaechstenRegelnUndMeldenFehlerMitZeile) {
                                           "<gruppe G6 A B C\n");
   EXPECT_EQ(meldungen,
             "spielplan.txt:6: Unbekannte Regeln 'wm2019' (bekannt: standard, wm2006, wm2018, "
-            "wm2026, em2016, em2024, eigene mit einer Liste von Kriterien); es gelten weiter die "
-            "Regeln 'wm2026'.\n"
+            "wm2026, em2016, em2024, bundesliga, eigene mit einer Liste von Kriterien); es gelten "
+            "weiter die Regeln 'wm2026'.\n"
             "spielplan.txt:9: Unbekanntes Kriterium 'fairness' in '<regeln eigene' (bekannt: "
             "punkte, direkt-punkte, direkt-tordifferenz, direkt-tore, direkt, direkt-erneut, "
-            "tordifferenz, tore, siege, fairplay, strafpunkte, reihenfolge, rangliste, los); die "
-            "Liste wird nicht verwendet; es gelten weiter die Regeln 'wm2026'.\n");
+            "tordifferenz, tore, siege, fairplay, strafpunkte, reihenfolge, rangliste, los, "
+            "direkt-gesamt, direkt-auswaertstore, auswaertstore); die Liste wird nicht verwendet; "
+            "es gelten weiter die Regeln 'wm2026'.\n");
   EXPECT_EQ(plan.GetGruppe("G1")->Regeln().name, "standard");
   EXPECT_TRUE(plan.GetGruppe("G1")->Regeln().dokumentiert);
   EXPECT_EQ(plan.GetGruppe("G2")->Regeln().name, "wm2026");
