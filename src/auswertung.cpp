@@ -89,8 +89,13 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
   }
   std::vector<SBewertetesSpiel> spiele;
   for (const CGruppe& gruppe : plan.Gruppen()) {
+    // A league's matches have a home side, the first team of a known result.
+    const bool liga = gruppe.IstLiga();
+    const std::int32_t heimvorteil = liga ? gruppe.Heimvorteil() : 0;
     std::string runde;
-    if (gruppe.AnzahlTeams() > 2) {
+    if (liga) {
+      runde = gruppe.GetName();
+    } else if (gruppe.AnzahlTeams() > 2) {
       runde = "Gruppenphase";
       if (gruppenPhasen.size() > 1) {
         runde += ' ';
@@ -102,11 +107,10 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
       SBewertetesSpiel spiel;
       spiel.runde = runde;
-      // In a league team1 played at home.
-      const std::int32_t heim = gruppe.IstLiga() ? gruppe.Heimvorteil() : 0;
-      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false, heim);
-      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte + heim;
+      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false, heimvorteil);
+      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte;
       spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
+      spiel.heim = liga ? 1 : 0;
       spiele.push_back(spiel);
     }
   }

@@ -12,6 +12,9 @@ namespace {
 constexpr int kSkalaVon = 10;
 constexpr int kSkalaBis = 150;
 constexpr int kSkalaSchritt = 5;
+constexpr int kHeimVon = 0;
+constexpr int kHeimBis = 150;
+constexpr int kHeimSchritt = 5;
 
 struct SSumme {
   std::size_t spiele = 0;
@@ -37,6 +40,18 @@ struct SSumme {
     return zeile;
   }
 };
+
+// The figures over all matches at one scale and home advantage.
+SWertung BeiSkala(const std::vector<SBewertetesSpiel>& spiele, int prozent, int heimvorteil) {
+  SSumme summe;
+  for (const SBewertetesSpiel& spiel : spiele) {
+    const std::int64_t differenz = spiel.differenz + std::int64_t{spiel.heim} * heimvorteil;
+    const SQuote quote = QuoteAusGrenzen(GrenzeBeiSkala(differenz, prozent),
+                                         GrenzeBeiSkala(-differenz, prozent), false);
+    summe.Add(Werte(quote, spiel.ausgang), SWertung{});
+  }
+  return summe.Zeile("").modell;
+}
 
 std::string Zahl3(double wert) {
   if (std::isinf(wert)) return "unendl.";
@@ -105,17 +120,21 @@ SBewertung Bewerten(const std::vector<SBewertetesSpiel>& spiele) {
   }
   bewertung.zeilen.push_back(gesamt.Zeile("Gesamt"));
 
-  for (int prozent = kSkalaVon; prozent <= kSkalaBis; prozent += kSkalaSchritt) {
-    SSumme summe;
-    for (const SBewertetesSpiel& spiel : spiele) {
-      const SQuote quote = QuoteAusGrenzen(GrenzeBeiSkala(spiel.differenz, prozent),
-                                           GrenzeBeiSkala(-spiel.differenz, prozent), false);
-      summe.Add(Werte(quote, spiel.ausgang), SWertung{});
+  for (const SBewertetesSpiel& spiel : spiele)
+    bewertung.mitHeim = bewertung.mitHeim || spiel.heim != 0;
+  // Home advantage in the outer loop: of equal figures the first found is
+  // kept, the smallest home advantage and at it the smallest scale.
+  const int heimBis = bewertung.mitHeim ? kHeimBis : kHeimVon;
+  bool erste = true;
+  for (int heimvorteil = kHeimVon; heimvorteil <= heimBis; heimvorteil += kHeimSchritt) {
+    for (int prozent = kSkalaVon; prozent <= kSkalaBis; prozent += kSkalaSchritt) {
+      const SWertung wertung = BeiSkala(spiele, prozent, heimvorteil);
+      if (erste || wertung.logLoss < bewertung.beste.wertung.logLoss) {
+        bewertung.beste = {prozent, wertung, heimvorteil};
+        erste = false;
+      }
     }
-    const SWertung wertung = summe.Zeile("").modell;
-    if (prozent == kSkalaVon || wertung.logLoss < bewertung.beste.wertung.logLoss) {
-      bewertung.beste = {prozent, wertung};
-    }
+    if (heimvorteil == kHeimVon) bewertung.ohneHeim = bewertung.beste;
   }
   return bewertung;
 }
@@ -139,11 +158,25 @@ void BewertungSchreiben(std::ostream& aus, const SBewertung& bewertung) {
         << Zahl3(zeile.raten.rps) << std::setw(9) << Zahl3(zeile.modell.logLoss) << std::setw(9)
         << Zahl3(zeile.raten.logLoss) << '\n';
   }
+  auto werte = [&aus](const SSkala& skala) {
+    aus << " mit Brier " << Zahl3(skala.wertung.brier) << ", RPS " << Zahl3(skala.wertung.rps)
+        << ", LogLoss " << Zahl3(skala.wertung.logLoss) << '\n';
+  };
   const SSkala& beste = bewertung.beste;
-  aus << "\nBeste Skala fuer diese Ergebnisse (geringster LogLoss, 10 bis 150 Prozent in "
-         "Schritten von 5):\n"
-      << beste.prozent << " Prozent mit Brier " << Zahl3(beste.wertung.brier) << ", RPS "
-      << Zahl3(beste.wertung.rps) << ", LogLoss " << Zahl3(beste.wertung.logLoss) << '\n';
+  if (!bewertung.mitHeim) {
+    aus << "\nBeste Skala fuer diese Ergebnisse (geringster LogLoss, 10 bis 150 Prozent in "
+           "Schritten von 5):\n"
+        << beste.prozent << " Prozent";
+    werte(beste);
+  } else {
+    aus << "\nBeste Skala und bester Heimvorteil fuer diese Ergebnisse (geringster LogLoss;\n"
+           "Skala 10 bis 150 Prozent in Schritten von 5, Heimvorteil 0 bis 150 Punkte in\n"
+           "Schritten von 5):\n"
+        << beste.prozent << " Prozent, Heimvorteil " << beste.heimvorteil << " Punkte";
+    werte(beste);
+    aus << "Ohne Heimvorteil: " << bewertung.ohneHeim.prozent << " Prozent";
+    werte(bewertung.ohneHeim);
+  }
   aus.flush();
 }
 
@@ -156,6 +189,9 @@ void BewertungCsvSchreiben(std::ostream& aus, const SBewertung& bewertung) {
   for (const SBewertungsZeile& z : bewertung.zeilen) zeile(z.runde, z.spiele, z.modell);
   const SBewertungsZeile& gesamt = bewertung.zeilen.back();
   zeile("Raten", gesamt.spiele, gesamt.raten);
-  zeile("Skala " + std::to_string(bewertung.beste.prozent), gesamt.spiele, bewertung.beste.wertung);
+  const SSkala& beste = bewertung.beste;
+  std::string skala = "Skala " + std::to_string(beste.prozent);
+  if (bewertung.mitHeim) skala += " Heimvorteil " + std::to_string(beste.heimvorteil);
+  zeile(skala, gesamt.spiele, beste.wertung);
   aus.flush();
 }

@@ -37,9 +37,12 @@ SWertung Raten(EAusgang ausgang);
 struct SBewertetesSpiel {
   std::string runde;  // the row it counts in
   SQuote quote;       // as the model forecast it
-  // The teams' ranking points, side 1 minus side 2, for the scale scan.
+  // The teams' ranking points, side 1 minus side 2, for the scale scan;
+  // without the home advantage, which the scan adds for the side at home.
   std::int64_t differenz = 0;
   EAusgang ausgang = EAusgang::kUnentschieden;
+  // The side at home: 1 side 1, -1 side 2, 0 neither (a neutral ground).
+  int heim = 0;
 };
 
 struct SBewertungsZeile {
@@ -49,18 +52,26 @@ struct SBewertungsZeile {
   SWertung raten;
 };
 
-// The scale scan: points differences multiplied by prozent / 100.
+// The scale scan: points differences multiplied by prozent / 100; the home
+// side's difference with heimvorteil points more before that.
 struct SSkala {
   int prozent = 0;
   SWertung wertung;  // over all matches
+  int heimvorteil = 0;
 };
 
 struct SBewertung {
   // One row per round in the order of its first match, then "Gesamt".
   std::vector<SBewertungsZeile> zeilen;
-  // Of the scales 10, 15, ..., 150 percent the one with the least log loss
-  // over all matches (the smallest of equal ones).
+  // Whether a match had a side at home; only then is home advantage scanned.
+  bool mitHeim = false;
+  // Of the scales 10, 15, ..., 150 percent (with a side at home: of the
+  // pairs of such a scale and a home advantage of 0, 5, ..., 150 points)
+  // the one with the least log loss over all matches; of equal ones the
+  // smallest home advantage, then the smallest scale.
   SSkala beste;
+  // With a side at home: the best scale with no home advantage.
+  SSkala ohneHeim;
 };
 
 // REQUIRES: at least one match.

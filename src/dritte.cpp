@@ -143,6 +143,7 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
   SDritte& w = *dritte_;
   const int n = static_cast<int>(w.slots.size());
   int* reihe = rangfolge_.data();
+  losUeberSchnitt_ = false;
   std::int32_t* schluessel = schluesselDritte_.data();
   std::int64_t* rang = rangpunkte_.data();
   bool allePassen = true;
@@ -257,6 +258,7 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
 template <class Ziehe>
 void CGruppe::Losen(int anfang, int ende, Ziehe& ziehe) {
   int* reihe = rangfolge_.data();
+  losUeberSchnitt_ |= anfang < dritte_->weiter && ende > dritte_->weiter;
   for (int k = anfang; k < ende; ++k) lose_[reihe[k]] = ziehe() * 3 / CZufall::kMaximum;
   for (int k = anfang + 1; k < ende; ++k) {
     const int slot = reihe[k];

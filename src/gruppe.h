@@ -159,6 +159,10 @@ class CGruppe {
   // stand in ranking order).
   const std::vector<int>& Rangfolge() const { return rangfolge_; }
   std::int32_t ZeileZuletzt() const { return zeileZuletzt_; }
+  // Of the same play: whether a lot decided between a slot that went
+  // through and one that did not. Without that, which teams go through did
+  // not depend on any draw.
+  bool LosUeberSchnitt() const { return losUeberSchnitt_; }
   // For a slot of a ranking across groups: the entry whose fixtures give the
   // record of its team (for a place of another such ranking, the entry the
   // team came from there); null for a slot that names a team.
@@ -275,6 +279,7 @@ class CGruppe {
   std::vector<std::int64_t> lose_;
   std::vector<int> plaetze_;
   std::int32_t zeileZuletzt_ = 0;
+  bool losUeberSchnitt_ = false;
   // Working memory of the ranking, kept so that a run allocates nothing.
   std::vector<CLink> arbeit_;
   std::vector<std::int64_t> schluessel_;

@@ -1,7 +1,7 @@
 #include "quoten.h"
 
 #include <array>
-#include <set>
+#include <map>
 
 #include "spiel.h"
 #include "zufall.h"
@@ -99,9 +99,12 @@ SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko, std::int32
 
 std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
   std::vector<SOffenesSpiel> spiele;
-  std::set<const CGruppe*> sicher;
+  // Per entry, how many of its leading places are certain.
+  std::map<const CGruppe*, std::int32_t> sicher;
   auto istSicher = [&sicher](const CLink& link) {
-    return link.GetGruppe() == nullptr || sicher.count(link.GetGruppe()) != 0;
+    if (link.GetGruppe() == nullptr) return true;
+    const auto it = sicher.find(link.GetGruppe());
+    return it != sicher.end() && link.GetPlatz() <= it->second;
   };
   for (CGruppe& gruppe : plan.Gruppen()) {
     gruppe.ErstelleSpielplan();
@@ -121,10 +124,18 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
                         std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil()});
     }
     // Played once, so that later entries read its standing; certain when
-    // nothing in it was left to chance.
+    // nothing in it was left to chance. A ranking across groups whose
+    // allocation table placed the teams that go through is certain in those
+    // places when no lot decided who goes through: the table places them by
+    // the set of their groups, whatever their order.
     const pcg32 vorher = Zufall().Generator();
     gruppe.Simulieren(false);
-    if (alleSicher && Zufall().Generator() == vorher) sicher.insert(&gruppe);
+    if (!alleSicher) continue;
+    if (Zufall().Generator() == vorher) {
+      sicher[&gruppe] = gruppe.AnzahlTeams();
+    } else if (gruppe.IstDritte() && gruppe.ZeileZuletzt() > 0 && !gruppe.LosUeberSchnitt()) {
+      sicher[&gruppe] = gruppe.Dritte()->weiter;
+    }
   }
   // A single play is no run: its marks are cleared and not counted.
   plan.LaufEnde();

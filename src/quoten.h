@@ -52,7 +52,10 @@ struct SOffenesSpiel {
 // the order of the schedule and, within a group, of its fixtures. A team is
 // certain when its slot names it, or names a place of an entry whose
 // standing is certain: one whose slots are all certain and whose play takes
-// no random draw (every match known, no tie-break by lot). Builds every
+// no random draw (every match known, no tie-break by lot). Of a ranking
+// across groups with an allocation table, the places of the teams that go
+// through are also certain when its slots are and a lot only ordered teams
+// that all go through, or all do not. Builds every
 // entry's fixtures and plays each entry once to find that out, drawing from
 // the run's generator (Zufall()); every entry keeps the standing of that
 // play.

@@ -202,6 +202,8 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab) 
   w.ziehe = ziehe;
   w.reihe = reihe;
   w.schluessel = schluessel;
+  w.schnitt = d.weiter;
+  w.losUeberSchnitt = &losUeberSchnitt_;
   if (ab > 0) {
     NachRegelnWeiter(w, gleich, ab);
     return;

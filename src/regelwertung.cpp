@@ -142,6 +142,9 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
       return;
     case K::kLos:
       // Draws per slot, slot by slot; the last one stands.
+      if (w_.losUeberSchnitt != nullptr && erster < w_.schnitt && letzter >= w_.schnitt) {
+        *w_.losUeberSchnitt = true;
+      }
       for (int p = erster; p <= letzter; ++p) {
         for (int j = 0; j < w_.ziehungenProSlot; ++j) {
           schluessel[reihe[p]] = w_.ziehe() * 3 / CZufall::kMaximum;

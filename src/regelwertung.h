@@ -52,6 +52,11 @@ struct SRegelWertung {
   SZiehung ziehe;
   // Prints every intermediate ranking, as the documented ranking does.
   bool drucken = false;
+  // Out, when set: made true when a lot ranks a run of positions that holds
+  // both position schnitt - 1 and position schnitt (0-based), i.e. decides
+  // between the first `schnitt` and the rest.
+  int schnitt = 0;
+  bool* losUeberSchnitt = nullptr;
   // In: the slot numbers in the current order. Out: the standing.
   int* reihe = nullptr;
   // Out: the key each slot had under the last criterion that ranked it.

@@ -246,6 +246,47 @@ TEST(QuotenOffenerSpiele, NurSpieleMitFeststehendenMannschaften) {
   }
 }
 
+// Three groups of three; the two best seconds go through, and the
+// allocation table places them by the set of their groups. Axel (A) and Ben
+// (B) finish second with the same record and the same ranking points.
+const char* const kZweiteRangliste =
+    "1 Anna 900\n2 Bea 890\n3 Cora 880\n4 Axel 800\n5 Ben 800\n6 Carl 800\n"
+    "7 Arne 700\n8 Bert 690\n9 Chris 680\n";
+const char* const kZweiteSpielplan =
+    "<spielplan\n<gruppen 1\n<gruppe A\nAnna\nAxel\nArne\n<gruppe B\nBea\nBen\nBert\n"
+    "<gruppe C\nCora\nCarl\nChris\n"
+    "<dritte Z 2\n<gp A 2 <gp B 2 <gp C 2\n<zeile B A\n<zeile C A\n<zeile B C\n"
+    "<ko 2\n<spiel 1 <gp A 1 <gp Z 1\n<spiel 2 <gp B 1 <gp Z 2\n";
+const char* const kZweiteAB =
+    "A: Anna - Axel 1:0\nA: Anna - Arne 1:0\nA: Axel - Arne 1:0\n"
+    "B: Bea - Ben 1:0\nB: Bea - Bert 1:0\nB: Ben - Bert 1:0\n";
+
+std::vector<std::string> OffeneNachZweiten(const std::string& gruppeC) {
+  CSpielplan plan;
+  EXPECT_EQ(PlanLesen(plan, kZweiteRangliste, kZweiteSpielplan), "");
+  std::istringstream text(kZweiteAB + gruppeC);
+  CAusgabeFang fang;
+  const SErgebnisListe ergebnisse = ErgebnisseLesen(plan, text, "ergebnisse.txt");
+  EXPECT_EQ(ergebnisse.meldungen, std::vector<std::string>{});
+  ErgebnisseEintragen(plan, ergebnisse);
+  Zufall().Saeen(1);
+  return Paarungen(QuotenOffenerSpiele(plan));
+}
+
+// A lot between two seconds that both go through changes no pairing: the
+// table's row for groups A and B puts Ben first and Axel second, whoever
+// drew the better lot. A lot that decides who goes through leaves both
+// ties open.
+TEST(QuotenOffenerSpiele, LosZwischenZweiWeiterkommendenLaesstDiePaarungenSicher) {
+  // Chris second of C with 1 point: Axel and Ben go through.
+  EXPECT_EQ(OffeneNachZweiten("C: Cora - Carl 2:0\nC: Cora - Chris 1:0\nC: Carl - Chris 0:0\n"),
+            (std::vector<std::string>{"1: Anna - Ben", "2: Bea - Axel"}));
+  // Carl second of C with 3 points and 1:1 goals, like Axel and Ben: three
+  // level seconds for two places.
+  EXPECT_EQ(OffeneNachZweiten("C: Cora - Carl 1:0\nC: Cora - Chris 1:0\nC: Carl - Chris 1:0\n"),
+            std::vector<std::string>{});
+}
+
 TEST(QuotenOffenerSpiele, CsvMitLeeremWeiterkommenBeiGruppenspielen) {
   std::vector<SOffenesSpiel> spiele(2);
   spiele[0] = {"A", "Deutschland", "Costa Rica", false, {}};

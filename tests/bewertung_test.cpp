@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "spiel.h"
@@ -150,6 +151,103 @@ TEST(BewertungSchreiben, TabelleMitDreiNachkommastellenNebenDemRaten) {
       text.find("Finale             1    1.260    0.667    0.585    0.278    2.303    1.099\n"),
       std::string::npos)
       << text;
+}
+
+// Home advantage is scanned beside the scale once a match has a side at
+// home. Between teams of equal points:
+//   - the home side always won: every point of home advantage and every
+//     step of scale pays, the best pair is the top of both ranges, whichever
+//     side the home side is;
+//   - as many home wins as away wins, and draws: a home advantage h shifts
+//     win against loss, and ln W(h) + ln W(-h) as well as the chance of a
+//     draw are greatest at h = 0; with no difference left every scale gives
+//     the same figures, and the smallest is named.
+TEST(Bewerten, HeimvorteilNebenDerSkala) {
+  struct SFall {
+    const char* name;
+    std::vector<std::pair<int, EAusgang>> spiele;  // side at home, outcome
+    int prozent;
+    int heimvorteil;
+  };
+  const std::vector<SFall> faelle = {
+      {"Heimsieg auf Seite 1", {{1, EAusgang::kSieg1}, {1, EAusgang::kSieg1}}, 150, 150},
+      {"Heimsieg auf Seite 2", {{-1, EAusgang::kSieg2}, {-1, EAusgang::kSieg2}}, 150, 150},
+      {"Heimsieg auf beiden Seiten", {{1, EAusgang::kSieg1}, {-1, EAusgang::kSieg2}}, 150, 150},
+      {"ausgeglichen",
+       {{1, EAusgang::kSieg1}, {1, EAusgang::kSieg2}, {1, EAusgang::kUnentschieden}},
+       10,
+       0},
+      {"ausgeglichen, Seite 2 zu Hause",
+       {{-1, EAusgang::kSieg1}, {1, EAusgang::kSieg1}, {-1, EAusgang::kUnentschieden}},
+       10,
+       0},
+  };
+  for (const SFall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    std::vector<SBewertetesSpiel> spiele;
+    for (const auto& [heim, ausgang] : fall.spiele) {
+      spiele.push_back({"Liga", SQuote{}, 0, ausgang, heim});
+    }
+    const SBewertung b = Bewerten(spiele);
+    EXPECT_TRUE(b.mitHeim);
+    EXPECT_EQ(b.beste.prozent, fall.prozent);
+    EXPECT_EQ(b.beste.heimvorteil, fall.heimvorteil);
+    // With no home advantage equal teams are equal at every scale.
+    EXPECT_EQ(b.ohneHeim.prozent, 10);
+    EXPECT_EQ(b.ohneHeim.heimvorteil, 0);
+  }
+}
+
+// The figures of the best pair are those of its home side's difference
+// plus the home advantage, scaled: a home side 40 points weaker that always
+// won is best served by 150 points more at 150 %, 110 points of difference
+// its way scaled to 165.
+TEST(Bewerten, HeimvorteilZaehltVorDerSkala) {
+  std::vector<SBewertetesSpiel> spiele = {{"Liga", SQuote{}, -40, EAusgang::kSieg1, 1},
+                                          {"Liga", SQuote{}, 40, EAusgang::kSieg2, -1}};
+  const SBewertung b = Bewerten(spiele);
+  ASSERT_EQ(b.beste.heimvorteil, 150);
+  ASSERT_EQ(b.beste.prozent, 150);
+  const double sieg = QuoteAusGrenzen(CSpiel::Grenze(165), CSpiel::Grenze(-165), false).sieg1;
+  EXPECT_NEAR(b.beste.wertung.logLoss, -std::log(sieg), 1e-12);
+
+  // Without it the weaker side's wins favour the smallest scale.
+  EXPECT_EQ(b.ohneHeim.prozent, 10);
+  const double ohne = QuoteAusGrenzen(CSpiel::Grenze(-4), CSpiel::Grenze(4), false).sieg1;
+  EXPECT_NEAR(b.ohneHeim.wertung.logLoss, -std::log(ohne), 1e-12);
+}
+
+// On neutral ground nothing is said of home advantage: the report is the
+// one of the scale alone.
+TEST(Bewerten, OhneHeimspielKeinHeimvorteil) {
+  const SBewertung b = Bewerten(DreiErgebnisse());
+  EXPECT_FALSE(b.mitHeim);
+  EXPECT_EQ(b.beste.heimvorteil, 0);
+  std::ostringstream text;
+  BewertungSchreiben(text, b);
+  EXPECT_EQ(text.str().find("Heimvorteil"), std::string::npos) << text.str();
+  std::ostringstream csv;
+  BewertungCsvSchreiben(csv, b);
+  EXPECT_EQ(csv.str().find("Heimvorteil"), std::string::npos) << csv.str();
+}
+
+TEST(BewertungSchreiben, MitHeimspielenDasBestePaarUndDieBesteSkalaOhneHeimvorteil) {
+  const SBewertung b = Bewerten(
+      {{"Liga", SQuote{}, -40, EAusgang::kSieg1, 1}, {"Liga", SQuote{}, 40, EAusgang::kSieg2, -1}});
+  std::ostringstream aus;
+  BewertungSchreiben(aus, b);
+  const std::string text = aus.str();
+  EXPECT_NE(text.find("\nBeste Skala und bester Heimvorteil fuer diese Ergebnisse (geringster "
+                      "LogLoss;\nSkala 10 bis 150 Prozent in Schritten von 5, Heimvorteil 0 bis "
+                      "150 Punkte in\nSchritten von 5):\n150 Prozent, Heimvorteil 150 Punkte mit "
+                      "Brier "),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nOhne Heimvorteil: 10 Prozent mit Brier "), std::string::npos) << text;
+
+  std::ostringstream csv;
+  BewertungCsvSchreiben(csv, b);
+  EXPECT_NE(csv.str().find("\nSkala 150 Heimvorteil 150,2,"), std::string::npos) << csv.str();
 }
 
 }  // namespace

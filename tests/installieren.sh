@@ -20,7 +20,9 @@ programm=$ziel/prefix/bin/wm-prognose
 seite=$ziel/prefix/share/man/man1/wm-prognose.1
 [ -x "$programm" ] || fehler "bin/wm-prognose fehlt"
 for datei in share/doc/wm-prognose/README.md share/doc/wm-prognose/docs/dialog.md \
-  share/wm-prognose/examples/wm2006/spielplan.txt; do
+  share/wm-prognose/examples/wm2006/spielplan.txt \
+  share/wm-prognose/examples/bundesliga2025/ergebnisse/spieltag31.txt \
+  share/wm-prognose/examples/bundesliga2024/ergebnisse/komplett.txt; do
   [ -f "$ziel/prefix/$datei" ] || fehler "$datei fehlt"
 done
 

@@ -26,10 +26,6 @@ namespace {
 struct STurnier {
   const char* name;  // the file in tests/daten/wirklich
   std::string ordner;
-  // Ties of the first round that --spiele cannot call certain: the thirds'
-  // ranking draws a lot between two thirds that both go through, which
-  // changes no pairing, but the draw leaves the whole ranking uncertain.
-  std::set<std::string> mitLos = {};
 };
 
 // How a tournament really ended.
@@ -110,11 +106,7 @@ TEST_P(TurnierWieGespielt, NachDerGruppenphaseJedeGruppeUndDieErsteKoRundeWieWir
     EXPECT_TRUE(spiel.ko) << spiel.spiel;
     offen.insert({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2});
   }
-  std::set<std::tuple<std::string, std::string, std::string>> sicher;
-  for (const auto& spiel : wirklich.ersteRunde) {
-    if (GetParam().mitLos.count(std::get<0>(spiel)) == 0) sicher.insert(spiel);
-  }
-  EXPECT_EQ(offen, sicher);
+  EXPECT_EQ(offen, wirklich.ersteRunde);
 
   // Every place of every group, over many runs of the silent ranking.
   Zufall().Saeen(1);
@@ -197,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                     STurnier{"wm2010", Testdaten("wm2010")},
                     STurnier{"wm2014", Testdaten("wm2014")}, STurnier{"wm2018", Beispiel("wm2018")},
                     STurnier{"wm2022", Beispiel("wm2022")}, STurnier{"wm2026", Beispiel("wm2026")},
-                    STurnier{"em2024", Beispiel("em2024"), {"39", "40", "41", "43"}}),
+                    STurnier{"em2024", Beispiel("em2024")}),
     [](const testing::TestParamInfo<STurnier>& info) { return std::string(info.param.name); });
 
 }  // namespace
