@@ -33,6 +33,16 @@ bool EineLiga(const CSpielplan& plan) {
   return IstGruppe(eintrag) && eintrag.IstLiga();
 }
 
+std::vector<SLigaSpalte> LigaSpalten(std::int32_t n) {
+  std::vector<SLigaSpalte> spalten{{"Meister", 1, 1}};
+  if (n >= 6) {
+    spalten.push_back({"Platz 1-4", 1, 4});
+    spalten.push_back({"Platz " + std::to_string(n - 2), n - 2, n - 2});
+    spalten.push_back({"Platz " + std::to_string(n - 1) + "-" + std::to_string(n), n - 1, n});
+  }
+  return spalten;
+}
+
 CPrognose::CPrognose(CSpielplan& plan)
     : plan_(plan), anzahlTeams_(plan.Teams().size()), liga_(EineLiga(plan)) {
   const CGruppe* ersteGruppe = nullptr;
@@ -48,16 +58,9 @@ CPrognose::CPrognose(CSpielplan& plan)
   if (liga_) {
     // The places of the league's columns; the teams at each place are
     // counted with the places of every group, below.
-    const std::int32_t n = eintraege_.front()->AnzahlTeams();
-    ligaSpalten_.emplace_back(1, 1);
-    spalten_.push_back("Meister");
-    if (n >= 6) {
-      ligaSpalten_.emplace_back(1, 4);
-      spalten_.push_back("Platz 1-4");
-      ligaSpalten_.emplace_back(n - 2, n - 2);
-      spalten_.push_back("Platz " + std::to_string(n - 2));
-      ligaSpalten_.emplace_back(n - 1, n);
-      spalten_.push_back("Platz " + std::to_string(n - 1) + "-" + std::to_string(n));
+    for (const SLigaSpalte& spalte : LigaSpalten(eintraege_.front()->AnzahlTeams())) {
+      ligaSpalten_.emplace_back(spalte.von, spalte.bis);
+      spalten_.push_back(spalte.name);
     }
   } else if (ersteGruppe != nullptr) {
     spalten_.push_back("Gruppensieg");

@@ -44,6 +44,15 @@
 // league. Only then does the forecast table have the columns of a league.
 bool EineLiga(const CSpielplan& plan);
 
+// A column of a league's table: its name and the places it counts.
+struct SLigaSpalte {
+  std::string name;
+  std::int32_t von = 1;
+  std::int32_t bis = 1;
+};
+// The columns of a league of n teams, as listed above.
+std::vector<SLigaSpalte> LigaSpalten(std::int32_t n);
+
 class CPrognose {
  public:
   static constexpr std::uint32_t kBlock = 1024;

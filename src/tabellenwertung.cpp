@@ -6,6 +6,7 @@
 #include <set>
 
 #include "csv.h"
+#include "prognose.h"
 #include "zufall.h"
 
 namespace {
@@ -52,6 +53,20 @@ std::vector<SWirklicheSpalte> WirklicheSpalten(CSpielplan& plan) {
 
   // The columns as the forecast table forms them.
   std::vector<SWirklicheSpalte> spalten;
+  if (EineLiga(plan)) {
+    // A league's columns are places of its table, decided once every
+    // place is.
+    const CGruppe& liga = plan.Gruppen().front();
+    const bool entschieden = sicher.count(&liga) != 0;
+    for (const SLigaSpalte& ligaSpalte : LigaSpalten(liga.AnzahlTeams())) {
+      SWirklicheSpalte spalte{ligaSpalte.name, entschieden, {}};
+      for (std::int32_t platz = ligaSpalte.von; entschieden && platz <= ligaSpalte.bis; ++platz) {
+        if (const STeam* team = liga.GetLink(platz).GetTeam()) spalte.teams.push_back(team->name);
+      }
+      spalten.push_back(std::move(spalte));
+    }
+    return spalten;
+  }
   const CGruppe* finale = nullptr;
   std::int32_t gruppenPhase = 0;
   for (const CGruppe& gruppe : plan.Gruppen()) {

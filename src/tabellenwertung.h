@@ -21,7 +21,8 @@ struct SWirklicheSpalte {
   std::string name;  // as the forecast table names it
   // Whether the results decide it: for "Gruppensieg" every group of the
   // first group phase, for a stage both teams of each of its ties, for
-  // "Titel" the final; certain as QuotenOffenerSpiele tells it.
+  // "Titel" the final, for the columns of a league (EineLiga) every place
+  // of its table; certain as QuotenOffenerSpiele tells it.
   bool entschieden = false;
   std::vector<std::string> teams;  // who got there, when decided
 };

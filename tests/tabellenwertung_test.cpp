@@ -154,4 +154,38 @@ TEST(WirklicheSpalten, Wm2026NachDerGruppenphase) {
   EXPECT_EQ(spalten.back().name, "Titel");
 }
 
+// A league's columns are places of its final table: the Bundesliga 2024/25
+// with every result (Bayern champion; Leverkusen, Frankfurt and Dortmund
+// beside it in the top four; Heidenheim 16th; Kiel and Bochum 17th and
+// 18th); after matchday 31 of 2025/26 none of them is decided.
+TEST(WirklicheSpalten, LigaNachIhrenPlaetzen) {
+  {
+    SMitErgebnissen liga(std::string(WM_BEISPIELE) + "/bundesliga2024", "ergebnisse/komplett.txt");
+    Zufall().Saeen(1);
+    const std::vector<SWirklicheSpalte> spalten = WirklicheSpalten(liga.plan);
+    ASSERT_EQ(spalten.size(), 4u);
+    for (const SWirklicheSpalte& spalte : spalten) EXPECT_TRUE(spalte.entschieden) << spalte.name;
+    EXPECT_EQ(spalten[0].name, "Meister");
+    EXPECT_EQ(spalten[0].teams, std::vector<std::string>{"Bayern"});
+    EXPECT_EQ(spalten[1].name, "Platz 1-4");
+    EXPECT_EQ(Sortiert(spalten[1].teams),
+              (std::vector<std::string>{"Bayern", "Dortmund", "Frankfurt", "Leverkusen"}));
+    EXPECT_EQ(spalten[2].name, "Platz 16");
+    EXPECT_EQ(spalten[2].teams, std::vector<std::string>{"Heidenheim"});
+    EXPECT_EQ(spalten[3].name, "Platz 17-18");
+    EXPECT_EQ(Sortiert(spalten[3].teams), (std::vector<std::string>{"Bochum", "Kiel"}));
+  }
+  {
+    SMitErgebnissen liga(std::string(WM_BEISPIELE) + "/bundesliga2025",
+                         "ergebnisse/spieltag31.txt");
+    Zufall().Saeen(1);
+    const std::vector<SWirklicheSpalte> spalten = WirklicheSpalten(liga.plan);
+    ASSERT_EQ(spalten.size(), 4u);
+    for (const SWirklicheSpalte& spalte : spalten) {
+      EXPECT_FALSE(spalte.entschieden) << spalte.name;
+      EXPECT_TRUE(spalte.teams.empty()) << spalte.name;
+    }
+  }
+}
+
 }  // namespace
