@@ -13,6 +13,15 @@ namespace {
 
 using K = EKriterium;
 
+// What one direct encounter gives a side that scored `tore` and conceded
+// `gegentore` under a criterion of the matches between level teams: its
+// points, its goal difference, or its goals.
+std::int64_t DirektWert(EKriterium art, std::int64_t tore, std::int64_t gegentore) {
+  if (art == K::kDirektPunkte) return PunkteFuer(tore, gegentore);
+  if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) return tore - gegentore;
+  return tore;
+}
+
 class CRegelTafel {
  public:
   explicit CRegelTafel(const SRegelWertung& w) : w_(w) {}
@@ -175,19 +184,10 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
     for (int b = a + 1; b < n; ++b) {
       if (!((menge >> b) & 1u)) continue;
       const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
-      const std::int64_t ta = w_.spiele[2 * j];
-      const std::int64_t tb = w_.spiele[2 * j + 1];
-      std::int64_t wa = ta;
-      std::int64_t wb = tb;
-      if (art == K::kDirektPunkte) {
-        wa = PunkteFuer(ta, tb);
-        wb = PunkteFuer(tb, ta);
-      } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
-        wa = ta - tb;
-        wb = tb - ta;
-      }
-      if ((imLauf >> a) & 1u) schluessel[a] += wa;
-      if ((imLauf >> b) & 1u) schluessel[b] += wb;
+      if ((imLauf >> a) & 1u)
+        schluessel[a] += DirektWert(art, w_.spiele[2 * j], w_.spiele[2 * j + 1]);
+      if ((imLauf >> b) & 1u)
+        schluessel[b] += DirektWert(art, w_.spiele[2 * j + 1], w_.spiele[2 * j]);
     }
   }
 }
@@ -210,21 +210,11 @@ void CRegelTafel::LigaDirekt(EKriterium art, std::uint32_t menge, std::uint32_t 
     const int a = p[0];
     const int b = p[1];
     if (!((menge >> a) & 1u) || !((menge >> b) & 1u)) continue;
-    const std::int64_t ta = p[2];
-    const std::int64_t tb = p[3];
-    std::int64_t wa = ta;
-    std::int64_t wb = tb;
-    if (art == K::kDirektPunkte) {
-      wa = PunkteFuer(ta, tb);
-      wb = PunkteFuer(tb, ta);
-    } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
-      wa = ta - tb;
-      wb = tb - ta;
-    } else if (art == K::kDirektAuswaertstore) {
-      wa = 0;  // slot a is at home
+    // Slot a is at home: it scores no away goals here.
+    if (((imLauf >> a) & 1u) && art != K::kDirektAuswaertstore) {
+      schluessel[a] += DirektWert(art, p[2], p[3]);
     }
-    if ((imLauf >> a) & 1u) schluessel[a] += wa;
-    if ((imLauf >> b) & 1u) schluessel[b] += wb;
+    if ((imLauf >> b) & 1u) schluessel[b] += DirektWert(art, p[3], p[2]);
   }
 }
 
@@ -310,13 +300,8 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
   const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
   const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
   const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
-  if (art == K::kDirektPunkte) {
-    kx = PunkteFuer(tx, ty), ky = PunkteFuer(ty, tx);
-  } else if (art == K::kDirektTordifferenz || art == K::kDirektGesamt) {
-    kx = tx - ty, ky = ty - tx;
-  } else {
-    kx = tx, ky = ty;
-  }
+  kx = DirektWert(art, tx, ty);
+  ky = DirektWert(art, ty, tx);
 }
 
 template <int N>
