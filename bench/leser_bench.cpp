@@ -14,10 +14,12 @@
 #include <sstream>
 #include <string>
 
-#include "einlesen.h"
-#include "ergebnisse.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "lesen/einlesen.h"
+#include "lesen/ergebnisse.h"
+#include "lesen/spielplanleser.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -18,11 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.h"
-#include "prognose.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
-#include "zufall.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
+#include "prognose/prognose.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

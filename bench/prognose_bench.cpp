@@ -29,11 +29,13 @@
 #include <string>
 #include <utility>
 
-#include "einlesen.h"
-#include "prognose.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
+#include "prognose/prognose.h"
 #include "spielplantext.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

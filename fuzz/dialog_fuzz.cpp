@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "basis/zufall.h"
+#include "modi/treiber.h"
 #include "stumm.h"
-#include "treiber.h"
-#include "zufall.h"
+
+using namespace wm;
 
 namespace {
 

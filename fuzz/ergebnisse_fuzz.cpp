@@ -8,13 +8,15 @@
 #include <sstream>
 #include <string>
 
-#include "einlesen.h"
-#include "ergebnisse.h"
-#include "kodierung.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "basis/kodierung.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/ergebnisse.h"
+#include "lesen/spielplanleser.h"
 #include "stumm.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -8,12 +8,14 @@
 #include <sstream>
 #include <string>
 
-#include "einlesen.h"
-#include "faktoren.h"
-#include "kodierung.h"
-#include "spielplan.h"
+#include "basis/kodierung.h"
+#include "basis/token.h"
+#include "lesen/einlesen.h"
+#include "lesen/faktoren.h"
 #include "stumm.h"
-#include "token.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

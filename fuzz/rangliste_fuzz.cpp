@@ -5,10 +5,12 @@
 #include <sstream>
 #include <string>
 
-#include "einlesen.h"
-#include "spielplan.h"
+#include "basis/token.h"
+#include "lesen/einlesen.h"
 #include "stumm.h"
-#include "token.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   AusgabeStumm();

@@ -8,11 +8,13 @@
 #include <sstream>
 #include <string>
 
-#include "einlesen.h"
-#include "spielplanleser.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
 #include "stumm.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

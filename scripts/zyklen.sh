@@ -1,15 +1,44 @@
 #!/bin/sh
-# Checks that the includes of src/ form layers without cycles. A module is a
-# header with its source (x.h and x.cpp are module x); every line
-# `#include "y.h"` of a file of module x, for a header y.h in src/, makes x
-# depend on y. Prints every cycle found and exits 1, or exits 0 when there is
-# none. Usage: scripts/zyklen.sh [SRC-DIR]
+# Checks that the includes of src/ form layers. The folders of src/ are the
+# layers, lowest first:
+#
+#   basis wertung turnier chancen lesen prognose ausgabe modi
+#
+# A file may include headers of its own folder and of earlier folders, never
+# of a later one. Within the whole tree, modules (x.h with x.cpp) must not
+# depend on each other in a circle. Prints every fault found and exits 1, or
+# exits 0 when there is none. Usage: scripts/zyklen.sh [SRC-DIR]
 set -eu
 src=${1:-$(dirname "$0")/../src}
+schichten="basis wertung turnier chancen lesen prognose ausgabe modi"
+
+rang() {
+  i=0
+  for s in $schichten; do
+    [ "$s" = "$1" ] && { echo $i; return; }
+    i=$((i + 1))
+  done
+  echo -1
+}
+
+fehler=0
+for ordner in "$src"/*/; do
+  ordner=$(basename "$ordner")
+  if [ "$(rang "$ordner")" -lt 0 ]; then
+    echo "Ordner $ordner gehört zu keiner Schicht." >&2
+    fehler=1
+  fi
+done
+for datei in "$src"/*.h "$src"/*.cpp; do
+  [ -e "$datei" ] || continue
+  echo "$datei liegt in keiner Schicht." >&2
+  fehler=1
+done
 
 kanten=$(
-  for datei in "$src"/*.h "$src"/*.cpp; do
-    modul=$(basename "$datei" | sed 's/\.[^.]*$//')
+  for datei in "$src"/*/*.h "$src"/*/*.cpp; do
+    ordner=$(basename "$(dirname "$datei")")
+    modul=$ordner/$(basename "$datei" | sed 's/\.[^.]*$//')
     sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)\.h".*/\1/p' "$datei" |
       while read -r ziel; do
         # Only headers of src/; a module may include its own header.
@@ -20,12 +49,25 @@ kanten=$(
   done | sort -u
 )
 
+# Every edge must go from an earlier or the same layer to a later one.
+falsch=$(printf '%s\n' "$kanten" | while read -r ziel modul; do
+  [ -n "$ziel" ] || continue
+  if [ "$(rang "${ziel%%/*}")" -gt "$(rang "${modul%%/*}")" ]; then
+    echo "  $modul bindet $ziel.h ein"
+  fi
+done)
+if [ -n "$falsch" ]; then
+  echo "Includes gegen die Schichten in $src:" >&2
+  printf '%s\n' "$falsch" >&2
+  fehler=1
+fi
+
 # tsort orders the modules so that every one comes after what it includes;
 # when that is impossible it names the modules of each cycle on standard
 # error and fails.
-if fehler=$(printf '%s\n' "$kanten" | tsort 2>&1 >/dev/null) && [ -z "$fehler" ]; then
-  exit 0
+if ! zyklus=$(printf '%s\n' "$kanten" | tsort 2>&1 >/dev/null) || [ -n "$zyklus" ]; then
+  echo "Include-Zyklus zwischen Modulen in $src:" >&2
+  printf '%s\n' "$zyklus" | sed -n 's/^tsort: //p' | grep -v 'input contains a loop' >&2
+  fehler=1
 fi
-echo "Include-Zyklus zwischen Modulen in $src:" >&2
-printf '%s\n' "$fehler" | sed -n 's/^tsort: //p' | grep -v 'input contains a loop' >&2
-exit 1
+exit $fehler

@@ -15,12 +15,14 @@
 #include <utility>
 #include <vector>
 
+#include "basis/zufall.h"
 #include "dialogtexte.h"
-#include "einlesen.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "lesen/einlesen.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.h"
-#include "spielplan.h"
+#include "lesen/einlesen.h"
 #include "testhilfe.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

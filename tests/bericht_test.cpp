@@ -1,4 +1,4 @@
-#include "bericht.h"
+#include "ausgabe/bericht.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "berichtdaten.h"
+
+using namespace wm;
 
 namespace {
 

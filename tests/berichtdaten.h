@@ -1,7 +1,9 @@
 #ifndef WM_BERICHTDATEN_H
 #define WM_BERICHTDATEN_H
 
-#include "bericht.h"
+#include "ausgabe/bericht.h"
+
+using namespace wm;
 
 // A small forecast page's data with every kind of content: names that need
 // escaping (markup, an ampersand, an apostrophe, a Latin-1 byte), a share of

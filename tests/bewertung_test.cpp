@@ -1,4 +1,4 @@
-#include "bewertung.h"
+#include "chancen/bewertung.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "spiel.h"
+#include "turnier/spiel.h"
+
+using namespace wm;
 
 namespace {
 

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "bericht.h"
+#include "ausgabe/bericht.h"
 #include "berichtdaten.h"
 #include "testhilfe.h"
+
+using namespace wm;
 
 namespace fs = std::filesystem;
 

@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

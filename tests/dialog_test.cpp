@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "basis/token.h"
 #include "dialogtexte.h"
-#include "faktoren.h"
-#include "spielplan.h"
+#include "lesen/faktoren.h"
+#include "modi/treiber.h"
 #include "testhilfe.h"
-#include "token.h"
-#include "treiber.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.h"
-#include "gruppe.h"
-#include "spiel.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -15,15 +15,17 @@
 #include <thread>
 #include <vector>
 
-#include "einlesen.h"
-#include "ergebnisse.h"
-#include "faktoren.h"
-#include "kodierung.h"
-#include "meldung.h"
-#include "spiel.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "basis/kodierung.h"
+#include "basis/meldung.h"
+#include "lesen/einlesen.h"
+#include "lesen/ergebnisse.h"
+#include "lesen/faktoren.h"
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -1,5 +1,4 @@
-#include "einlesen.h"
-#include "spielplanleser.h"
+#include "lesen/einlesen.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
+
+using namespace wm;
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "optionen.h"
+#include "lesen/optionen.h"
 #include "testhilfe.h"
+
+using namespace wm;
 
 namespace {
 

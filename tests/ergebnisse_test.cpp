@@ -1,4 +1,4 @@
-#include "ergebnisse.h"
+#include "lesen/ergebnisse.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "einlesen.h"
-#include "spielplanleser.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
+
+using namespace wm;
 
 namespace {
 

@@ -12,13 +12,15 @@
 #include <tuple>
 #include <vector>
 
-#include "einlesen.h"
-#include "gruppe.h"
-#include "regeln.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+#include "wertung/regeln.h"
+
+using namespace wm;
 
 namespace {
 

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "prognose.h"
+#include "prognose/prognose.h"
 #include "testhilfe.h"
+
+using namespace wm;
 
 namespace fs = std::filesystem;
 

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "gruppe.h"
-#include "quoten.h"
-#include "regeln.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "chancen/quoten.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+#include "wertung/regeln.h"
+
+using namespace wm;
 
 namespace {
 

@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
-#include "gruppe.h"
-#include "spiel.h"
-#include "spielplan.h"
 #include "testhilfe.h"
+#include "turnier/gruppe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

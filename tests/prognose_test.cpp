@@ -1,4 +1,4 @@
-#include "prognose.h"
+#include "prognose/prognose.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,16 @@
 #include <tuple>
 #include <vector>
 
-#include "einlesen.h"
-#include "faktoren.h"
-#include "fortschritt.h"
-#include "optionen.h"
-#include "tabelle.h"
+#include "ausgabe/tabelle.h"
+#include "basis/fortschritt.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/faktoren.h"
+#include "lesen/optionen.h"
+#include "modi/treiber.h"
 #include "testhilfe.h"
-#include "treiber.h"
-#include "zufall.h"
+
+using namespace wm;
 
 namespace {
 

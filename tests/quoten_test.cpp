@@ -1,12 +1,14 @@
-#include "quoten.h"
+#include "chancen/quoten.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 
-#include "spiel.h"
-#include "zufall.h"
+#include "basis/zufall.h"
+#include "turnier/spiel.h"
+
+using namespace wm;
 
 namespace {
 

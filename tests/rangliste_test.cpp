@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "gruppe.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -4,7 +4,7 @@
 // must give worked out by hand; the real cases of 2018 and 2024; the
 // ranking across groups; what the readers refuse.
 
-#include "regeln.h"
+#include "wertung/regeln.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "gruppe.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

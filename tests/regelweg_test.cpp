@@ -4,7 +4,7 @@
 // groups under every rule set and lists of one's own; the ranking across
 // groups by its packed key against the same list ranked without it.
 
-#include "regelweg.h"
+#include "wertung/regelweg.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,15 @@
 #include <tuple>
 #include <vector>
 
-#include "gruppe.h"
-#include "regeln.h"
-#include "regelwertung.h"
-#include "spielplan.h"
-#include "team.h"
+#include "basis/team.h"
+#include "basis/zufall.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/gruppe.h"
+#include "turnier/spielplan.h"
+#include "wertung/regeln.h"
+#include "wertung/regelwertung.h"
+
+using namespace wm;
 
 namespace {
 

@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "basis/zufall.h"
 #include "dialogtexte.h"
-#include "einlesen.h"
-#include "spielplanleser.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -11,12 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.h"
-#include "spiel.h"
-#include "spielplan.h"
-#include "tabelle.h"
+#include "ausgabe/tabelle.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

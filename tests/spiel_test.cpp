@@ -1,4 +1,4 @@
-#include "spiel.h"
+#include "turnier/spiel.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "spielplan.h"
+#include "basis/zufall.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

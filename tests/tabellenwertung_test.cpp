@@ -1,7 +1,7 @@
 // How good the forecast table was: the columns the known results decide,
 // and the Brier score of each column beside equal chances for all.
 
-#include "tabellenwertung.h"
+#include "prognose/tabellenwertung.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <random>
 #include <regex>
 
-#include "einlesen.h"
-#include "meldung.h"
-#include "spiel.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "basis/meldung.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 std::vector<int> Regulaer(int a, int b) {
   std::vector<int> z;

@@ -90,7 +90,10 @@ std::string OhneStartwert(const std::string& fehler);
 // The text of a file.
 std::string LiesDatei(const std::filesystem::path& pfad);
 
+namespace wm {
 class CSpielplan;
+}  // namespace wm
+using wm::CSpielplan;
 
 // Reads a ranking list and a schedule, given as texts, into `plan`. What the
 // readers print is kept out of the test's output; returns what they wrote

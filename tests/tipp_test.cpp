@@ -1,12 +1,14 @@
 // The best tip of a prediction pool from the exact distribution of scores,
 // and the pool's rule as the command line gives it.
 
-#include "tipp.h"
+#include "chancen/tipp.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using namespace wm;
 
 namespace {
 

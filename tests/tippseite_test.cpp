@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "berichtdaten.h"
-#include "optionen.h"
+#include "lesen/optionen.h"
+
+using namespace wm;
 
 namespace {
 

@@ -1,10 +1,12 @@
-#include "token.h"
+#include "basis/token.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace wm;
 
 namespace {
 

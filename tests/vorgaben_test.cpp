@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "dialogtexte.h"
-#include "einlesen.h"
-#include "faktoren.h"
-#include "spielplan.h"
+#include "lesen/einlesen.h"
+#include "lesen/faktoren.h"
 #include "testhilfe.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -15,11 +15,13 @@
 #include <tuple>
 #include <vector>
 
-#include "ergebnisse.h"
-#include "quoten.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "chancen/quoten.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

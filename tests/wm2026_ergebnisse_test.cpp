@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "auswertung.h"
-#include "einlesen.h"
-#include "ergebnisse.h"
-#include "spiel.h"
-#include "spielplan.h"
+#include "basis/zufall.h"
+#include "lesen/einlesen.h"
+#include "lesen/ergebnisse.h"
+#include "modi/auswertung.h"
 #include "testhilfe.h"
-#include "zufall.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "einlesen.h"
-#include "spielplan.h"
-#include "spielplanleser.h"
+#include "lesen/einlesen.h"
+#include "lesen/spielplanleser.h"
 #include "testhilfe.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
 
 namespace {
 

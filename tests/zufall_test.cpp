@@ -1,7 +1,7 @@
 // The draws worked out ahead must be exactly pcg32's own, in its order,
 // whichever way a block is computed and wherever a block ends.
 
-#include "zufall.h"
+#include "basis/zufall.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <pcg_random.hpp>
 #include <string>
 #include <vector>
+
+using namespace wm;
 
 namespace {
 

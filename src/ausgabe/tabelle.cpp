@@ -1,0 +1,140 @@
+#include "ausgabe/tabelle.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "basis/csv.h"
+#include "turnier/spiel.h"
+
+namespace wm {
+
+namespace {
+
+double Anteil(std::uint64_t anzahl, std::uint64_t laeufe) {
+  return laeufe == 0 ? 0.0 : static_cast<double>(anzahl) / static_cast<double>(laeufe);
+}
+
+std::string EineStelle(double wert) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", wert);
+  return text;
+}
+
+std::string Prozent(std::uint64_t anzahl, std::uint64_t laeufe) {
+  return EineStelle(Anteil(anzahl, laeufe) * 100);
+}
+
+// The columns of the table as written: those counted, and after them the
+// two means of a league.
+std::vector<std::string> Spalten(const std::vector<std::string>& spalten, bool liga) {
+  std::vector<std::string> alle = spalten;
+  if (liga) {
+    alle.push_back(kSpaltePunkte);
+    alle.push_back(kSpaltePlatz);
+  }
+  return alle;
+}
+
+}  // namespace
+
+std::size_t Breite(const std::string& text) {
+  std::size_t breite = 0;
+  for (unsigned char zeichen : text) breite += (zeichen & 0xC0) != 0x80;
+  return breite;
+}
+
+std::string Links(const std::string& text, std::size_t breite) {
+  const std::size_t hat = Breite(text);
+  return hat >= breite ? text : text + std::string(breite - hat, ' ');
+}
+
+std::string Rechts(const std::string& text, std::size_t breite) {
+  const std::size_t hat = Breite(text);
+  return hat >= breite ? text : std::string(breite - hat, ' ') + text;
+}
+
+void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
+  TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.liga,
+                        tabelle.heimvorteil);
+  TabellenRumpfSchreiben(aus, tabelle);
+}
+
+void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
+                           std::size_t ergebnisse, bool liga, std::int32_t heimvorteil) {
+  const char* was =
+      liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
+  aus << "Prognose aus " << laeufe << " simulierten " << was << ", Startwert " << seed;
+  if (ergebnisse > 0) {
+    aus << ", " << ergebnisse
+        << (ergebnisse == 1 ? " Ergebnis eingetragen" : " Ergebnisse eingetragen");
+  }
+  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
+    aus << ", Punkteskala " << CSpiel::Skala() << " Prozent";
+  }
+  aus << " (Anteile in Prozent)\n";
+  if (heimvorteil != 0) aus << "Heimvorteil: " << heimvorteil << " Punkte\n";
+  aus << "\n";
+  aus.flush();
+}
+
+void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
+  const std::string kopf = "Mannschaft";
+  std::size_t namenBreite = Breite(kopf);
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    namenBreite = std::max(namenBreite, Breite(zeile.team));
+  }
+  const std::vector<std::string> spalten = Spalten(tabelle.spalten, tabelle.liga);
+  std::vector<std::size_t> breiten;
+  for (const std::string& spalte : spalten) {
+    breiten.push_back(std::max<std::size_t>(Breite(spalte), 5));  // "100.0"
+  }
+
+  // The last column is right-aligned, so no line ends in blanks, unless
+  // there is no column but the names.
+  auto schreibeZeile = [&](const std::string& name, auto feld) {
+    aus << (breiten.empty() ? name : Links(name, namenBreite));
+    for (std::size_t spalte = 0; spalte < breiten.size(); ++spalte) {
+      aus << "  " << Rechts(feld(spalte), breiten[spalte]);
+    }
+    aus << '\n';
+  };
+  schreibeZeile(kopf, [&](std::size_t spalte) { return spalten[spalte]; });
+  const std::size_t gezaehlt = tabelle.spalten.size();
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    schreibeZeile(zeile.team, [&](std::size_t spalte) {
+      if (spalte < gezaehlt) return Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+      return EineStelle(spalte == gezaehlt ? MittelPunkte(zeile, tabelle.laeufe)
+                                           : MittelPlatz(zeile, tabelle.laeufe));
+    });
+  }
+  aus.flush();
+}
+
+void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
+  CsvKopfSchreiben(aus, tabelle.spalten, tabelle.liga);
+  CsvRumpfSchreiben(aus, tabelle);
+}
+
+void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten, bool liga) {
+  aus << "Mannschaft";
+  for (const std::string& spalte : Spalten(spalten, liga)) aus << ',' << CsvFeld(spalte);
+  aus << '\n';
+  aus.flush();
+}
+
+void CsvRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) {
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    aus << CsvFeld(zeile.team);
+    for (std::uint64_t anzahl : zeile.anzahl) {
+      aus << ',' << CsvZahl(Anteil(anzahl, tabelle.laeufe));
+    }
+    if (tabelle.liga) {
+      aus << ',' << CsvZahl(MittelPunkte(zeile, tabelle.laeufe)) << ','
+          << CsvZahl(MittelPlatz(zeile, tabelle.laeufe));
+    }
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+}  // namespace wm

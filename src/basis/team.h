@@ -1,0 +1,21 @@
+#ifndef WM_TEAM_H
+#define WM_TEAM_H
+
+#include <cstdint>
+#include <string>
+
+namespace wm {
+
+// A team of the ranking list. Its strength is nothing but its ranking points.
+// `zaehler` is working storage: the group ranking keeps its key there, and
+// the analyses use copies of team records as counters (64 bits wide, so that
+// no tally over a huge number of runs can overflow).
+struct STeam {
+  std::string name;
+  std::int32_t punkte = 0;
+  std::int64_t zaehler = 0;
+};
+
+}  // namespace wm
+
+#endif  // WM_TEAM_H

@@ -1,0 +1,148 @@
+#include "chancen/quoten.h"
+
+#include <array>
+#include <map>
+
+#include "basis/zufall.h"
+#include "turnier/spiel.h"
+
+namespace wm {
+
+namespace {
+
+constexpr double kZiehungen = 32768.0;  // draws 0 ... 32767
+constexpr int kChancen = 5;
+constexpr int kChancenVerlaengerung = 2;
+constexpr int kElfmeter = 5;
+constexpr int kElfmeterGrenze = 26214;  // draws below 26213.6
+
+// P(k of n chances converted), k = 0 ... n.
+template <int N>
+std::array<double, N + 1> Binomial(double p) {
+  std::array<double, N + 1> wahrscheinlichkeit{};
+  for (int k = 0; k <= N; ++k) {
+    double wert = 1.0;
+    for (int i = 0; i < k; ++i) wert = wert * (N - i) / (i + 1) * p;
+    for (int i = k; i < N; ++i) wert *= 1.0 - p;
+    wahrscheinlichkeit[k] = wert;
+  }
+  return wahrscheinlichkeit;
+}
+
+struct SVergleich {
+  double mehr1 = 0;  // side 1 scores more
+  double gleich = 0;
+  double mehr2 = 0;
+};
+
+template <int N>
+SVergleich Vergleiche(double p1, double p2) {
+  const std::array<double, N + 1> a = Binomial<N>(p1);
+  const std::array<double, N + 1> b = Binomial<N>(p2);
+  SVergleich v;
+  for (int i = 0; i <= N; ++i) {
+    for (int j = 0; j <= N; ++j) {
+      const double beide = a[i] * b[j];
+      if (i > j) v.mehr1 += beide;
+      if (i == j) v.gleich += beide;
+      if (i < j) v.mehr2 += beide;
+    }
+  }
+  return v;
+}
+
+// In a league, a result names the home side first.
+bool IstBekannt(const CGruppe& gruppe, const STeam* a, const STeam* b) {
+  for (const SBekannt& bekannt : gruppe.Bekannt()) {
+    if ((bekannt.team1 == a && bekannt.team2 == b) ||
+        (!gruppe.IstLiga() && bekannt.team1 == b && bekannt.team2 == a)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
+  const double p1 = grenze1 / kZiehungen;
+  const double p2 = grenze2 / kZiehungen;
+  const SVergleich regulaer = Vergleiche<kChancen>(p1, p2);
+  SQuote quote;
+  quote.sieg1 = regulaer.mehr1;
+  quote.unentschieden = regulaer.gleich;
+  quote.sieg2 = regulaer.mehr2;
+  quote.tore1 = kChancen * p1;
+  quote.tore2 = kChancen * p2;
+  if (!ko) return quote;
+
+  const SVergleich verlaengerung = Vergleiche<kChancenVerlaengerung>(p1, p2);
+  const double q = kElfmeterGrenze / kZiehungen;
+  const SVergleich elfmeter = Vergleiche<kElfmeter>(q, q);
+  // Sudden death: a pair of kicks decides for side 1 with q (1 - q), for
+  // side 2 with (1 - q) q, and is repeated otherwise; the geometric series
+  // gives each side half, since both kick alike.
+  const double nachSchuss1 = q * (1.0 - q);
+  const double nachSchuss2 = (1.0 - q) * q;
+  const double stechen1 = nachSchuss1 / (nachSchuss1 + nachSchuss2);
+  const double elfmeter1 = elfmeter.mehr1 + elfmeter.gleich * stechen1;
+  const double elfmeter2 = elfmeter.mehr2 + elfmeter.gleich * (1.0 - stechen1);
+  quote.weiter1 =
+      regulaer.mehr1 + regulaer.gleich * (verlaengerung.mehr1 + verlaengerung.gleich * elfmeter1);
+  quote.weiter2 =
+      regulaer.mehr2 + regulaer.gleich * (verlaengerung.mehr2 + verlaengerung.gleich * elfmeter2);
+  return quote;
+}
+
+SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko, std::int32_t heimvorteil) {
+  const std::int64_t differenz = std::int64_t{team1.punkte} - team2.punkte + heimvorteil;
+  return QuoteAusGrenzen(CSpiel::Grenze(differenz), CSpiel::Grenze(-differenz), ko);
+}
+
+std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
+  std::vector<SOffenesSpiel> spiele;
+  // Per entry, how many of its leading places are certain.
+  std::map<const CGruppe*, std::int32_t> sicher;
+  auto istSicher = [&sicher](const CLink& link) {
+    if (link.GetGruppe() == nullptr) return true;
+    const auto it = sicher.find(link.GetGruppe());
+    return it != sicher.end() && link.GetPlatz() <= it->second;
+  };
+  for (CGruppe& gruppe : plan.Gruppen()) {
+    gruppe.ErstelleSpielplan();
+    bool alleSicher = true;
+    for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      alleSicher = alleSicher && istSicher(gruppe.Slot(platz));
+    }
+    for (const CSpiel& spiel : gruppe.Spiele()) {
+      CLink seite1 = spiel.Link1();
+      CLink seite2 = spiel.Link2();
+      if (!istSicher(seite1) || !istSicher(seite2)) continue;
+      const STeam* team1 = seite1.GetTeam();
+      const STeam* team2 = seite2.GetTeam();
+      if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
+      spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
+                        QuoteZwischen(*team1, *team2, spiel.IstKo(), spiel.Heimvorteil()),
+                        std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil()});
+    }
+    // Played once, so that later entries read its standing; certain when
+    // nothing in it was left to chance. A ranking across groups whose
+    // allocation table placed the teams that go through is certain in those
+    // places when no lot decided who goes through: the table places them by
+    // the set of their groups, whatever their order.
+    const pcg32 vorher = Zufall().Generator();
+    gruppe.Simulieren(false);
+    if (!alleSicher) continue;
+    if (Zufall().Generator() == vorher) {
+      sicher[&gruppe] = gruppe.AnzahlTeams();
+    } else if (gruppe.IstDritte() && gruppe.ZeileZuletzt() > 0 && !gruppe.LosUeberSchnitt()) {
+      sicher[&gruppe] = gruppe.Dritte()->weiter;
+    }
+  }
+  // A single play is no run: its marks are cleared and not counted.
+  plan.LaufEnde();
+  plan.VerfehlteLaeufe();
+  return spiele;
+}
+
+}  // namespace wm

@@ -1,0 +1,207 @@
+#include "lesen/einlesen.h"
+
+#include <algorithm>
+#include <fstream>
+#include <ios>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "basis/kodierung.h"
+#include "basis/meldung.h"
+#include "basis/token.h"
+#include "turnier/spiel.h"
+
+namespace wm {
+
+// --- Files ---------------------------------------------------------------
+
+SDateiInhalt DateiLesen(const std::string& name) {
+  SDateiInhalt inhalt;
+  std::ifstream datei(name, std::ios::binary);
+  inhalt.geoeffnet = static_cast<bool>(datei);
+  if (inhalt.geoeffnet) {
+    InhaltLesen(datei, inhalt);
+    TextEntschluesseln(name, inhalt.text);
+  }
+  return inhalt;
+}
+
+void TextEntschluesseln(const std::string& datei, std::string& text) {
+  BomEntfernen(text);
+  const std::size_t fremd = ErstesFremdesByte(text);
+  if (fremd == std::string::npos) return;
+  const auto zeile =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(fremd), '\n');
+  Hinweisen(datei + ":" + std::to_string(zeile) + ": Hinweis: kein UTF-8 (Byte " +
+            text.substr(fremd, 1) + "); die Datei wird als Windows-1252 gelesen.");
+  text = AusWindows1252(text);
+}
+
+void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt) {
+  using traits = std::istream::traits_type;
+  std::streambuf* puffer = ein.rdbuf();
+  if (puffer == nullptr) return;
+  // A file buffer reports a failing read by throwing; taking the bytes in
+  // the buffer one batch at a time keeps every byte read before the error.
+  for (;;) {
+    try {
+      if (puffer->sgetc() == traits::eof()) return;
+    } catch (const std::ios_base::failure& fehler) {
+      inhalt.grund = fehler.code().category() == std::generic_category() ||
+                             fehler.code().category() == std::system_category()
+                         ? Fehlertext(fehler.code().value())
+                         : "Lesefehler";
+      return;
+    }
+    char stueck[4096];
+    const std::streamsize bereit =
+        std::clamp<std::streamsize>(puffer->in_avail(), 1, sizeof stueck);
+    inhalt.text.append(stueck, static_cast<std::size_t>(puffer->sgetn(stueck, bereit)));
+  }
+}
+
+void LesefehlerMelden(const std::string& datei, const SDateiInhalt& inhalt) {
+  if (!inhalt.Lesbar()) {
+    Melden(datei + ": die Datei kann nicht gelesen werden (" + inhalt.grund + ").");
+  } else {
+    Melden(datei + ": Lesefehler nach " + std::to_string(inhalt.text.size()) + " Bytes (" +
+           inhalt.grund + "); nur der Teil davor wird verwendet.");
+  }
+}
+
+void ZeileMelden(const std::string& datei, std::int32_t zeile, const std::string& text) {
+  Melden(datei + ":" + std::to_string(zeile) + ": " + text);
+}
+
+// --- Ranking list --------------------------------------------------------
+
+void RanglisteAuslesen(CSpielplan& plan) {
+  const SDateiInhalt datei = DateiLesen("rangliste.txt");
+  if (datei.geoeffnet && !datei.Lesbar()) LesefehlerMelden("rangliste.txt", datei);
+  if (!datei.Lesbar()) FesterText("Rangliste konnte nicht geoeffnet werden");
+  std::cout << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
+  if (!datei.Lesbar()) return;
+  if (!datei.grund.empty()) LesefehlerMelden("rangliste.txt", datei);
+  std::istringstream ein(datei.text);
+  RanglisteLesen(plan, ein);
+}
+
+namespace {
+
+// A whole percentage of the scale's range, in digits only.
+bool IstSkala(const std::string& token) {
+  if (token.empty() || token.size() > 4) return false;
+  for (char zeichen : token) {
+    if (zeichen < '0' || zeichen > '9') return false;
+  }
+  const std::int32_t wert = Zahl(token);
+  return wert >= CSpiel::kSkalaMin && wert <= CSpiel::kSkalaMax;
+}
+
+// The words of a ranking list, with every "<skala" taken out: the first
+// word of the file sets the scale, any other is reported and dropped with
+// the number on its line.
+class CRanglistenWorte {
+ public:
+  CRanglistenWorte(std::istream& ein, const std::string& datei) : leser_(ein), datei_(datei) {}
+
+  // The next word that is not part of a "<skala"; false at the end.
+  bool Lies() {
+    for (;;) {
+      if (!vorrat_ && !leser_.Lies()) return false;
+      vorrat_ = false;
+      const bool erstes = erstes_;
+      erstes_ = false;
+      if (leser_.Token() != "<skala") return true;
+      SkalaLesen(erstes);
+    }
+  }
+  const std::string& Token() const { return leser_.Token(); }
+  std::int32_t Zeile() const { return leser_.Zeile(); }
+  bool Ende() const { return leser_.Ende(); }
+  std::int32_t Skala() const { return skala_; }
+
+ private:
+  void SkalaLesen(bool erstes) {
+    const int zeile = leser_.Zeile();
+    // The number belongs to it only on its own line; a word of the next
+    // line is the next entry's.
+    bool zahl = leser_.Lies();
+    if (zahl && leser_.Zeile() != zeile) {
+      vorrat_ = true;
+      zahl = false;
+    }
+    if (!erstes) {
+      ZeileMelden(datei_, zeile,
+                  "'<skala" + (zahl ? " " + leser_.Token() : std::string()) + "' " +
+                      (skalaZeile_ != 0 ? "steht schon in Zeile " + std::to_string(skalaZeile_)
+                                        : "steht nicht am Anfang der Rangliste") +
+                      " und wird uebergangen.");
+      return;
+    }
+    skalaZeile_ = zeile;
+    if (!zahl) {
+      ZeileMelden(datei_, zeile,
+                  "nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
+    } else if (!IstSkala(leser_.Token())) {
+      ZeileMelden(datei_, zeile,
+                  "'<skala " + leser_.Token() + "': die Skala muss eine ganze Zahl von " +
+                      std::to_string(CSpiel::kSkalaMin) + " bis " +
+                      std::to_string(CSpiel::kSkalaMax) + " sein; die Punkte gelten unskaliert.");
+    } else {
+      skala_ = Zahl(leser_.Token());
+    }
+  }
+
+  CTokenLeser leser_;
+  const std::string& datei_;
+  bool vorrat_ = false;  // the current token is read but not yet handed out
+  bool erstes_ = true;
+  int skalaZeile_ = 0;  // of the first "<skala"
+  std::int32_t skala_ = CSpiel::kSkalaNormal;
+};
+
+}  // namespace
+
+void RanglisteLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
+  CRanglistenWorte leser(ein, datei);
+  // The latest entry's leading token and its line, kept until a name follows:
+  // a "<skala" read in search of the name replaces the reader's token.
+  bool fuehrend = false;
+  std::string fuehrendesWort;
+  std::int32_t fuehrendeZeile = 0;
+  const auto fuehrendLesen = [&] {
+    fuehrend = leser.Lies();
+    fuehrendesWort = leser.Token();
+    fuehrendeZeile = leser.Zeile();
+  };
+  fuehrendLesen();
+  while (!leser.Ende()) {
+    if (!leser.Lies()) break;
+    fuehrend = false;
+    std::string name = leser.Token();
+    const std::int32_t zeile = leser.Zeile();  // of the name's first word
+    bool punkte = false;
+    while ((punkte = leser.Lies()) && Zahl(leser.Token()) == 0) name += " " + leser.Token();
+    if (!punkte) {
+      ZeileMelden(
+          datei, zeile,
+          "Eintrag '" + name + "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
+      break;
+    }
+    plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
+    fuehrendLesen();
+  }
+  if (fuehrend) {
+    ZeileMelden(datei, fuehrendeZeile,
+                "Eintrag '" + fuehrendesWort +
+                    "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
+  }
+  CSpiel::SetSkala(leser.Skala());
+}
+
+}  // namespace wm

@@ -1,0 +1,173 @@
+#include "modi/auswertung.h"
+
+#include <cstdio>
+#include <iomanip>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "basis/csv.h"
+#include "basis/meldung.h"
+#include "lesen/ergebnisse.h"
+#include "lesen/laden.h"
+#include "modi/prognosemodus.h"
+#include "prognose/prognose.h"
+#include "prognose/tabellenwertung.h"
+
+namespace wm {
+
+namespace {
+
+std::string Fest(double wert, int stellen) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", stellen, wert);
+  return text;
+}
+
+}  // namespace
+
+void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele) {
+  if (spiele.empty()) {
+    aus << "Kein offenes Spiel, dessen Mannschaften feststehen.\n";
+    aus.flush();
+    return;
+  }
+  aus << "Chancen der offenen Spiele in Prozent: Sieg, Unentschieden und Niederlage nach\n"
+         "90 Minuten, die erwarteten Tore in 90 Minuten und im K.o.-Spiel die Chance\n"
+         "weiterzukommen (mit Verlaengerung und Elfmeterschiessen).\n\n";
+  std::size_t spielBreite = 5;
+  std::size_t paarBreite = 9;
+  for (const SOffenesSpiel& s : spiele) {
+    spielBreite = std::max(spielBreite, s.spiel.size());
+    paarBreite = std::max(paarBreite, s.mannschaft1.size() + 3 + s.mannschaft2.size());
+  }
+  bool ko = false;
+  for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
+  auto links = [&aus](const std::string& text, std::size_t breite) {
+    aus << text << std::string(breite - text.size(), ' ');
+  };
+  links("Spiel", spielBreite);
+  aus << "  ";
+  links("Begegnung", paarBreite);
+  aus << "  Sieg 1  Unent.  Sieg 2  Tore 1  Tore 2";
+  if (ko) aus << "  Weiter 1  Weiter 2";
+  aus << '\n';
+  for (const SOffenesSpiel& s : spiele) {
+    const SQuote& q = s.quote;
+    links(s.spiel, spielBreite);
+    aus << "  ";
+    links(s.mannschaft1 + " - " + s.mannschaft2, paarBreite);
+    aus << std::setw(8) << Fest(q.sieg1 * 100, 1) << std::setw(8) << Fest(q.unentschieden * 100, 1)
+        << std::setw(8) << Fest(q.sieg2 * 100, 1) << std::setw(8) << Fest(q.tore1, 2)
+        << std::setw(8) << Fest(q.tore2, 2);
+    if (s.ko) {
+      aus << std::setw(10) << Fest(q.weiter1 * 100, 1) << std::setw(10) << Fest(q.weiter2 * 100, 1);
+    }
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele) {
+  aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2\n";
+  for (const SOffenesSpiel& s : spiele) {
+    const SQuote& q = s.quote;
+    aus << CsvFeld(s.spiel) << ',' << CsvFeld(s.mannschaft1) << ',' << CsvFeld(s.mannschaft2) << ','
+        << CsvZahl(q.sieg1) << ',' << CsvZahl(q.unentschieden) << ',' << CsvZahl(q.sieg2) << ','
+        << CsvZahl(q.tore1) << ',' << CsvZahl(q.tore2) << ',';
+    if (s.ko)
+      aus << CsvZahl(q.weiter1) << ',' << CsvZahl(q.weiter2);
+    else
+      aus << ',';
+    aus << '\n';
+  }
+  aus.flush();
+}
+
+std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
+  std::set<std::int32_t> gruppenPhasen;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    if (gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte()) gruppenPhasen.insert(gruppe.GetPhase());
+  }
+  std::vector<SBewertetesSpiel> spiele;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    // A league's matches have a home side, the first team of a known result.
+    const bool liga = gruppe.IstLiga();
+    const std::int32_t heimvorteil = liga ? gruppe.Heimvorteil() : 0;
+    std::string runde;
+    if (liga) {
+      runde = gruppe.GetName();
+    } else if (gruppe.AnzahlTeams() > 2) {
+      runde = "Gruppenphase";
+      if (gruppenPhasen.size() > 1) {
+        runde += ' ';
+        runde += std::to_string(gruppe.GetPhase());
+      }
+    } else {
+      runde = CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+    }
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      SBewertetesSpiel spiel;
+      spiel.runde = runde;
+      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false, heimvorteil);
+      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte;
+      spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
+      spiel.heim = liga ? 1 : 0;
+      spiele.push_back(spiel);
+    }
+  }
+  return spiele;
+}
+
+int SpieleAusgeben(const SOptionen& optionen) {
+  CSpielplan plan;
+  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  UnmoeglicheErgebnisseMelden(plan);
+  const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
+  if (optionen.csv) {
+    SpieleCsvSchreiben(std::cout, spiele);
+  } else {
+    SpieleSchreiben(std::cout, spiele);
+  }
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+}
+
+int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+  // The tournament before its first result, and a copy with the results.
+  CSpielplan vorher;
+  if (const int status = PlanLaden(optionen, vorher, false); status != 0) return status;
+  CSpielplan plan;
+  plan.KopieVon(vorher);
+  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  UnmoeglicheErgebnisseMelden(plan);
+  const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
+  if (spiele.empty()) {
+    Melden(
+        "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht 'ergebnisse.txt' oder "
+        "--ergebnisse DATEI.");
+    return 1;
+  }
+  if (optionen.csv) {
+    BewertungCsvSchreiben(std::cout, Bewerten(spiele));
+  } else {
+    BewertungSchreiben(std::cout, Bewerten(spiele));
+  }
+  if (!AusgabeGeschrieben()) return 1;
+
+  const std::vector<SWirklicheSpalte> wirklich = WirklicheSpalten(plan);
+  unsigned threads = optionen.threads;
+  if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+  CPrognose prognose(vorher);
+  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
+  prognose.LaufenInBloecken(optionen.bewertungsLaeufe, seed, threads);
+  const STabellenWertung wertung = TabelleWerten(prognose.Tabelle(), wirklich);
+  std::cout << '\n';
+  if (optionen.csv) {
+    TabellenWertungCsvSchreiben(std::cout, wertung);
+  } else {
+    TabellenWertungSchreiben(std::cout, wertung, seed);
+  }
+  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+}
+
+}  // namespace wm

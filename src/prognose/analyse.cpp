@@ -1,0 +1,163 @@
+// The two Monte-Carlo analyses of the plan: where a team finishes in one
+// group or tie, and who is likely to play in it.
+
+#include <iostream>
+
+#include "basis/auswahl.h"
+#include "basis/fortschritt.h"
+#include "basis/meldung.h"
+#include "basis/zufall.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+namespace wm {
+
+namespace {
+
+void MeldeUnbekannt(const std::string& name) {
+  Melden("Kein Spiel mit dem Namen '" + name + "' im Spielplan.");
+}
+
+double Prozent(std::int64_t zaehler, std::uint32_t laeufe) {
+  return static_cast<double>(zaehler) * 100 / static_cast<double>(laeufe);
+}
+
+void SortiereTally(std::vector<STeam>& liste) {
+  std::vector<STeam> arbeit;
+  AuswahlAbsteigend(liste.data(), liste.data() + liste.size(), arbeit,
+                    [](const STeam& t) { return t.zaehler; });
+}
+
+// Adds `team` to the tally list, or one more to its record if it has one.
+void Zaehle(std::vector<STeam>& liste, const STeam& team) {
+  for (STeam& eintrag : liste) {
+    if (eintrag.name == team.name) {
+      eintrag.zaehler += team.zaehler;
+      return;
+    }
+  }
+  liste.push_back(team);
+}
+
+}  // namespace
+
+std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t platz,
+                                          std::uint32_t laeufe, bool drucken) {
+  CGruppe* ziel = GetGruppe(name);
+  if (ziel == nullptr) {
+    MeldeUnbekannt(name);
+    return {};
+  }
+  if (platz < 1 || platz > ziel->AnzahlTeams()) {
+    Melden("Spiel '" + name + "' hat keinen Platz " + std::to_string(platz) +
+           ", nur die Plaetze 1 bis " + std::to_string(ziel->AnzahlTeams()) + ".");
+    return {};
+  }
+
+  for (CGruppe& gruppe : gruppen) gruppe.markiert = false;
+  markiereVorgaenger(ziel);
+  std::vector<CGruppe*> gespielt;
+  for (CGruppe& gruppe : gruppen) {
+    if (!gruppe.markiert) continue;
+    gruppe.ErstelleSpielplan();
+    gespielt.push_back(&gruppe);
+  }
+
+  // Tallies by team record: names are unique among the teams a schedule can
+  // reach, since every lookup by name gives the first team of that name.
+  std::vector<std::uint64_t> anzahl(teams.size(), 0);
+  std::vector<std::size_t> ersteAuftritte;
+  // The runs draw from the generator's supply directly; with scripted draws
+  // (tests) each entry draws through the generator object.
+  const bool skript = Zufall().SkriptAktiv();
+  CVorrat& vorrat = Zufall().Vorrat();
+  CFortschritt fortschritt(laeufe);
+  for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
+    fortschritt.Schritt();
+    for (CGruppe* gruppe : gespielt) {
+      if (skript) {
+        gruppe->Simulieren(false);
+      } else {
+        gruppe->SpieleStill(vorrat);
+      }
+    }
+    LaufEnde();
+    const STeam* team = ziel->GetLink(platz).GetTeam();
+    if (team == nullptr) continue;
+    const std::size_t index = TeamIndex(team);
+    if (anzahl[index]++ == 0) ersteAuftritte.push_back(index);
+  }
+  fortschritt.Ende();
+
+  std::vector<STeam> liste;
+  liste.reserve(ersteAuftritte.size() + 1);
+  for (std::size_t index : ersteAuftritte) {
+    liste.push_back(STeam{teams[index].name, 0, static_cast<std::int64_t>(anzahl[index])});
+  }
+
+  // Teams seen in fewer than half a percent of the runs go into "Sonstige".
+  STeam sonstige{"Sonstige", 0, 0};
+  for (std::size_t i = 0; i < liste.size();) {
+    if (200 * static_cast<std::uint64_t>(liste[i].zaehler) < laeufe) {
+      sonstige.zaehler += liste[i].zaehler;
+      liste[i] = liste.back();
+      liste.pop_back();
+    } else {
+      ++i;
+    }
+  }
+  if (sonstige.zaehler != 0) liste.push_back(sonstige);
+  SortiereTally(liste);
+
+  if (drucken) {
+    for (const STeam& eintrag : liste) {
+      std::cout << "    " << eintrag.name << ": " << Prozent(eintrag.zaehler, laeufe) << " Prozent"
+                << std::endl;
+    }
+  }
+  return liste;
+}
+
+void CSpielplan::Simulieren(const std::string& name, std::uint32_t laeufe) {
+  CGruppe* ziel = GetGruppe(name);
+  if (ziel == nullptr) {
+    MeldeUnbekannt(name);
+    return;
+  }
+  const std::int32_t anzahl = ziel->AnzahlTeams();
+  bool hatVerweise = false;
+  for (std::int32_t i = 1; i <= anzahl; ++i) hatVerweise |= ziel->GetLink(i).GetGruppe() != nullptr;
+  if (laeufe == 0 && hatVerweise) {
+    Melden("Bei 0 Berechnungen gibt es keine Wahrscheinlichkeiten.");
+    return;
+  }
+
+  std::cout << "Wahrscheinlichste Zusammensetzung:" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  std::vector<std::vector<STeam>> listen(static_cast<std::size_t>(anzahl));
+  for (std::int32_t i = 1; i <= anzahl; ++i) {
+    const CLink slot = ziel->GetLink(i);
+    if (slot.GetGruppe() == nullptr) continue;
+    std::vector<STeam>& liste = listen[i - 1];
+    liste = Simulieren(slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, false);
+    if (liste.empty()) continue;
+    const double prozent = static_cast<double>(liste[0].zaehler) / laeufe * 100;
+    std::cout << slot.Beschreibung() << ":" << liste[0].name << " mit " << prozent << " Prozent"
+              << std::endl;
+  }
+
+  std::cout << "Wahrscheinlichkeiten fuer alle Teams:" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  if (listen.empty()) return;
+  std::vector<STeam>& alle = listen[0];
+  for (std::size_t k = 1; k < listen.size(); ++k) {
+    for (const STeam& eintrag : listen[k]) Zaehle(alle, eintrag);
+  }
+  SortiereTally(alle);
+  for (const STeam& eintrag : alle) {
+    std::cout << eintrag.name << " mit " << Prozent(eintrag.zaehler, laeufe) << " Prozent"
+              << std::endl;
+  }
+}
+
+}  // namespace wm

@@ -1,0 +1,180 @@
+#ifndef WM_PROGNOSE_H
+#define WM_PROGNOSE_H
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "prognose/prognosedaten.h"
+#include "turnier/spielplan.h"
+
+namespace wm {
+
+// The engine of the forecast table: complete tournaments are played
+// silently, every group and tie of the schedule in its order, and for every
+// team of the schedule it is counted in how many of them it
+//   - won its group in the first group phase ("Gruppensieg"),
+//   - played a tie of each knockout stage (one column per stage, named as
+//     in the schedule display), and
+//   - won the title ("Titel": place 1 of the final).
+// The match for third place has no column: a team that plays it has reached
+// the semi-finals and no later stage, and the title goes to the winner of
+// the last tie that is not the match for third place.
+//
+// A schedule that is one league (EineLiga) has no knockout stage: its table
+// has the columns of a league instead, for a league of N teams
+//   - "Meister": place 1,
+//   - for N >= 6 "Platz 1-4" (places 1 to 4), "Platz N-2" (the play-off
+//     against relegation, "Platz 16" of eighteen) and "Platz N-1-N"
+//     (relegated, "Platz 17-18"),
+// each counted from the runs per team and place; beside them the points of
+// every run are added up per team, for the means "Punkte" and "Platz".
+//
+// Beside the table it counts, for the forecast page, each team's places in
+// every group and whether it went on from there, and the pairings of the
+// final. What it has counted it hands out as plain data (prognosedaten.h)
+// for the writers (tabelle.h, bericht.h).
+//
+// The runs of the batch mode are played in blocks of kBlock runs (the last
+// one shorter). Block b draws from its own generator, stream b of pcg32
+// seeded with the run's seed (`pcg32(seed, b)`), and starts from the
+// standing as loaded; so every block plays the same tournaments whoever
+// plays it, and the counts, whole numbers added up, depend only on the seed
+// and the number of runs: any number of threads gives the same results.
+// Whether the schedule is one league: exactly one entry, and that entry a
+// league. Only then does the forecast table have the columns of a league.
+bool EineLiga(const CSpielplan& plan);
+
+// A column of a league's table: its name and the places it counts.
+struct SLigaSpalte {
+  std::string name;
+  std::int32_t von = 1;
+  std::int32_t bis = 1;
+};
+// The columns of a league of n teams, as listed above.
+std::vector<SLigaSpalte> LigaSpalten(std::int32_t n);
+
+class CPrognose {
+ public:
+  static constexpr std::uint32_t kBlock = 1024;
+
+  // Works out the columns from the loaded schedule and builds every
+  // entry's fixtures once, from the current slot order.
+  explicit CPrognose(CSpielplan& plan);
+
+  // Plays `laeufe` further tournaments on the plan itself, one after the
+  // other, drawing from the run's generator (Zufall(), scripted draws
+  // included), and counts them. Shows its progress on a terminal (see
+  // CFortschritt).
+  void Laufen(std::uint32_t laeufe);
+
+  // Plays `laeufe` further tournaments in blocks as described above, on
+  // `threads` threads (1 to kThreadsMax; never more than there are blocks),
+  // each with a copy of the plan of its own, and counts them. The plan and
+  // the run's generator are left as they are. Shows the progress of all
+  // threads together on one line on a terminal (see CFortschritt). Memory
+  // grows with the threads, not with the runs. When `halt` is given and
+  // returns true, no further block is started: the blocks counted are then
+  // the first ones, whole, the same whatever the number of threads.
+  void LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsigned threads,
+                        bool (*halt)() = nullptr);
+  // Runs counted so far.
+  std::uint64_t Laeufe() const { return gesamt_.laeufe; }
+
+  // Every team that appears in the schedule, sorted by the share of titles,
+  // then of the last stage, and so on back to "Gruppensieg", then by name.
+  // A league's teams are sorted by their mean place, the better first, then
+  // by their points, the more first, then by name.
+  SPrognoseTabelle Tabelle() const;
+
+  // Every group (an entry of more than two slots) in schedule order, its
+  // rows every team that stood in it, sorted by the share of going on, then
+  // of place 1, 2, ..., then by name.
+  std::vector<SGruppenPrognose> Gruppen() const;
+
+  // The `hoechstens` most frequent pairings of the final, most frequent
+  // first, then by the teams' order in the ranking list. Within a pairing
+  // the team listed first in the ranking list stands first.
+  std::vector<SEndspiel> Endspiele(std::size_t hoechstens) const;
+
+ private:
+  // One place of one group or tie (by its position in the schedule) whose
+  // holder is counted in a column.
+  struct SZaehlstelle {
+    std::size_t eintrag;
+    std::int32_t platz;
+    std::size_t spalte;
+  };
+
+  // One place of a group, counted for the forecast page.
+  struct SGruppenPlatz {
+    std::size_t eintrag;  // its position in the schedule
+    std::size_t nummer;   // of the group in gruppen_
+    std::int32_t platz;
+    bool weiter;  // a later entry refers to it
+  };
+
+  // What one player of runs has counted. Per column and team: runs
+  // counted, and the latest run that counted, so that a team meeting one
+  // stage twice in a run is counted once. For the forecast page, by the rows
+  // of teams_: per group place and team the runs with that team there (group
+  // places as in gruppenPlaetze_); per group and team the runs in which the
+  // team went on from it, all of them and as one of the best thirds; per
+  // pair of teams the finals between them (the lower row first). Of a
+  // league, per team the points of all its runs.
+  struct SZaehlung {
+    std::vector<std::uint64_t> anzahl;
+    std::vector<std::uint64_t> zuletzt;
+    std::vector<std::uint64_t> platz;
+    std::vector<std::uint64_t> weiter;
+    std::vector<std::uint64_t> dritter;
+    std::vector<std::uint64_t> endspiel;
+    std::vector<std::uint64_t> punkte;
+    std::uint64_t laeufe = 0;
+  };
+
+  // The table of a league, from the counts of its places and points.
+  SPrognoseTabelle LigaTabelle(SPrognoseTabelle tabelle) const;
+  // A tally of nothing yet, of the sizes for this schedule.
+  SZaehlung LeereZaehlung() const;
+  // Counts the run just played on the entries `eintraege` (those of the plan
+  // or of a copy of it, in schedule order) as run number `z.laeufe` of `z`.
+  void Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan, SZaehlung& z) const;
+
+  CSpielplan& plan_;
+  std::vector<CGruppe*> eintraege_;  // all of them, in schedule order
+  std::vector<std::string> spalten_;
+  std::vector<SZaehlstelle> stellen_;
+  std::vector<std::size_t> teams_;  // indices of the schedule's teams
+  std::size_t anzahlTeams_;
+  // For the forecast page: every place of every group, in schedule order,
+  // a group's places one after the other; the groups; the row of every team
+  // of the ranking list; the final's position in the schedule, if any.
+  std::vector<SGruppenPlatz> gruppenPlaetze_;
+  // A ranking of third-placed teams across groups: its position in the
+  // schedule, how many of it go on, and the group places its slots name.
+  struct SDrittenHerkunft {
+    std::size_t eintrag;  // of the group, in the schedule
+    std::size_t nummer;   // of the group in gruppen_
+    std::int32_t platz;
+  };
+  struct SDrittenWertung {
+    std::size_t eintrag;
+    std::int32_t weiter;
+    std::vector<SDrittenHerkunft> herkunft;
+  };
+  std::vector<SDrittenWertung> dritten_;
+  std::vector<const CGruppe*> gruppen_;
+  std::vector<std::size_t> zeileVonTeam_;
+  // A league (EineLiga): the places of each column, first to last.
+  bool liga_ = false;
+  std::vector<std::pair<std::int32_t, std::int32_t>> ligaSpalten_;
+  bool mitFinale_ = false;
+  std::size_t finale_ = 0;
+  SZaehlung gesamt_;
+};
+
+}  // namespace wm
+
+#endif  // WM_PROGNOSE_H

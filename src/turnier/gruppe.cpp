@@ -1,0 +1,197 @@
+#include "turnier/gruppe.h"
+
+#include <string>
+#include <utility>
+
+#include "basis/team.h"
+#include "basis/zufall.h"
+#include "turnier/spiel.h"
+
+namespace wm {
+
+// --- Slots that name a place ------------------------------------------------
+//
+// Defined here rather than with the slot itself: both read the group or tie
+// that the slot names. Following a place stays in the same file as the
+// silent play, which it is part of.
+
+STeam* CLink::Verfolge() {
+  // Follow the chain of places through the current standings; every chain
+  // ends at a team named directly, since references only point backwards.
+  const CGruppe* gruppe = gruppe_;
+  std::int32_t platz = platz_;
+  for (;;) {
+    if (platz < 1 || platz > gruppe->AnzahlTeams()) {
+      team_ = nullptr;
+      break;
+    }
+    const CLink& slot = gruppe->Slot(platz);
+    if (slot.gruppe_ == nullptr) {
+      team_ = slot.team_;
+      break;
+    }
+    gruppe = slot.gruppe_;
+    platz = slot.platz_;
+  }
+  return team_;
+}
+
+namespace {
+
+const char* PlatzWort(std::int32_t platz) {
+  static const char* const kWorte[] = {"Erster ",   "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
+                                       "Sechster ", "Siebter ", "Achter ",  "Neunter ", "Zehnter "};
+  if (platz >= 1 && platz <= 10) return kWorte[platz - 1];
+  return "sonst. Platzierung ";
+}
+
+}  // namespace
+
+std::string CLink::Beschreibung() const {
+  if (gruppe_ != nullptr) return PlatzWort(platz_) + gruppe_->GetName();
+  if (team_ != nullptr) return team_->name;
+  return std::string();
+}
+
+// --- The group or tie --------------------------------------------------------
+
+CGruppe::CGruppe() = default;
+CGruppe::CGruppe(const CGruppe&) = default;
+CGruppe& CGruppe::operator=(const CGruppe&) = default;
+CGruppe::~CGruppe() = default;
+
+void CGruppe::SetName(std::string name, std::int32_t phase) {
+  name_ = std::move(name);
+  phase_ = phase;
+}
+
+void CGruppe::LigaSetzen(bool liga, std::vector<SPartie> partien) {
+  liga_ = liga;
+  partien_ = std::move(partien);
+  ligaSlots_ = IstLiga() ? links_ : std::vector<CLink>{};
+}
+
+void CGruppe::ErstelleSpielplan() {
+  spiele_.clear();
+  if (IstDritte()) return;  // plays no match
+  if (IstLiga()) {
+    ErstelleLigaSpielplan();
+    return;
+  }
+  const int n = AnzahlTeams();
+  const bool ko = n == 2;
+  for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
+  stillBereit_ = n >= 2 && n <= kStillSlots;
+  // Named teams never change; a team named twice rules the short way out.
+  // Such slots differ in their team and number only.
+  stillDirekt_ = stillBereit_;
+  for (int i = 0; i < n && stillDirekt_; ++i) {
+    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr &&
+                   links_[i].platz_ == links_[0].platz_;
+    for (int k = 0; k < i && stillDirekt_; ++k) stillDirekt_ = links_[k].team_ != links_[i].team_;
+  }
+  for (int i = 0; i + 1 < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      spiele_.emplace_back();
+      spiele_.back().SetLinks(links_[i], links_[j], ko);
+    }
+  }
+}
+
+void CGruppe::ErstelleLigaSpielplan() {
+  // Home and away are fixed by the file, whatever the latest standing was.
+  links_ = ligaSlots_;
+  const int n = AnzahlTeams();
+  for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
+  stillBereit_ = false;
+  stillDirekt_ = false;
+  auto partie = [this](int heim, int gast) {
+    spiele_.emplace_back();
+    spiele_.back().SetLinks(links_[heim], links_[gast], false, heimvorteil_);
+  };
+  if (!partien_.empty()) {
+    for (const SPartie& p : partien_) partie(p.heim, p.gast);
+  } else {
+    for (int runde = 0; runde < 2; ++runde) {
+      for (int i = 0; i + 1 < n; ++i) {
+        for (int j = i + 1; j < n; ++j) runde == 0 ? partie(i, j) : partie(j, i);
+      }
+    }
+  }
+  // The ranking's view of the fixtures, made once here so that a run
+  // allocates nothing.
+  ligaDaten_.assign(4 * spiele_.size(), 0);
+  heimGegen_.assign(static_cast<std::size_t>(n), 0);
+  for (std::size_t f = 0; f < spiele_.size(); ++f) {
+    const int heim = spiele_[f].Link1().nummer_;
+    const int gast = spiele_[f].Link2().nummer_;
+    ligaDaten_[4 * f] = heim;
+    ligaDaten_[4 * f + 1] = gast;
+    if (gast < 32) heimGegen_[static_cast<std::size_t>(heim)] |= 1u << gast;
+  }
+}
+
+template <class Ziehe>
+void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
+  // One call of Spielen only, so that the compiler builds it in here and
+  // the generator stays in registers across the whole group.
+  const bool mitBekannten = !bekannt_.empty();
+  std::size_t gesetzt = 0;
+  for (CSpiel& spiel : spiele_) {
+    if (mitBekannten && spiel.Setzen(bekannt_, !IstLiga())) [[unlikely]] {
+      ++gesetzt;
+      continue;
+    }
+    spiel.Spielen(ziehe);
+  }
+  if (gesetzt < bekannt_.size()) verfehlt_ = true;
+}
+
+void CGruppe::Simulieren(bool drucken) {
+  if (IstDritte()) {
+    DritteSpielen(drucken);
+    return;
+  }
+  if (!drucken && !Zufall().SkriptAktiv()) {
+    SpieleStill(Zufall().Vorrat());
+    return;
+  }
+  // Printed, or with scripted draws: every draw through the generator
+  // object, and the general ranking. All fixtures in one batch of draws;
+  // the lines are printed afterwards, in the same order and with the same
+  // text as match by match.
+  Zufall().Ziehungen([this](auto ziehe) { SpieleBegegnungen(ziehe); });
+  if (drucken) {
+    for (const CSpiel& spiel : spiele_) spiel.Drucken();
+  }
+  if (!SlotsAufloesen()) return;
+  if (nachRegeln_ && (AnzahlTeams() > 2 || IstLiga())) {
+    bool gewertet = false;
+    Zufall().Ziehungen([&](auto ziehe) { gewertet = RegelnRangieren(drucken, ZiehungVon(ziehe)); });
+    if (gewertet) return;
+  }
+  Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+}
+
+void CGruppe::SpieleStill(CVorrat& vorrat) {
+  if (IstDritte()) [[unlikely]] {
+    DritteStill(vorrat);
+    return;
+  }
+  CZieher ziehe = vorrat.Zieher();
+  SpieleBegegnungen(ziehe);
+  vorrat.Zurueck(ziehe);
+  RangiereStill(vorrat);
+}
+
+bool CGruppe::SlotsAufloesen() {
+  // Resolve every slot once; nothing the ranking does changes whom a slot of
+  // this entry stands for, since references only point to earlier entries.
+  if (links_.empty()) return false;
+  for (CLink& link : links_) {
+    if (link.GetTeam() == nullptr) return false;  // the schedule reader fills every slot
+  }
+  return true;
+}
+
+}  // namespace wm

@@ -1,0 +1,294 @@
+#ifndef WM_GRUPPE_H
+#define WM_GRUPPE_H
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "basis/team.h"
+#include "basis/zufall.h"
+#include "turnier/drittedaten.h"
+#include "turnier/link.h"
+#include "turnier/spiel.h"
+#include "wertung/regeln.h"
+#include "wertung/regelweg.h"
+
+namespace wm {
+
+// One fixture of a league: the slot numbers of the home and the away side
+// (in the order of the file) and the matchday, 0 when none was given.
+struct SPartie {
+  int heim = 0;
+  int gast = 0;
+  std::int32_t spieltag = 0;
+  bool operator==(const SPartie&) const = default;
+};
+
+// One group or one knockout tie: a name, a phase number, the slots in their
+// current order and the fixtures between them. The slot order is the
+// standing: every ranking reorders it, and place references read it. An
+// entry with two slots is a tie; its single match must produce a winner,
+// who then stands first.
+//
+// An entry may instead be a ranking of places across groups ("<dritte",
+// see SDritte): it has no fixtures, and playing it ranks the teams of its
+// slots by their records in the entries they come from.
+//
+// The members are defined in four files: the fixtures and the play in
+// gruppe.cpp, the documented ranking (Sortiere, isort) in rangliste.cpp, the
+// silent ranking of the analyses' runs (RangiereStill and its short ways) in
+// rangstill.cpp, and the ranking across groups in dritte.cpp.
+class CGruppe {
+ public:
+  CGruppe();
+  CGruppe(const CGruppe&);
+  CGruppe& operator=(const CGruppe&);
+  ~CGruppe();
+
+  void SetName(std::string name, std::int32_t phase);
+  void AddLink(CLink link) {
+    link.nummer_ = -1;
+    links_.push_back(link);
+    stillBereit_ = false;
+    stillDirekt_ = false;
+  }
+  // A copy of the slot at place k (1-based) of the current order.
+  CLink GetLink(std::int32_t platz) const { return links_[platz - 1]; }
+  // The same slot, without a copy.
+  const CLink& Slot(std::int32_t platz) const { return links_[platz - 1]; }
+  std::int32_t AnzahlTeams() const { return static_cast<std::int32_t>(links_.size()); }
+  std::string GetName() const { return name_; }
+  const std::string& Name() const { return name_; }
+  std::int32_t GetPhase() const { return phase_; }
+
+  // Rebuilds the fixtures from the current slot order: every pair (i, j)
+  // with i before j, knockout matches when there are exactly two slots. A
+  // league first puts its slots back into the order of the file and builds
+  // its own fixtures (see LigaSetzen).
+  void ErstelleSpielplan();
+
+  // Makes this group a league. Call after the last AddLink: the slots keep
+  // the order they have then (the order of the file). `partien` are the
+  // fixtures, home side first, as slot numbers in that order; without any,
+  // a group given as a league (`liga`) plays every pair (i, j), i before j,
+  // with i at home, then every return match with j at home.
+  void LigaSetzen(bool liga, std::vector<SPartie> partien);
+  // A "<liga" group or a group with listed fixtures: its fixtures have a
+  // home side (side 1) and no knockout match.
+  bool IstLiga() const { return liga_ || !partien_.empty(); }
+  const std::vector<SPartie>& Partien() const { return partien_; }
+  // A league's slots in the order of the file.
+  const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
+  // The number of matches this group or tie plays.
+  std::size_t AnzahlSpiele() const {
+    const std::size_t n = links_.size();
+    if (IstDritte()) return 0;
+    if (!partien_.empty()) return partien_.size();
+    return liga_ ? n * (n - 1) : n * (n - 1) / 2;
+  }
+  // Whether a league has a fixture with the team of home slot `heim` at
+  // home against the team of slot `gast` (0-based, in the order of the
+  // file).
+  bool HatPartie(int heim, int gast) const {
+    if (partien_.empty()) return heim != gast;
+    for (const SPartie& p : partien_) {
+      if (p.heim == heim && p.gast == gast) return true;
+    }
+    return false;
+  }
+  // Ranking points added to the home side's difference in every match of
+  // this group that has a home side; 0 by default.
+  void SetHeimvorteil(std::int32_t punkte) { heimvorteil_ = punkte; }
+  std::int32_t Heimvorteil() const { return heimvorteil_; }
+  const std::vector<CSpiel>& Spiele() const { return spiele_; }
+
+  // Plays every fixture, then ranks all slots. Prints the match lines and the
+  // intermediate rankings when `drucken` is set; the draws and the result do
+  // not depend on it.
+  void Simulieren(bool drucken);
+  // The same silent play (Simulieren(false)) drawing from `vorrat`, for the
+  // analyses' runs. REQUIRES: `vorrat` is the calling thread's
+  // Zufall().Vorrat() and no script is pending: where the ranking goes the
+  // general way, it draws through Zufall(). So plays on different threads
+  // never meet.
+  void SpieleStill(CVorrat& vorrat);
+  // Ranks positions erster..letzter (0-based, inclusive) by criterion
+  // `kriterium`, and every run still level by the criteria after it.
+  void Sortiere(int erster, int letzter, int kriterium, bool drucken);
+  // Orders positions erster..letzter by descending key; see rangliste.cpp for
+  // the exact order of equal keys.
+  void isort(int erster, int letzter);
+
+  // Known results of this entry's matches: a match between the two teams
+  // of one of them takes its score instead of being played, and takes no
+  // draw; in a league only the match with team1 at home. Add them before
+  // the first play.
+  void AddBekannt(const SBekannt& bekannt) { bekannt_.push_back(bekannt); }
+  const std::vector<SBekannt>& Bekannt() const { return bekannt_; }
+  // Whether a play since the last call left one of them unused, because its
+  // two teams did not meet here; clears the mark.
+  bool Verfehlt() {
+    const bool verfehlt = verfehlt_;
+    verfehlt_ = false;
+    return verfehlt;
+  }
+  // Whether the two teams of `bekannt` met in a match of the latest play;
+  // in a league, with team1 at home.
+  bool Getroffen(const SBekannt& bekannt) const {
+    for (const CSpiel& spiel : spiele_) {
+      if (IstLiga() ? spiel.Link1().Aufgeloest() == bekannt.team1 &&
+                          spiel.Link2().Aufgeloest() == bekannt.team2
+                    : spiel.DabeiVon(bekannt.team1) && spiel.DabeiVon(bekannt.team2)) {
+        return true;
+      }
+    }
+    return false;
+  }
+  // Makes this entry a ranking across groups. Call after the last AddLink:
+  // the slots keep the order they have then as SDritte::slots, and the
+  // entry gets no fixtures.
+  void SetDritte(SDritte wertung);
+  bool IstDritte() const { return dritte_.has_value(); }
+  // The ranking's data; null for a group or tie.
+  const SDritte* Dritte() const { return dritte_ ? &*dritte_ : nullptr; }
+  // Of the latest play of a ranking across groups: the slots (indices into
+  // SDritte::slots) in ranking order, before the allocation table placed
+  // the qualifiers; and the number of the table's row that placed them, 0
+  // without a table, -1 when the table has no row for their set (they then
+  // stand in ranking order).
+  const std::vector<int>& Rangfolge() const { return rangfolge_; }
+  std::int32_t ZeileZuletzt() const { return zeileZuletzt_; }
+  // Of the same play: whether a lot decided between a slot that went
+  // through and one that did not. Without that, which teams go through did
+  // not depend on any draw.
+  bool LosUeberSchnitt() const { return losUeberSchnitt_; }
+  // For a slot of a ranking across groups: the entry whose fixtures give the
+  // record of its team (for a place of another such ranking, the entry the
+  // team came from there); null for a slot that names a team.
+  // `platz` is set to the place in that entry.
+  static const CGruppe* Herkunft(const CLink& slot, std::int32_t& platz);
+  // A team's points, goal difference and goals over the fixtures of
+  // `quelle` as last played.
+  static SBilanz BilanzIn(const CGruppe& quelle, const STeam* team);
+  // The same for the team now at `platz` of `quelle`.
+  static SBilanz BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz);
+
+  // The rules this group or ranking across groups is ranked by; the
+  // documented ranking unless set. A tie always puts its winner first.
+  void SetRegeln(SRegeln regeln) {
+    nachRegeln_ = !regeln.dokumentiert;
+    regeln_ = std::move(regeln);
+    weg_ = RegelWeg(regeln_);
+  }
+  const SRegeln& Regeln() const { return regeln_; }
+  // What the simulation cannot decide, entered for this entry's teams:
+  // fair-play figures and an order, used only where a tie reaches their
+  // criterion. Those given replace the ones entered before.
+  void AddFakten(const SFakten& fakten);
+  const SFakten& Fakten() const { return fakten_; }
+
+  bool markiert = false;
+
+  // The silent ranking (RangiereStill) goes the short way for entries of up
+  // to this many slots.
+  static constexpr int kStillSlots = 8;
+
+ private:
+  void DruckeZwischenstand(int kriterium) const;
+  // The fixtures of a league (ErstelleSpielplan).
+  void ErstelleLigaSpielplan();
+  // Plays every fixture, taking known results where they fit.
+  template <class Ziehe>
+  void SpieleBegegnungen(Ziehe& ziehe);
+  // Ranks all slots after a silent play, with the same result as resolving
+  // them and Sortiere(0, last, 0, false), drawing from `vorrat` (as for
+  // SpieleStill). Goes the short way where it can.
+  void RangiereStill(CVorrat& vorrat);
+  // Resolves every slot; false when one resolves to no team.
+  bool SlotsAufloesen();
+  // The short ways for a tie, for four slots that name four different
+  // teams, and for any other entry. Those that return false could not rank
+  // the entry and have changed nothing but keys.
+  bool RangStillZwei();
+  void RangStillVier(CVorrat& vorrat);
+  bool RangStillTafel(CVorrat& vorrat);
+  // Plays a ranking across groups: printed or with scripted draws through
+  // the generator object, like a group; or silently drawing from `vorrat`.
+  void DritteSpielen(bool drucken);
+  void DritteStill(CVorrat& vorrat);
+  template <class Ziehe>
+  void DritteWerten(Ziehe& ziehe);
+  template <class Ziehe>
+  void Losen(int anfang, int ende, Ziehe& ziehe);
+  void DruckeDritte() const;
+  // ", 1 Sieg, Strafpunkte 6" ...: the team's figures for the criteria of
+  // the rule set after goals, as far as it has them.
+  std::string WeitereKriterien(const CGruppe& quelle, const STeam* team) const;
+  // Ranks a group of more than two slots by its rule set (regelgruppe.cpp),
+  // printing when `drucken` is set. False when it could not (fixtures not
+  // built, a slot without a team); nothing has changed then.
+  bool RegelnRangieren(bool drucken, SZiehung ziehe);
+  // RegelnRangieren for a league (ligawertung.cpp): its records from its
+  // fixtures as they are; silently, a league whose leading criteria are
+  // figures of the matches is ranked by them in one go.
+  bool LigaRangieren(bool drucken, SZiehung ziehe);
+  // The silent documented ranking of a league (ligawertung.cpp): the points
+  // of every club in one pass over the fixtures, then as Sortiere; false,
+  // having changed nothing, when a club stands in two slots.
+  bool LigaStill();
+  // Ranks the slots of a ranking across groups by its rule set; fills
+  // rangfolge_ from the records in bilanzen_. With `ab` > 0, rangfolge_
+  // holds them ranked by the criteria before number `ab` already, which are
+  // no direct ones, and bit p of `gleich` marks positions p and p + 1 still
+  // level: only those runs are ranked, by the criteria from `ab` on.
+  void DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab);
+
+  std::int32_t phase_ = 0;
+  std::string name_;
+  bool liga_ = false;
+  std::vector<SPartie> partien_;
+  std::vector<CLink> ligaSlots_;
+  std::int32_t heimvorteil_ = 0;
+  // Of a league, set when its fixtures are built: for each fixture the
+  // slot numbers of both sides and (after a play) their goals; for each
+  // slot the slots it meets at home, as bits.
+  std::vector<std::int32_t> ligaDaten_;
+  std::vector<std::uint32_t> heimGegen_;
+  std::vector<CLink> links_;
+  std::vector<CSpiel> spiele_;
+  std::vector<SBekannt> bekannt_;
+  bool verfehlt_ = false;
+  SRegeln regeln_ = StandardRegeln();
+  bool nachRegeln_ = false;  // ranked by regeln_, not the documented ranking
+  SRegelWeg weg_;            // the short ways regeln_ allows
+  SFakten fakten_;
+  // Set by ErstelleSpielplan when the fixtures are every pair of the current
+  // slots, numbered, and few enough for RangStill; cleared by AddLink.
+  bool stillBereit_ = false;
+  // Also set when every slot names a team directly, each a different one.
+  bool stillDirekt_ = false;
+  // Of a ranking across groups: its data, and the working memory of its
+  // play (the ranking order, each slot's record and lot, the placed
+  // qualifiers), sized once by SetDritte.
+  std::optional<SDritte> dritte_;
+  std::vector<int> rangfolge_;
+  std::vector<SBilanz> bilanzen_;
+  std::vector<std::int32_t> schluesselDritte_;
+  std::vector<std::int64_t> rangpunkte_;
+  std::vector<std::int64_t> lose_;
+  std::vector<int> plaetze_;
+  std::int32_t zeileZuletzt_ = 0;
+  bool losUeberSchnitt_ = false;
+  // Working memory of the ranking, kept so that a run allocates nothing.
+  std::vector<CLink> arbeit_;
+  std::vector<std::int64_t> schluessel_;
+  std::vector<STeam*> teams_;
+  std::vector<std::int64_t> summen_;
+};
+
+}  // namespace wm
+
+#endif  // WM_GRUPPE_H

@@ -1,0 +1,295 @@
+#include "turnier/spielplan.h"
+
+#include <iostream>
+#include <limits>
+
+#include "basis/meldung.h"
+#include "turnier/spiel.h"
+
+namespace wm {
+
+CSpielplan::CSpielplan() {
+  teams.reserve(200);
+}
+
+void CSpielplan::KopieVon(const CSpielplan& vorlage) {
+  teams = vorlage.teams;
+  gruppen.clear();
+  for (const CGruppe& alt : vorlage.gruppen) {
+    CGruppe neu;
+    neu.SetName(alt.Name(), alt.GetPhase());
+    gruppen.push_back(std::move(neu));
+  }
+  // The position of a referenced entry in the list; references point
+  // backwards only, but any entry of the list will do here.
+  auto index = [&vorlage](const CGruppe* gruppe) {
+    std::size_t i = 0;
+    while (i < vorlage.gruppen.size() && &vorlage.gruppen[i] != gruppe) ++i;
+    return i;
+  };
+  for (std::size_t g = 0; g < vorlage.gruppen.size(); ++g) {
+    const CGruppe& alt = vorlage.gruppen[g];
+    // A ranking across groups starts every play from its slots in the order
+    // of the file, and keeps its data beside them.
+    // So does a league, whose fixtures name its slots in that order.
+    const SDritte* dritte = alt.Dritte();
+    const std::vector<CLink>* datei = dritte != nullptr ? &dritte->slots
+                                      : alt.IstLiga()   ? &alt.LigaSlots()
+                                                        : nullptr;
+    for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
+      const CLink& slot =
+          datei != nullptr ? (*datei)[static_cast<std::size_t>(platz - 1)] : alt.Slot(platz);
+      CLink kopie;
+      if (slot.GetGruppe() != nullptr) {
+        const std::size_t i = index(slot.GetGruppe());
+        if (i < gruppen.size()) kopie.Init(&gruppen[i], slot.GetPlatz());
+      } else if (slot.Aufgeloest() != nullptr) {
+        kopie.Init(&teams[vorlage.TeamIndex(slot.Aufgeloest())]);
+      }
+      gruppen[g].AddLink(kopie);
+    }
+    if (dritte != nullptr) {
+      SDritte wertung = *dritte;
+      for (const CGruppe*& herkunft : wertung.herkunft) herkunft = &gruppen[index(herkunft)];
+      gruppen[g].SetDritte(std::move(wertung));
+    }
+    if (alt.IstLiga()) gruppen[g].LigaSetzen(true, alt.Partien());
+    gruppen[g].SetHeimvorteil(alt.Heimvorteil());
+    gruppen[g].SetRegeln(alt.Regeln());
+    SFakten fakten = alt.Fakten();
+    for (auto& [team, wert] : fakten.fairplay) team = &teams[vorlage.TeamIndex(team)];
+    for (const STeam*& team : fakten.reihenfolge) team = &teams[vorlage.TeamIndex(team)];
+    gruppen[g].AddFakten(fakten);
+    for (const SBekannt& bekannt : alt.Bekannt()) {
+      ErgebnisEintragen(gruppen[g], {&teams[vorlage.TeamIndex(bekannt.team1)],
+                                     &teams[vorlage.TeamIndex(bekannt.team2)], bekannt.stand});
+    }
+  }
+}
+
+// --- Teams ---------------------------------------------------------------
+
+void CSpielplan::AddTeam(STeam team) {
+  if (!gruppen.empty()) {
+    // Groups hold addresses of teams; the list must not move any more.
+    Melden("Mannschaft '" + team.name + "' nicht aufgenommen: der Spielplan ist schon geladen.");
+    return;
+  }
+  teams.push_back(std::move(team));
+}
+
+STeam* CSpielplan::GetTeam(const std::string& name) {
+  for (STeam& team : teams) {
+    if (team.name == name) return &team;
+  }
+  return nullptr;
+}
+
+void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent) {
+  STeam* team = GetTeam(name);
+  if (team == nullptr) return;
+  const std::int64_t neu = std::int64_t{team->punkte} * prozent / 100;
+  if (neu < std::numeric_limits<std::int32_t>::min() ||
+      neu > std::numeric_limits<std::int32_t>::max()) {
+    Melden("Faktor " + std::to_string(prozent) + " fuer " + team->name +
+           " nicht angewendet: die Punktzahl waere zu gross.");
+    return;
+  }
+  std::cout << team->name << ": " << team->punkte << " -> ";
+  team->punkte = static_cast<std::int32_t>(neu);
+  std::cout << team->punkte << std::endl;
+}
+
+void CSpielplan::WRListeAnzeigen() const {
+  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
+    std::cout << "Punkteskala: " << CSpiel::Skala() << " Prozent" << std::endl;
+  }
+  for (const STeam& team : teams)
+    std::cout << team.name << ": " << team.punkte << " Pkt." << std::endl;
+}
+
+// --- Groups and ties -------------------------------------------------------
+
+void CSpielplan::AddGruppe(CGruppe gruppe) {
+  gruppen.push_back(std::move(gruppe));
+}
+
+CGruppe* CSpielplan::GetGruppe(const std::string& name) {
+  for (CGruppe& gruppe : gruppen) {
+    if (gruppe.Name() == name) return &gruppe;
+  }
+  return nullptr;
+}
+
+void CSpielplan::markiereVorgaenger(CGruppe* gruppe) {
+  // Walks the feeders with a list of its own instead of recursing, and visits
+  // each entry once: a deep or densely linked schedule can neither exhaust
+  // the stack nor take exponential time. The marks are the same.
+  std::vector<CGruppe*> offen{gruppe};
+  while (!offen.empty()) {
+    CGruppe* g = offen.back();
+    offen.pop_back();
+    if (g->markiert) continue;
+    g->markiert = true;
+    for (std::int32_t i = 1; i <= g->AnzahlTeams(); ++i) {
+      CGruppe* vorgaenger = g->GetLink(i).GetGruppe();
+      if (vorgaenger != nullptr && !vorgaenger->markiert) offen.push_back(vorgaenger);
+    }
+  }
+}
+
+// --- Display -------------------------------------------------------------
+
+std::string CSpielplan::GetWortVonGrad(std::int32_t phase) {
+  switch (phase) {
+    case 16:
+      return "Sechzehntelfinale";
+    case 8:
+      return "Achtelfinale";
+    case 4:
+      return "Viertelfinale";
+    case 3:
+      return "Spiel um Platz Drei";
+    case 2:
+      return "Halbfinale";
+    case 1:
+      return "Finale";
+    default:
+      return "Runde " + std::to_string(phase);
+  }
+}
+
+namespace {
+
+// Of a league: its home advantage when set, and that the home side is
+// named first.
+void LigaAngaben(const CGruppe& gruppe) {
+  if (!gruppe.IstLiga()) return;
+  std::cout << gruppe.AnzahlSpiele() << " Spiele, die Heimmannschaft zuerst";
+  if (gruppe.Heimvorteil() != 0) std::cout << ", Heimvorteil " << gruppe.Heimvorteil() << " Punkte";
+  std::cout << std::endl;
+}
+
+void DruckeStufe(std::int32_t phase) {
+  const std::string stufe = CSpielplan::GetWortVonGrad(phase);
+  std::cout << std::endl << stufe << ":" << std::endl;
+  std::cout << std::string(stufe.size() + 1, '~') << std::endl;
+}
+
+}  // namespace
+
+void CSpielplan::Anzeigen() const {
+  std::cout << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
+  std::int32_t phase = 0;
+  for (const CGruppe& gruppe : gruppen) {
+    if (gruppe.IstDritte()) {
+      // Stands outside the stages: it neither prints nor changes a heading.
+      const SDritte& wertung = *gruppe.Dritte();
+      std::cout << std::endl
+                << "Wertung " << gruppe.GetName() << ": die besten " << wertung.weiter
+                << " kommen weiter" << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      for (const CLink& slot : wertung.slots) std::cout << slot.Beschreibung() << std::endl;
+      if (wertung.zeilen.empty()) {
+        std::cout << "Ohne Zuordnung: die Plaetze folgen der Rangfolge." << std::endl;
+      } else {
+        std::cout << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
+                  << " der Zuordnung" << std::endl;
+      }
+    } else if (gruppe.AnzahlTeams() >= 3 || gruppe.IstLiga()) {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+      }
+      std::cout << std::endl
+                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe);
+      for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
+        std::cout << gruppe.GetLink(i).Beschreibung() << std::endl;
+      }
+    } else {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        DruckeStufe(phase);
+      }
+      // The reader refuses entries with fewer than two slots; should one
+      // exist all the same, its missing slots are shown empty.
+      std::cout << gruppe.GetName() << ": "
+                << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
+                << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "") << std::endl;
+    }
+  }
+}
+
+// --- One printed tournament ------------------------------------------------
+
+void CSpielplan::Simulieren() {
+  std::cout << std::endl << "Einmalige Simulation der WM" << std::endl;
+  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  std::int32_t phase = 0;
+  for (CGruppe& gruppe : gruppen) {
+    if (gruppe.IstDritte()) {
+      // Prints its ranking and the row of the allocation table it used;
+      // no stage heading.
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+    } else if (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+      }
+      std::cout << std::endl
+                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;
+      std::cout << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe);
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+      std::cout << std::endl << "Rangliste:" << std::endl;
+      for (std::int32_t j = 1; j <= gruppe.AnzahlTeams(); ++j) {
+        const STeam* team = gruppe.GetLink(j).GetTeam();
+        std::cout << "  " << j << ". " << (team ? team->name : std::string()) << std::endl;
+      }
+    } else {
+      if (gruppe.GetPhase() != phase) {
+        phase = gruppe.GetPhase();
+        DruckeStufe(phase);
+      }
+      gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(true);
+    }
+  }
+  LaufEnde();
+}
+
+void CSpielplan::ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt) {
+  if (gruppe.Bekannt().empty()) mitErgebnis_.push_back(&gruppe);
+  gruppe.AddBekannt(bekannt);
+  ++anzahlErgebnisse_;
+}
+
+void CSpielplan::LaufZaehlen() {
+  bool verfehlt = false;
+  for (CGruppe* gruppe : mitErgebnis_) verfehlt |= gruppe->Verfehlt();
+  ++verfehlt_.laeufe;
+  verfehlt_.verfehlt += verfehlt;
+  if (!verfehlt) return;
+  // Rare: which of them were not used.
+  verfehlt_.je.resize(anzahlErgebnisse_);
+  std::size_t nummer = 0;
+  for (const CGruppe& gruppe : gruppen) {
+    for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      if (nummer < verfehlt_.je.size() && !gruppe.Getroffen(bekannt)) ++verfehlt_.je[nummer];
+      ++nummer;
+    }
+  }
+}
+
+CSpielplan::SVerfehlt CSpielplan::VerfehlteLaeufe() {
+  const SVerfehlt gezaehlt = verfehlt_;
+  verfehlt_ = SVerfehlt{};
+  return gezaehlt;
+}
+
+}  // namespace wm

@@ -1,0 +1,124 @@
+#ifndef WM_SPIELPLAN_H
+#define WM_SPIELPLAN_H
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "basis/team.h"
+#include "turnier/gruppe.h"
+
+namespace wm {
+
+// The tournament plan: all teams in the order of the ranking list and all
+// groups and knockout ties in the order of the schedule. It owns both for
+// the whole run. Slot references hold raw addresses into both lists, so no
+// entry ever moves: all teams are added before the schedule is read, and the
+// groups and ties live in a deque, which never moves an entry it appends.
+class CSpielplan {
+ public:
+  CSpielplan();
+  CSpielplan(const CSpielplan&) = delete;
+  CSpielplan& operator=(const CSpielplan&) = delete;
+
+  // Makes this plan, which must be empty, a copy of `vorlage` that shares
+  // nothing with it: the same teams in the same order, the same groups and
+  // ties with their slots in their current order, every reference pointing
+  // into this plan's own lists, the known results with them. Fixtures are
+  // not copied; ErstelleSpielplan builds them. Copies can be played at the
+  // same time as the original.
+  void KopieVon(const CSpielplan& vorlage);
+
+  // Teams.
+  void AddTeam(STeam team);
+  // The first team of exactly this name, or null.
+  STeam* GetTeam(const std::string& name);
+  // Scales one team's points to `prozent` percent (truncated toward zero)
+  // and prints "<name>: <alt> -> <neu>". An unknown name does nothing. A
+  // result outside the 32-bit range is refused with a message on stderr.
+  void AendereTeam(const std::string& name, std::int32_t prozent);
+  // Prints every team as "<name>: <punkte> Pkt.".
+  void WRListeAnzeigen() const;
+  const std::vector<STeam>& Teams() const { return teams; }
+
+  // Groups and ties.
+  void AddGruppe(CGruppe gruppe);
+  // The first group or tie of exactly this name, or null.
+  CGruppe* GetGruppe(const std::string& name);
+  const std::deque<CGruppe>& Gruppen() const { return gruppen; }
+  // The home advantage of the first league that has one, 0 when none has.
+  std::int32_t Heimvorteil() const {
+    for (const CGruppe& gruppe : gruppen) {
+      if (gruppe.IstLiga() && gruppe.Heimvorteil() != 0) return gruppe.Heimvorteil();
+    }
+    return 0;
+  }
+  std::deque<CGruppe>& Gruppen() { return gruppen; }
+
+  // The schedule with its headings, as loaded.
+  void Anzeigen() const;
+  // The German name of the knockout stage with this phase number.
+  static std::string GetWortVonGrad(std::int32_t phase);
+
+  // One tournament, printed in full.
+  void Simulieren();
+  // Placement analysis: how often each team finishes at `platz` of the
+  // group or tie `name` over `laeufe` runs of it and of everything feeding
+  // it. Returns the tallies, rare ones folded into "Sonstige", greatest
+  // first; prints them when `drucken` is set.
+  std::vector<STeam> Simulieren(const std::string& name, std::int32_t platz, std::uint32_t laeufe,
+                                bool drucken);
+  // Pairing analysis: the most likely team for each slot of `name` that
+  // refers to a group or tie, and every team's chance of taking part.
+  void Simulieren(const std::string& name, std::uint32_t laeufe);
+
+  // Known results. Each is handed to its entry (CGruppe::AddBekannt).
+  void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);
+  std::size_t AnzahlErgebnisse() const { return anzahlErgebnisse_; }
+  // Called after every run of the tournament or of part of it: counts the
+  // run, and whether a known result could not be used in it because its
+  // teams did not meet there. Cheap without known results.
+  void LaufEnde() {
+    if (mitErgebnis_.empty()) [[likely]]
+      return;
+    LaufZaehlen();
+  }
+  // Runs counted since the last call, and how many of them could not use a
+  // known result, and for every known result (in the order of the
+  // schedule's entries, then as entered) how many could not use it; starts
+  // counting afresh.
+  struct SVerfehlt {
+    std::uint64_t laeufe = 0;
+    std::uint64_t verfehlt = 0;
+    std::vector<std::uint64_t> je;
+  };
+  SVerfehlt VerfehlteLaeufe();
+  // Adds the counts of a copy's runs.
+  void VerfehlteAddieren(const SVerfehlt& gezaehlt) {
+    verfehlt_.laeufe += gezaehlt.laeufe;
+    verfehlt_.verfehlt += gezaehlt.verfehlt;
+    if (verfehlt_.je.size() < gezaehlt.je.size()) verfehlt_.je.resize(gezaehlt.je.size());
+    for (std::size_t i = 0; i < gezaehlt.je.size(); ++i) verfehlt_.je[i] += gezaehlt.je[i];
+  }
+
+  // Marks `gruppe` and every group and tie that feeds it.
+  void markiereVorgaenger(CGruppe* gruppe);
+
+  // Index of a team record of this plan, for tallies kept in arrays.
+  std::size_t TeamIndex(const STeam* team) const {
+    return static_cast<std::size_t>(team - teams.data());
+  }
+
+ private:
+  std::vector<STeam> teams;
+  std::deque<CGruppe> gruppen;
+  void LaufZaehlen();
+  std::vector<CGruppe*> mitErgebnis_;  // entries with known results
+  std::size_t anzahlErgebnisse_ = 0;
+  SVerfehlt verfehlt_;
+};
+
+}  // namespace wm
+
+#endif  // WM_SPIELPLAN_H
