@@ -68,6 +68,59 @@ TEST(Kodierung, Windows1252WirdZuUtf8) {
   EXPECT_EQ(AusWindows1252("ASCII bleibt"), "ASCII bleibt");
 }
 
+// Every byte from 0x80 to 0xFF against the Windows-1252 code page: 0x80 to
+// 0x9F are the printer's characters (the five undefined ones keep their
+// number), 0xA0 to 0xFF are Latin-1.
+TEST(Kodierung, JedesObereByteVonWindows1252WirdSeinZeichen) {
+  struct Fall {
+    unsigned byte;
+    const char* utf8;
+  };
+  const std::vector<Fall> drucker = {
+      {0x80, "\xE2\x82\xAC"},  // U+20AC euro sign
+      {0x81, "\xC2\x81"},      // U+0081 undefiniert, bleibt u+0081
+      {0x82, "\xE2\x80\x9A"},  // U+201A single low-9 quotation mark
+      {0x83, "\xC6\x92"},      // U+0192 latin small letter f with hook
+      {0x84, "\xE2\x80\x9E"},  // U+201E double low-9 quotation mark
+      {0x85, "\xE2\x80\xA6"},  // U+2026 horizontal ellipsis
+      {0x86, "\xE2\x80\xA0"},  // U+2020 dagger
+      {0x87, "\xE2\x80\xA1"},  // U+2021 double dagger
+      {0x88, "\xCB\x86"},      // U+02C6 modifier letter circumflex accent
+      {0x89, "\xE2\x80\xB0"},  // U+2030 per mille sign
+      {0x8A, "\xC5\xA0"},      // U+0160 latin capital letter s with caron
+      {0x8B, "\xE2\x80\xB9"},  // U+2039 single left-pointing angle quotation mark
+      {0x8C, "\xC5\x92"},      // U+0152 latin capital ligature oe
+      {0x8D, "\xC2\x8D"},      // U+008D undefiniert, bleibt u+008d
+      {0x8E, "\xC5\xBD"},      // U+017D latin capital letter z with caron
+      {0x8F, "\xC2\x8F"},      // U+008F undefiniert, bleibt u+008f
+      {0x90, "\xC2\x90"},      // U+0090 undefiniert, bleibt u+0090
+      {0x91, "\xE2\x80\x98"},  // U+2018 left single quotation mark
+      {0x92, "\xE2\x80\x99"},  // U+2019 right single quotation mark
+      {0x93, "\xE2\x80\x9C"},  // U+201C left double quotation mark
+      {0x94, "\xE2\x80\x9D"},  // U+201D right double quotation mark
+      {0x95, "\xE2\x80\xA2"},  // U+2022 bullet
+      {0x96, "\xE2\x80\x93"},  // U+2013 en dash
+      {0x97, "\xE2\x80\x94"},  // U+2014 em dash
+      {0x98, "\xCB\x9C"},      // U+02DC small tilde
+      {0x99, "\xE2\x84\xA2"},  // U+2122 trade mark sign
+      {0x9A, "\xC5\xA1"},      // U+0161 latin small letter s with caron
+      {0x9B, "\xE2\x80\xBA"},  // U+203A single right-pointing angle quotation mark
+      {0x9C, "\xC5\x93"},      // U+0153 latin small ligature oe
+      {0x9D, "\xC2\x9D"},      // U+009D undefiniert, bleibt u+009d
+      {0x9E, "\xC5\xBE"},      // U+017E latin small letter z with caron
+      {0x9F, "\xC5\xB8"},      // U+0178 latin capital letter y with diaeresis
+  };
+  for (const Fall& fall : drucker) {
+    EXPECT_EQ(AusWindows1252(std::string(1, static_cast<char>(fall.byte))), fall.utf8)
+        << std::hex << fall.byte;
+  }
+  for (unsigned byte = 0xA0; byte <= 0xFF; ++byte) {
+    const std::string utf8 = {static_cast<char>(0xC0 | (byte >> 6)),
+                              static_cast<char>(0x80 | (byte & 0x3F))};
+    EXPECT_EQ(AusWindows1252(std::string(1, static_cast<char>(byte))), utf8) << std::hex << byte;
+  }
+}
+
 TEST(Sichtbar, UnsichtbareUndFremdeBytesWerdenAlsHexGezeigt) {
   struct Fall {
     std::string text;

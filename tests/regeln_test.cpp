@@ -477,4 +477,48 @@ TEST(FaktenLesen, FehlerhafteZeilenWerdenMitZeileGemeldetUndNichtVerwendet) {
             (std::vector<const STeam*>{plan.GetTeam("B3"), plan.GetTeam("B4")}));
 }
 
+// An order is checked against the results only once every match of its own
+// group is known; the results of other groups do not count towards that.
+// Groups of three play three matches each.
+TEST(FaktenLesen, ReihenfolgeWirdErstNachAllenSpielenIhrerGruppeGeprueft) {
+  struct SFall {
+    const char* name;
+    std::string ergebnisse;
+    bool verworfen;
+  };
+  const std::string bFertig = "B: West - Mitte 1:0\nB: West - Hafen 1:0\nB: Mitte - Hafen 1:0\n";
+  const std::vector<SFall> faelle = {
+      // Nord beat Sued, but A has two matches to go: Sued can still pass.
+      {"AOffenBFertig", "A: Nord - Sued 1:0\n" + bFertig, false},
+      {"AOffen", "A: Nord - Sued 1:0\n", false},
+      // All of A known: Nord 6 points, Ost 3, Sued 0; Sued before Nord
+      // contradicts them.
+      {"AFertig", "A: Nord - Sued 1:0\nA: Nord - Ost 1:0\nA: Ost - Sued 1:0\n", true},
+  };
+  for (const SFall& fall : faelle) {
+    SCOPED_TRACE(fall.name);
+    CSpielplan plan;
+    ASSERT_EQ(PlanLesen(plan,
+                        "1 Nord 900\n2 Sued 800\n3 Ost 700\n4 West 900\n5 Mitte 800\n"
+                        "6 Hafen 700\n",
+                        "<spielplan\n<regeln em2024\n<gruppen 1\n<gruppe A Nord Sued Ost\n"
+                        "<gruppe B West Mitte Hafen\n<ko 2 <spiel F <gp A 1 <gp B 1\n"),
+              "");
+    std::istringstream ein(fall.ergebnisse + "<reihenfolge A: Sued, Nord\n");
+    const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
+    if (fall.verworfen) {
+      EXPECT_EQ(liste.meldungen,
+                (std::vector<std::string>{
+                    "ergebnisse.txt:4: Die Reihenfolge setzt 'Sued' (0 Punkte) vor 'Nord' (6 "
+                    "Punkte); das widerspricht den Ergebnissen, sie wird nicht verwendet."}));
+      EXPECT_TRUE(liste.fakten.empty());
+    } else {
+      EXPECT_TRUE(liste.meldungen.empty());
+      ASSERT_EQ(liste.fakten.size(), 1u);
+      EXPECT_EQ(liste.fakten[0].fakten.reihenfolge,
+                (std::vector<const STeam*>{plan.GetTeam("Sued"), plan.GetTeam("Nord")}));
+    }
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "chancen/quoten.h"
+
 using namespace wm;
 
 namespace {
@@ -108,6 +110,39 @@ TEST(Tipp, SichereErgebnisseBringenDiePunkteDerRegel) {
   EXPECT_EQ(alle[0].punkte, 5.0);
   EXPECT_EQ(TippText(alle[1]), "6:1");
   EXPECT_EQ(alle[1].punkte, 3.0);
+}
+
+// Which matches --tipps counts after extra time: only a knockout match, and
+// only when asked. Two equal teams (difference 0, both thresholds 7219 at
+// the default scale) tip 1:1 at 1.083691 points after 90 minutes (see
+// above) and 1:0 at 1.280246 after 120; a group match has no extra time,
+// so asking for 120 minutes changes nothing there.
+TEST(Tipp, NurEinKoSpielWirdAufWunschNach120MinutenGetippt) {
+  struct SArt {
+    bool ko;
+    bool nach120;
+    const char* tipp;
+    double punkte;
+  };
+  const std::vector<SArt> arten = {
+      {true, false, "1:1", 1.083691},
+      {true, true, "1:0", 1.280246},
+      {false, false, "1:1", 1.083691},
+      {false, true, "1:1", 1.083691},
+  };
+  for (const SArt& art : arten) {
+    SCOPED_TRACE(std::string(art.ko ? "K.-o.-Spiel" : "Gruppenspiel") +
+                 (art.nach120 ? " nach 120" : " nach 90"));
+    SOffenesSpiel spiel;
+    spiel.mannschaft1 = "Nord";
+    spiel.mannschaft2 = "Sued";
+    spiel.ko = art.ko;
+    spiel.differenz = 0;
+    const std::vector<STipp> tipps = TippsFuer(spiel, SRegel{}, art.nach120);
+    ASSERT_FALSE(tipps.empty());
+    EXPECT_EQ(TippText(tipps[0]), art.tipp);
+    EXPECT_NEAR(tipps[0].punkte, art.punkte, kGenau);
+  }
 }
 
 struct SFall {
