@@ -386,7 +386,8 @@ TEST(SpielplanLesen, PhasenVonGruppenUndKoSpielen) {
   }
 }
 
-TEST(SpielplanLesen, GruppenplaetzeSindMannschaftenOderVerweiseAndereMarkenWerdenUebersprungen) {
+TEST(SpielplanLesen,
+     GruppenplaetzeSindMannschaftenOderVerweiseAndereMarkenWerdenGemeldetUndUebersprungen) {
   CSpielplan plan;
   BeispielTeams(plan);
   const SAusgabe ausgabe = SpielplanAus(plan,
@@ -394,7 +395,10 @@ TEST(SpielplanLesen, GruppenplaetzeSindMannschaftenOderVerweiseAndereMarkenWerde
                                         "<gruppe B Brasilien Schweden Niederlande\n"
                                         "<gruppe Z <gp A 1 <xy <se B 2\nTrinidad\nund\n\tTobago\n");
   EXPECT_EQ(ausgabe.aus, kSpielplanZeile);
-  EXPECT_EQ(ausgabe.fehler, "");
+  // The skipped word is named: a misspelt tag must not vanish unseen.
+  EXPECT_EQ(ausgabe.fehler,
+            "spielplan.txt:4: Gruppe Z: '<xy' ist hier kein bekanntes Wort (eine Mannschaft, "
+            "'<gp', '<se', '<partie' oder '<spieltag'); es wird uebersprungen.\n");
   ASSERT_EQ(Namen(plan), (std::vector<std::string>{"A", "B", "Z"}));
   const CGruppe& z = plan.Gruppen()[2];
   ASSERT_EQ(z.AnzahlTeams(), 3);

@@ -348,6 +348,13 @@ TEST(LigaProgramm, FehlerhafteAngabenMitDateiUndZeile) {
       {"<spielplan\n<heimvorteil 6o\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n", "",
        "spielplan.txt:2: nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte); es "
        "gilt weiter der Heimvorteil 0.\n"},
+      {"<spielplan\n<heimvorteil 99999999999\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n", "",
+       "spielplan.txt:2: der Heimvorteil '99999999999' liegt ausserhalb von -2147483648 bis "
+       "2147483647 Punkten; es gilt weiter der Heimvorteil 0.\n"},
+      {kopf + "<liga L\nBayern\nLeverkusen\n<spieltag 99999999999\n<partie Bayern - Leverkusen\n",
+       "",
+       "spielplan.txt:6: die Nummer des Spieltags '99999999999' ist zu gross (hoechstens "
+       "2147483647); der Spieltag der folgenden Partien bleibt offen.\n"},
       {kopf + "<liga L\nBayern\nLeverkusen\n<spieltag 0\n<partie Bayern - Leverkusen\n", "",
        "spielplan.txt:6: nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl "
        "ab 1); der Spieltag der folgenden Partien bleibt offen.\n"},
@@ -372,6 +379,20 @@ TEST(LigaProgramm, FehlerhafteAngabenMitDateiUndZeile) {
     const SLauf dialog = Lauf(fall.spielplan, {"--seed", "1"}, "N\nE\nN\nE\n", fall.ergebnisse);
     EXPECT_EQ(dialog.status, 0) << fall.meldung;
     EXPECT_NE(dialog.fehler.find(fall.meldung), std::string::npos) << dialog.fehler;
+  }
+}
+
+// The home advantage takes every 32-bit number, its least included; the
+// match model holds a difference that large at its limits.
+TEST(LigaProgramm, HeimvorteilBisZuDenGrenzenDes32BitBereichs) {
+  for (const std::string zahl : {"-2147483648", "2147483647", "+0"}) {
+    SCOPED_TRACE(zahl);
+    const SLauf spiele =
+        Lauf("<spielplan\n<heimvorteil " + zahl + "\n<gruppen 1\n<liga L\nBayern\nLeverkusen\n",
+             {"--spiele"}, "", "");
+    EXPECT_EQ(spiele.fehler, "");
+    EXPECT_EQ(spiele.status, 0);
+    EXPECT_NE(spiele.aus.find("Bayern - Leverkusen"), std::string::npos);
   }
 }
 

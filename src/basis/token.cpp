@@ -51,6 +51,26 @@ bool CTokenLeser::Lies() {
   return true;
 }
 
+CTokenLeser::SMarke CTokenLeser::Merken() const {
+  SMarke marke;
+  if (std::streambuf* puffer = ein_.rdbuf()) {
+    marke.stelle = puffer->pubseekoff(0, std::ios_base::cur, std::ios_base::in);
+  }
+  marke.token = token_;
+  marke.ende = ende_;
+  marke.zeile = zeile_;
+  marke.tokenZeile = tokenZeile_;
+  return marke;
+}
+
+void CTokenLeser::Zurueck(const SMarke& marke) {
+  ein_.rdbuf()->pubseekpos(marke.stelle, std::ios_base::in);
+  token_ = marke.token;
+  ende_ = marke.ende;
+  zeile_ = marke.zeile;
+  tokenZeile_ = marke.tokenZeile;
+}
+
 bool CTokenLeser::LiesGanzzahl(std::int32_t& wert) {
   using traits = std::istream::traits_type;
   std::streambuf* puffer = ein_.rdbuf();

@@ -32,6 +32,22 @@ class CTokenLeser {
   // began (0 before the first read that found one); a line ends with LF.
   std::int32_t Zeile() const { return tokenZeile_; }
 
+  // A place in the input to come back to, for reading ahead. Only an input
+  // that can seek (a text in memory, a file) has one; Gueltig() is false
+  // for any other.
+  struct SMarke {
+    std::streampos stelle = -1;
+    std::string token;
+    bool ende = false;
+    std::int32_t zeile = 1;
+    std::int32_t tokenZeile = 0;
+    bool Gueltig() const { return stelle != std::streampos(-1); }
+  };
+  SMarke Merken() const;
+  // Returns to `marke`, which must be valid and come from this reader: the
+  // current token, its line and the rest of the input are as they were.
+  void Zurueck(const SMarke& marke);
+
  private:
   // Skips whitespace; the first other character, or EOF (then Ende() holds).
   int ErstesZeichen();

@@ -1,5 +1,6 @@
 #include "lesen/ligaleser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 
@@ -97,37 +98,56 @@ std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
   return partien;
 }
 
-bool GanzeZahl(const std::string& token, std::int32_t& wert) {
+EZahl GanzeZahl(const std::string& token, std::int32_t& wert) {
+  const bool negativ = !token.empty() && token[0] == '-';
   std::size_t i = (!token.empty() && (token[0] == '-' || token[0] == '+')) ? 1 : 0;
-  if (i >= token.size()) return false;
+  if (i >= token.size()) return EZahl::kKeine;
+  // The magnitude is held just past the range: the least value has one more
+  // than the greatest.
+  const std::int64_t grenze = std::int64_t{std::numeric_limits<std::int32_t>::max()} + negativ;
   std::int64_t zahl = 0;
+  bool zuGross = false;
   for (; i < token.size(); ++i) {
-    if (token[i] < '0' || token[i] > '9') return false;
-    zahl = zahl * 10 + (token[i] - '0');
-    if (zahl > std::numeric_limits<std::int32_t>::max()) return false;
+    if (token[i] < '0' || token[i] > '9') return EZahl::kKeine;
+    zahl = std::min(zahl * 10 + (token[i] - '0'), grenze + 1);
+    zuGross = zuGross || zahl > grenze;
   }
-  wert = static_cast<std::int32_t>(token[0] == '-' ? -zahl : zahl);
-  return true;
+  if (zuGross) return EZahl::kZuGross;
+  wert = static_cast<std::int32_t>(negativ ? -zahl : zahl);
+  return EZahl::kGut;
 }
 
-bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert) {
+bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert, bool* gesetzt) {
   const std::int32_t zeile = leser.Zeile();
   const bool spieltag = leser.Token() == "<spieltag";
   std::int32_t zahl = 0;
   bool gefunden = leser.Lies();
   const bool gleicheZeile = gefunden && leser.Zeile() == zeile;
-  if (gleicheZeile && GanzeZahl(leser.Token(), zahl) && (!spieltag || zahl >= 1)) {
+  const EZahl art = gleicheZeile ? GanzeZahl(leser.Token(), zahl) : EZahl::kKeine;
+  const bool gut = art == EZahl::kGut && (!spieltag || zahl >= 1);
+  if (gesetzt != nullptr) *gesetzt = gut;
+  const std::string wo = datei + ":" + std::to_string(zeile) + ": ";
+  if (gut) {
     wert = zahl;
   } else if (spieltag) {
-    Melden(datei + ":" + std::to_string(zeile) +
-           ": nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1); der "
-           "Spieltag der folgenden Partien bleibt " +
-           (wert == 0 ? std::string("offen") : std::to_string(wert)) + ".");
+    const std::string bleibt = "; der Spieltag der folgenden Partien bleibt " +
+                               (wert == 0 ? std::string("offen") : std::to_string(wert)) + ".";
+    if (art == EZahl::kZuGross && leser.Token()[0] != '-') {
+      Melden(wo + "die Nummer des Spieltags '" + leser.Token() + "' ist zu gross (hoechstens " +
+             std::to_string(std::numeric_limits<std::int32_t>::max()) + ")" + bleibt);
+    } else {
+      Melden(wo + "nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1)" +
+             bleibt);
+    }
   } else {
-    Melden(datei + ":" + std::to_string(zeile) +
-           ": nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte); es gilt weiter der "
-           "Heimvorteil " +
-           std::to_string(wert) + ".");
+    const std::string bleibt = "; es gilt weiter der Heimvorteil " + std::to_string(wert) + ".";
+    if (art == EZahl::kZuGross) {
+      Melden(wo + "der Heimvorteil '" + leser.Token() + "' liegt ausserhalb von " +
+             std::to_string(std::numeric_limits<std::int32_t>::min()) + " bis " +
+             std::to_string(std::numeric_limits<std::int32_t>::max()) + " Punkten" + bleibt);
+    } else {
+      Melden(wo + "nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte)" + bleibt);
+    }
   }
   if (!gleicheZeile) return gefunden;
   return !leser.Ende() && leser.Lies();

@@ -38,10 +38,12 @@ std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
 
 // "<heimvorteil P" or "<spieltag N", the current token being the tag: the
 // number on the same line goes to `wert`. A missing or faulty one is
-// reported as "DATEI:ZEILE: ..." and leaves `wert` as it was. Returns true
-// when the read after the item found a token, which is then current and
-// still to be looked at; false when the file has ended.
-bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert);
+// reported as "DATEI:ZEILE: ..." and leaves `wert` as it was; `gesetzt`,
+// when given, tells which. Returns true when the read after the item found a
+// token, which is then current and still to be looked at; false when the
+// file has ended.
+bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert,
+                  bool* gesetzt = nullptr);
 
 // A "<partie" or "<spieltag" line outside a group: reported and skipped to
 // its end. Returns as TagZahlLesen.
@@ -49,8 +51,9 @@ bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei);
 
 // The value of "<heimvorteil P" or "<spieltag N": a whole number, an
 // optional sign and decimal digits and nothing else, within the 32-bit
-// range. False for anything else.
-bool GanzeZahl(const std::string& token, std::int32_t& wert);
+// range (-2147483648 to 2147483647). `wert` is set only for kGut.
+enum class EZahl { kGut, kKeine, kZuGross };
+EZahl GanzeZahl(const std::string& token, std::int32_t& wert);
 
 }  // namespace wm
 

@@ -30,6 +30,11 @@ bool IstKopf(const std::string& token) {
          token == "<finale" || token == "<regeln" || token == "<liga" || token == "<heimvorteil";
 }
 
+// The items that set something for the entries after them.
+bool IstEinstellung(const std::string& token) {
+  return token == "<regeln" || token == "<heimvorteil";
+}
+
 bool IstVerweis(const std::string& token) {
   return token == "<gp" || token == "<se";
 }
@@ -69,6 +74,20 @@ class CSpielplanLeser {
   bool KannBeginnen(const std::string& worte) const;
   void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);
   void Hinzufuegen(const CGruppe& gruppe, int zeile, const std::string& wo);
+  // For a "<regeln" or "<heimvorteil" at the current token: the number of
+  // its words (the tag, its name or number, the criteria of "<regeln
+  // eigene") when what follows them continues an entry (a team, a
+  // reference, a fixture, a row or a tie, a group's name in a row), so
+  // that they stand inside it rather than before the next one; 0
+  // otherwise. Reads ahead and comes back to the tag.
+  int EinstellungImEintrag();
+  // Reports the `worte` words from the current token on as standing inside
+  // `wo` and skips them; the last of them is then current.
+  void ImEintragUebergehen(int worte, const std::string& wo);
+  // Reports the "<regeln" or "<heimvorteil" `text` of line `offen` that no
+  // entry has taken since, `warum` saying what came instead; then clears
+  // `offen`. Nothing when `offen` is 0.
+  void OffenMelden(std::int32_t& offen, const std::string& text, const std::string& warum) const;
 
   CSpielplan& plan_;
   CTokenLeser leser_;
@@ -81,6 +100,12 @@ class CSpielplanLeser {
   SRegeln regeln_ = StandardRegeln();
   // The home advantage of the groups read from now on.
   std::int32_t heimvorteil_ = 0;
+  // The line and words of the latest "<regeln" and "<heimvorteil" that no
+  // entry has taken yet; 0 when there is none.
+  std::int32_t regelnOffen_ = 0;
+  std::string regelnText_;
+  std::int32_t heimvorteilOffen_ = 0;
+  std::string heimvorteilText_;
 };
 
 void CSpielplanLeser::Lesen() {
@@ -95,7 +120,17 @@ void CSpielplanLeser::Lesen() {
     } else if (Token() == "<gruppe" || Token() == "<liga") {
       LiesGruppe(Token() == "<liga");
     } else if (Token() == "<heimvorteil") {
-      gefunden_ = TagZahlLesen(leser_, datei_, heimvorteil_);
+      const std::int32_t zeile = leser_.Zeile();
+      bool gesetzt = false;
+      gefunden_ = TagZahlLesen(leser_, datei_, heimvorteil_, &gesetzt);
+      if (gesetzt) {
+        if (heimvorteilOffen_ > 0) {
+          OffenMelden(heimvorteilOffen_, heimvorteilText_,
+                      "in Zeile " + std::to_string(zeile) + " folgt ein neuer Heimvorteil");
+        }
+        heimvorteilOffen_ = zeile;
+        heimvorteilText_ = "<heimvorteil " + std::to_string(heimvorteil_);
+      }
     } else if (Token() == "<partie" || Token() == "<spieltag") {
       gefunden_ = ZeileUebergehen(leser_, datei_);
     } else if (Token() == "<dritte") {
@@ -110,6 +145,9 @@ void CSpielplanLeser::Lesen() {
       Lies();
     }
   }
+  const std::string danach = "nach ihm steht keine Gruppe, Liga oder Wertung mehr";
+  OffenMelden(regelnOffen_, regelnText_, danach);
+  OffenMelden(heimvorteilOffen_, heimvorteilText_, danach);
   // A last token that ends with the file's last byte is looked at only
   // where an item needs more tokens; elsewhere it is not used.
   if (gefunden_) {
@@ -132,9 +170,13 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
   std::vector<SPartieZeile> partien;
   std::int32_t spieltag = 0;
   Lies();
-  while (!IstKopf(Token()) && !leser_.Ende()) {
+  while (!leser_.Ende()) {
     bool weiter = true;
-    if (Token()[0] != '<') {
+    if (IstKopf(Token())) {
+      const int worte = IstEinstellung(Token()) ? EinstellungImEintrag() : 0;
+      if (worte == 0) break;
+      ImEintragUebergehen(worte, wo);
+    } else if (Token()[0] != '<') {
       weiter = LiesTeam(gruppe);
     } else if (Token() == "<partie") {
       partien.push_back({{}, 0, spieltag});
@@ -146,6 +188,10 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
     } else if (IstVerweis(Token())) {
       CLink link;
       if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung(), wo);
+    } else {
+      Meldung(wo + ": '" + Token() +
+              "' ist hier kein bekanntes Wort (eine Mannschaft, '<gp', '<se', '<partie' oder "
+              "'<spieltag'); es wird uebersprungen.");
     }
     if (weiter) Lies();
   }
@@ -159,6 +205,7 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
     gruppe.LigaSetzen(liga, PartienAufloesen(gruppe, partien, datei_, wo));
   }
   gruppe.SetHeimvorteil(heimvorteil_);
+  heimvorteilOffen_ = 0;
   RegelnSetzen(gruppe, zeile, wo);
   Hinzufuegen(gruppe, zeile, wo);
 }
@@ -249,8 +296,12 @@ void CSpielplanLeser::LiesDritte() {
 
   // The slots: references only, up to the first row or the next item.
   Lies();
-  while (!IstKopf(Token()) && Token() != "<zeile" && !leser_.Ende()) {
-    if (IstVerweis(Token())) {
+  while (Token() != "<zeile" && !leser_.Ende()) {
+    if (IstKopf(Token())) {
+      const int worte = IstEinstellung(Token()) ? EinstellungImEintrag() : 0;
+      if (worte == 0) break;
+      ImEintragUebergehen(worte, wo);
+    } else if (IstVerweis(Token())) {
       CLink link;
       const Verweis verweis = LiesVerweis(link, wo);
       if (verweis == Verweis::kDateiende) return;
@@ -268,8 +319,14 @@ void CSpielplanLeser::LiesDritte() {
   while (Token() == "<zeile") {
     zeilen.push_back(SZuordnungsZeile{leser_.Zeile(), {}});
     bool weiterLesen = !leser_.Ende();
-    while (weiterLesen && Lies() && !IstKopf(Token()) && Token() != "<zeile") {
-      zeilen.back().namen.push_back(Token());
+    while (weiterLesen && Lies() && Token() != "<zeile") {
+      if (IstKopf(Token())) {
+        const int worte = IstEinstellung(Token()) ? EinstellungImEintrag() : 0;
+        if (worte == 0) break;
+        ImEintragUebergehen(worte, wo);
+      } else {
+        zeilen.back().namen.push_back(Token());
+      }
       weiterLesen = !leser_.Ende();
     }
     if (!weiterLesen || !gefunden_) break;
@@ -295,6 +352,8 @@ void CSpielplanLeser::LiesDritte() {
 // the rules as they were. The current token is "<regeln"; at the end it is
 // the token after the item.
 void CSpielplanLeser::LiesRegeln() {
+  OffenMelden(regelnOffen_, regelnText_,
+              "in Zeile " + std::to_string(leser_.Zeile()) + " folgen neue Regeln");
   const std::string bisher = "; es gelten weiter die Regeln '" + regeln_.name + "'.";
   auto melden = [&](std::int32_t zeile, const std::string& text) { Meldung(zeile, text + bisher); };
   const std::int32_t zeile = leser_.Zeile();
@@ -306,6 +365,8 @@ void CSpielplanLeser::LiesRegeln() {
   if (name != "eigene") {
     if (const std::optional<SRegeln> vorgabe = VorgabeRegeln(name)) {
       regeln_ = *vorgabe;
+      regelnOffen_ = zeile;
+      regelnText_ = "<regeln " + name;
     } else {
       melden(leser_.Zeile(), "Unbekannte Regeln '" + name + "' (bekannt: " + RegelNamen() +
                                  ", eigene mit einer Liste von Kriterien)");
@@ -333,10 +394,13 @@ void CSpielplanLeser::LiesRegeln() {
     melden(zeileName, "'<regeln eigene' ohne Kriterien wird nicht verwendet");
   } else {
     regeln_ = EigeneRegeln(std::move(liste));
+    regelnOffen_ = zeile;
+    regelnText_ = "<regeln eigene";
   }
 }
 
 void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo) {
+  regelnOffen_ = 0;
   if (regeln_.dokumentiert) return;
   if (gruppe.AnzahlTeams() > kRegelSlots) {
     Meldung(zeile, wo + " hat mehr als " + std::to_string(kRegelSlots) +
@@ -374,12 +438,69 @@ void CSpielplanLeser::LiesStufe(bool finale) {
     }
     if (Token() == "<spiel") {
       if (!LiesSpiel()) return;
+    } else if (const int worte = IstEinstellung(Token()) ? EinstellungImEintrag() : 0) {
+      // Not a tie: the stage still has as many to come.
+      ImEintragUebergehen(worte, "einer K.-o.-Runde");
+      --i;
     } else {
       std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
                 << std::endl;
     }
   }
   Lies();
+}
+
+int CSpielplanLeser::EinstellungImEintrag() {
+  const CTokenLeser::SMarke marke = leser_.Merken();
+  if (!marke.Gueltig()) return 0;
+  // Past this setting and any that follow it straight away, to the first
+  // word that is none.
+  int worte = 0;
+  bool weiter = true;
+  bool erste = true;
+  while (weiter && IstEinstellung(leser_.Token())) {
+    const bool regeln = leser_.Token() == "<regeln";
+    int laenge = 1;
+    weiter = !leser_.Ende() && leser_.Lies();
+    if (weiter && !IstKopf(leser_.Token())) {
+      ++laenge;
+      const bool liste = regeln && leser_.Token() == "eigene";
+      weiter = !leser_.Ende() && leser_.Lies();
+      std::vector<SKriterium> kriterien;
+      while (liste && weiter && KriteriumAnhaengen(leser_.Token(), kriterien)) {
+        ++laenge;
+        weiter = !leser_.Ende() && leser_.Lies();
+      }
+    }
+    if (erste) worte = laenge;
+    erste = false;
+  }
+  const std::string& danach = leser_.Token();
+  const bool drin =
+      weiter && (IstVerweis(danach) || danach == "<partie" || danach == "<spieltag" ||
+                 danach == "<zeile" || danach == "<spiel" || plan_.GetTeam(danach) != nullptr ||
+                 KannBeginnen(danach) || plan_.GetGruppe(danach) != nullptr);
+  leser_.Zurueck(marke);
+  return drin ? worte : 0;
+}
+
+void CSpielplanLeser::ImEintragUebergehen(int worte, const std::string& wo) {
+  const std::int32_t zeile = leser_.Zeile();
+  std::string text = Token();
+  for (int i = 1; i < worte && Lies(); ++i) {
+    if (i <= 3) text += " " + Token();
+    if (i == 4) text += " ...";
+  }
+  Meldung(zeile, "'" + text + "' steht mitten in " + wo +
+                     " und wird uebergangen; Regeln und Heimvorteil stehen vor den Eintraegen, "
+                     "fuer die sie gelten.");
+}
+
+void CSpielplanLeser::OffenMelden(std::int32_t& offen, const std::string& text,
+                                  const std::string& warum) const {
+  if (offen == 0) return;
+  Meldung(offen, "'" + text + "' gilt fuer keinen Eintrag: " + warum + ".");
+  offen = 0;
 }
 
 // One tie: "<spiel", its name and two references. A faulty tie is reported
