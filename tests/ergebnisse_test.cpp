@@ -93,6 +93,14 @@ TEST_F(Ergebniszeilen, GedruckteSpielzeilenMitIhrenNamenWerdenGelesen) {
   EXPECT_EQ(liste.ergebnisse[5].zeile, 9);
 }
 
+// The largest score a side can have is taken as written.
+TEST_F(Ergebniszeilen, NeunhundertneunundneunzigToreSindDieGrenze) {
+  const SErgebnisListe liste = Lies("A: Deutschland - Costa Rica 999:0\n");
+  EXPECT_TRUE(liste.meldungen.empty());
+  ASSERT_EQ(liste.ergebnisse.size(), 1u);
+  EXPECT_EQ(liste.ergebnisse[0].bekannt.stand.tore1, 999);
+}
+
 struct SFehlerfall {
   const char* zeilen;
   const char* meldung;       // for the last line
@@ -124,6 +132,15 @@ TEST_F(Ergebniszeilen, JedeFehlerhafteZeileWirdGemeldetUndUebersprungen) {
        "ergebnisse.txt:1: Zwischen den beiden Mannschaften fehlt ' - '."},
       {"A: Deutschland - Costa Rica 1-0",
        "ergebnisse.txt:1: Der Stand fehlt oder ist nicht lesbar (erwartet z.B. '2:0')."},
+      // 999 goals a side at most: a larger score is named as such, wherever it
+      // stands.
+      {"A: Deutschland - Costa Rica 1000:0",
+       "ergebnisse.txt:1: Der Stand '1000:0' hat zu viele Tore (hoechstens 999 je Mannschaft)."},
+      {"13: Deutschland - Ghana 1000:1000 n.V., 4:3 i.E.",
+       "ergebnisse.txt:1: Der Stand '1000:1000' hat zu viele Tore (hoechstens 999 je "
+       "Mannschaft)."},
+      {"13: Deutschland - Ghana 1:1 -> 1:1 n.V. -> 4:1000 n.E.",
+       "ergebnisse.txt:1: Der Stand '4:1000' hat zu viele Tore (hoechstens 999 je Mannschaft)."},
       {"A: Deutschland - Costa Rica 1:0 n.E.",
        "ergebnisse.txt:1: Der Stand '1:0 n.E.' ist nicht lesbar (erwartet z.B. '2:0', "
        "'0:0 -> 1:0 n.V.' oder '1:1 -> 1:1 n.V. -> 4:5 n.E.')."},

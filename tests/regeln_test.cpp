@@ -443,6 +443,7 @@ TEST(FaktenLesen, FehlerhafteZeilenWerdenMitZeileGemeldetUndNichtVerwendet) {
       "<reihenfolge A: A4, A3, A2, A1\n"   // 13 contradicts the results
       "<reihenfolge B: B3, B4\n"           // 14 fine: not all of B's matches known
       "<fairplay B: B1 2,, B2 1\n"         // 15
+      "<fairplay B: B1 99999999999\n"      // 16 too large
       "A: A1 - A2 1:0\nA: A1 - A3 1:0\nA: A1 - A4 1:0\nA: A2 - A3 1:0\nA: A2 - A4 1:0\n"
       "A: A3 - A4 1:0\n");
   const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
@@ -463,6 +464,8 @@ TEST(FaktenLesen, FehlerhafteZeilenWerdenMitZeileGemeldetUndNichtVerwendet) {
                 "ergebnisse.txt:12: Eine Reihenfolge fuer Wertung D3 steht schon in Zeile 11.",
                 "ergebnisse.txt:15: Eine leere Angabe zwischen zwei Kommas (z.B. '<fairplay H: "
                 "Japan -4, Senegal -6').",
+                "ergebnisse.txt:16: Die Zahl '99999999999' zu 'B1' ist zu gross (hoechstens "
+                "999999 Punkte, auch negativ).",
                 "ergebnisse.txt:13: Die Reihenfolge setzt 'A4' (0 Punkte) vor 'A3' (3 Punkte); "
                 "das widerspricht den Ergebnissen, sie wird nicht verwendet.",
             }));

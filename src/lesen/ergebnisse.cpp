@@ -153,7 +153,10 @@ class CLeser {
   std::optional<std::string> LiesTeams(const std::vector<std::string>& tokens,
                                        SErgebnis& ergebnis) {
     std::size_t stand = 1;
-    while (stand < tokens.size() && !IstStand(tokens[stand])) ++stand;
+    while (stand < tokens.size() && !IstStand(tokens[stand])) {
+      if (IstZuGrosserStand(tokens[stand])) return ZuGrosserStandText(tokens[stand]);
+      ++stand;
+    }
     if (stand == tokens.size()) {
       return "Der Stand fehlt oder ist nicht lesbar (erwartet z.B. '2:0').";
     }
@@ -320,8 +323,13 @@ class CLeser {
       if (fairplay) {
         const std::string& zahl = worte.back();
         const std::size_t ziffern = zahl[0] == '-' || zahl[0] == '+' ? 1 : 0;
-        if (worte.size() < 2 || zahl.size() == ziffern || zahl.size() > ziffern + 6 ||
-            zahl.find_first_not_of("0123456789", ziffern) != std::string::npos) {
+        const bool nurZiffern = zahl.size() > ziffern &&
+                                zahl.find_first_not_of("0123456789", ziffern) == std::string::npos;
+        if (worte.size() >= 2 && nurZiffern && zahl.size() > ziffern + 6) {
+          return "Die Zahl '" + zahl + "' zu '" + Verbinde(worte, 0, worte.size() - 1) +
+                 "' ist zu gross (hoechstens 999999 Punkte, auch negativ).";
+        }
+        if (worte.size() < 2 || !nurZiffern) {
           return "Zu '" + Verbinde(worte, 0, worte.size()) + "' fehlt die Zahl (" + beispiel + ").";
         }
         wert = Zahl(zahl);

@@ -52,6 +52,24 @@ bool IstStand(const std::string& token) {
   return LiesStand(token, a, b);
 }
 
+bool IstZuGrosserStand(const std::string& token) {
+  const std::string stand =
+      token.size() > 1 && token.back() == ',' ? token.substr(0, token.size() - 1) : token;
+  const std::size_t doppelpunkt = stand.find(':');
+  if (doppelpunkt == std::string::npos) return false;
+  const std::string a = stand.substr(0, doppelpunkt);
+  const std::string b = stand.substr(doppelpunkt + 1);
+  auto ziffern = [](const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return ziffern(a) && ziffern(b) && (a.size() > 3 || b.size() > 3);
+}
+
+std::string ZuGrosserStandText(const std::string& token) {
+  return "Der Stand '" + token + "' hat zu viele Tore (hoechstens " +
+         std::to_string(kHoechsteTore) + " je Mannschaft).";
+}
+
 std::vector<std::string> StandWorte(const std::vector<std::string>& tokens, std::size_t ab) {
   std::vector<std::string> worte;
   for (std::size_t i = ab; i < tokens.size(); ++i) {
@@ -69,6 +87,9 @@ std::vector<std::string> StandWorte(const std::vector<std::string>& tokens, std:
 std::optional<std::string> StandLesen(const std::vector<std::string>& worte,
                                       const std::string& text, SStand& stand,
                                       bool& elfmeterWieAusgegeben) {
+  for (const std::string& wort : worte) {
+    if (IstZuGrosserStand(wort)) return ZuGrosserStandText(wort);
+  }
   const std::string fehler = "Der Stand '" + text +
                              "' ist nicht lesbar (erwartet z.B. '2:0', '0:0 -> 1:0 n.V.' "
                              "oder '1:1 -> 1:1 n.V. -> 4:5 n.E.').";

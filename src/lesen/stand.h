@@ -21,10 +21,18 @@ namespace wm {
 // comma "4:3 i.E." or "4:3 n.E.", its kicks alone. " (Ergebnis)" may end
 // the line.
 
+// The most goals a side of a score can have: a score has one to three
+// digits a side.
+constexpr std::int32_t kHoechsteTore = 999;
+
 // A score "a:b", each side one to three digits.
 bool LiesStand(const std::string& token, std::int32_t& a, std::int32_t& b);
 // A score, also with the comma that follows it in "1:1, 2:1 n.V.".
 bool IstStand(const std::string& token);
+// Whether `token` (with or without a trailing comma) is written as a score
+// but has more than three digits on a side; and the German reason for it.
+bool IstZuGrosserStand(const std::string& token);
+std::string ZuGrosserStandText(const std::string& token);
 // The words of a line from `ab` on, with every trailing comma a word of its
 // own: "1:1," "n.V.," become "1:1" "," "n.V." ",".
 std::vector<std::string> StandWorte(const std::vector<std::string>& tokens, std::size_t ab);
