@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -170,7 +171,10 @@ class BerichtImBrowser : public ::testing::Test {
   std::string Chromium(const fs::path& seite, const std::vector<std::string>& argumente) {
     const fs::path profil = ablage_.Pfad() / ("profil" + std::to_string(++aufrufe_));
     fs::create_directories(profil);
+    // File access between files, so that the script of an outer page may
+    // look into the page in its frame.
     std::string befehl = "timeout 120 " + Quote(chromium_) + " --headless --disable-gpu" +
+                         " --allow-file-access-from-files" +
                          " --no-first-run --disable-background-networking" +
                          " --disable-component-update --disable-sync --hide-scrollbars" +
                          " --user-data-dir=" + Quote(profil.string());
@@ -190,6 +194,22 @@ class BerichtImBrowser : public ::testing::Test {
     std::ofstream aus(seite, std::ios::binary);
     BerichtSchreiben(aus, bericht);
     return seite;
+  }
+
+  // A page of `breite` pixels in a frame of an outer page: headless Chromium
+  // keeps its window at least 500 pixels wide whatever --window-size says
+  // (and lays out at that width), so a phone's 390 pixels are a frame. The
+  // outer page may carry a script that looks into the frame; the page
+  // itself has none.
+  fs::path ImRahmen(const fs::path& seite, int breite, const std::string& skript = "") {
+    const fs::path rahmen = seite.parent_path() / "rahmen.html";
+    std::ofstream aus(rahmen, std::ios::binary);
+    aus << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><style>body{margin:0}"
+           "iframe{border:0;display:block;width:"
+        << breite << "px;height:1400px}</style></head><body><iframe id=\"seite\" src=\""
+        << seite.filename().string() << "\"></iframe><script>" << skript
+        << "</script></body></html>\n";
+    return rahmen;
   }
 
   SBild Bildschirmfoto(const fs::path& seite, int breite, int hoehe) {
@@ -389,12 +409,14 @@ SPixelZahl Zaehlen(const SBild& bild) {
 
 TEST_F(BerichtImBrowser, BildschirmfotoIstNichtLeer) {
   const fs::path seite = SeiteAblegen(BeispielBericht());
-  // A desktop and a phone's width.
+  // A desktop, and a phone's width in a frame of a window 500 pixels wide.
   for (const int breite : {1280, 390}) {
     SCOPED_TRACE("Breite " + std::to_string(breite));
-    const SBild bild = Bildschirmfoto(seite, breite, 1200);
+    const bool telefon = breite < 500;
+    const SBild bild =
+        Bildschirmfoto(telefon ? ImRahmen(seite, breite) : seite, telefon ? 500 : breite, 1200);
     ASSERT_EQ(bild.fehler, "");
-    EXPECT_EQ(bild.breite, static_cast<std::uint32_t>(breite));
+    EXPECT_EQ(bild.breite, static_cast<std::uint32_t>(telefon ? 500 : breite));
     const SPixelZahl zahl = Zaehlen(bild);
     // Text, table lines and coloured cells cover a good part of the page;
     // text is dark, and the cells of the shares of 100 % are painted in the
@@ -455,6 +477,171 @@ TEST_F(BerichtImBrowser, LigaseiteZeigtJedenPlatzJederMannschaft) {
   const SPixelZahl zahl = Zaehlen(bild);
   EXPECT_GT(zahl.nichtWeiss, zahl.alle / 20);
   EXPECT_GT(zahl.dunkel, zahl.alle / 200);
+}
+
+// --- On a phone -------------------------------------------------------------------------
+
+// Scrolls to every table with a heading whose rows begin with a name,
+// scrolls its frame (.rolle) to the right end and notes where the heading of
+// the names, the first row's name and that row's last cell are in the
+// frame, which element lies on top at the middle of the name, and the last
+// cell's colour: "id|scrolls|heading l r|name l r t b|on top|cell l r t b|r,g,b" a
+// table, ";" between tables, in the outer page's body as data-lagen.
+// clang-format off
+const char* const kLagenSkript = R"skript(
+window.addEventListener("load", () => {
+  const d = document.getElementById("seite").contentDocument;
+  const lagen = [];
+  const rand = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.right, r.top, r.bottom]; };
+  d.querySelectorAll(".rolle > table").forEach((tabelle, nummer) => {
+    const zeile = tabelle.querySelector("tbody tr");
+    const kopf = tabelle.querySelector("thead th");
+    if (!zeile || !kopf || !zeile.firstElementChild.matches("th[scope=row]")) return;
+    tabelle.scrollIntoView({block: "start"});
+    const rolle = tabelle.parentElement;
+    const schiebt = rolle.scrollWidth > rolle.clientWidth;
+    rolle.scrollLeft = rolle.scrollWidth;
+    const name = zeile.firstElementChild;
+    const zelle = zeile.lastElementChild;
+    const n = rand(name);
+    const oben = d.elementFromPoint((n[0] + n[1]) / 2, (n[2] + n[3]) / 2);
+    // A cell without a colour of its own shows the page's white.
+    const hinten = getComputedStyle(zelle).backgroundColor;
+    const farbe = hinten == "rgba(0, 0, 0, 0)" ? "255,255,255" : hinten.replace(/[^0-9,]/g, "");
+    lagen.push([tabelle.id || "Tabelle " + nummer, schiebt ? 1 : 0, rand(kopf).slice(0, 2).join(" "),
+                n.join(" "), oben && name.contains(oben) ? 1 : 0, rand(zelle).join(" "),
+                farbe].join("|"));
+  });
+  // Back to the first of them, as it was measured, for the screenshot
+  // (scrollIntoView moves its frame back to the left as well).
+  const erste = d.querySelector(".rolle > table:has(thead) tbody tr > th[scope=row]:first-child");
+  if (erste) {
+    erste.closest("table").scrollIntoView({block: "start"});
+    erste.closest(".rolle").scrollLeft = erste.closest(".rolle").scrollWidth;
+  }
+  document.body.setAttribute("data-lagen", lagen.join(";"));
+});
+)skript";
+// clang-format on
+
+struct SLage {
+  std::string tabelle;
+  bool schiebt = false;
+  double kopf[2] = {};
+  double name[4] = {};  // left, right, top, bottom
+  bool nameOben = false;
+  double zelle[4] = {};
+  int farbe[3] = {};
+};
+
+std::vector<SLage> LagenLesen(const std::string& dom) {
+  std::vector<SLage> lagen;
+  const std::string anfang = "data-lagen=\"";
+  const std::size_t von = dom.find(anfang);
+  if (von == std::string::npos) return lagen;
+  const std::size_t bis = dom.find('"', von + anfang.size());
+  std::istringstream tabellen(dom.substr(von + anfang.size(), bis - von - anfang.size()));
+  for (std::string eintrag; std::getline(tabellen, eintrag, ';');) {
+    std::istringstream felder(eintrag);
+    std::vector<std::string> teile;
+    for (std::string teil; std::getline(felder, teil, '|');) teile.push_back(teil);
+    if (teile.size() != 7) continue;
+    SLage lage;
+    lage.tabelle = teile[0];
+    lage.schiebt = teile[1] == "1";
+    std::istringstream(teile[2]) >> lage.kopf[0] >> lage.kopf[1];
+    std::istringstream(teile[3]) >> lage.name[0] >> lage.name[1] >> lage.name[2] >> lage.name[3];
+    lage.nameOben = teile[4] == "1";
+    std::istringstream(teile[5]) >> lage.zelle[0] >> lage.zelle[1] >> lage.zelle[2] >>
+        lage.zelle[3];
+    std::replace(teile[6].begin(), teile[6].end(), ',', ' ');
+    std::istringstream(teile[6]) >> lage.farbe[0] >> lage.farbe[1] >> lage.farbe[2];
+    lagen.push_back(lage);
+  }
+  return lagen;
+}
+
+// The pixels of a rectangle of the screenshot, a few pixels in from its
+// edges (where the lines between cells are).
+std::vector<std::array<int, 3>> Pixel(const SBild& bild, const double rand[4]) {
+  std::vector<std::array<int, 3>> pixel;
+  for (int y = static_cast<int>(rand[2]) + 3; y < static_cast<int>(rand[3]) - 3; ++y) {
+    for (int x = static_cast<int>(rand[0]) + 3; x < static_cast<int>(rand[1]) - 3; ++x) {
+      if (x < 0 || y < 0 || x >= static_cast<int>(bild.breite) ||
+          y >= static_cast<int>(bild.hoehe)) {
+        continue;
+      }
+      const std::size_t i = (static_cast<std::size_t>(y) * bild.breite + x) * 3;
+      pixel.push_back({bild.rgb[i], bild.rgb[i + 1], bild.rgb[i + 2]});
+    }
+  }
+  return pixel;
+}
+
+TEST_F(BerichtImBrowser, AufDemTelefonBleibtDerNameNebenDerLetztenSpalte) {
+  // The pages of 2026 (seven columns, 48 teams) and of a league (a column
+  // for each of 18 places), 390 pixels wide, as a phone held upright. Each
+  // table scrolled to its right end: the names' heading, the first row's
+  // name and its last cell (the title, the last place) are all within the
+  // screen, and the name lies on top of the cells passing beneath it.
+  struct SSeite {
+    const char* beispiel;
+    std::vector<std::string> schieben;  // tables wider than the phone
+  };
+  const std::vector<SSeite> seiten = {{"wm2026", {"stufen"}},
+                                      {"bundesliga2025", {"liga", "plaetze"}}};
+  constexpr double kBreite = 390;
+  for (const SSeite& beispiel : seiten) {
+    SCOPED_TRACE(beispiel.beispiel);
+    const fs::path seite = ablage_.Pfad() / "seite.html";
+    const SLauf lauf = StarteProgramm(
+        fs::path(WM_BEISPIELE) / beispiel.beispiel,
+        {"--prognose", "300", "--seed", "7", "--threads", "1", "--html", seite.string()}, "");
+    ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+    const fs::path rahmen = ImRahmen(seite, static_cast<int>(kBreite), kLagenSkript);
+    const std::vector<SLage> lagen = LagenLesen(Chromium(rahmen, {"--dump-dom"}));
+    ASSERT_FALSE(lagen.empty());
+    std::vector<std::string> geschoben;
+    for (const SLage& lage : lagen) {
+      SCOPED_TRACE(lage.tabelle);
+      if (lage.schiebt) geschoben.push_back(lage.tabelle);
+      EXPECT_GE(lage.kopf[0], 0);
+      EXPECT_LE(lage.kopf[1], kBreite);
+      EXPECT_GE(lage.name[0], 0);
+      EXPECT_LE(lage.name[1], kBreite);
+      EXPECT_GT(lage.name[1] - lage.name[0], 20);
+      EXPECT_TRUE(lage.nameOben);
+      EXPECT_GE(lage.zelle[0], lage.name[1] - 1);
+      EXPECT_LE(lage.zelle[1], kBreite);
+    }
+    // The tables that scroll at all: the case the sticky names are for.
+    for (const std::string& tabelle : beispiel.schieben) {
+      EXPECT_NE(std::find(geschoben.begin(), geschoben.end(), tabelle), geschoben.end()) << tabelle;
+    }
+
+    // On the screen, the first table's name is text on its own white: no
+    // colour of the cells beneath shows through; its last cell shows its
+    // colour.
+    const SBild bild = Bildschirmfoto(rahmen, 500, 1400);
+    ASSERT_EQ(bild.fehler, "");
+    const SLage& erste = lagen.front();
+    std::size_t dunkel = 0;
+    std::size_t farbig = 0;
+    for (const auto& [r, g, b] : Pixel(bild, erste.name)) {
+      if (r < 90 && g < 90 && b < 90) ++dunkel;
+      if (std::max({r, g, b}) - std::min({r, g, b}) > 40) ++farbig;
+    }
+    EXPECT_GT(dunkel, 10u);
+    EXPECT_EQ(farbig, 0u);
+    const std::vector<std::array<int, 3>> zelle = Pixel(bild, erste.zelle);
+    ASSERT_FALSE(zelle.empty());
+    const std::size_t wieZelle = std::count_if(zelle.begin(), zelle.end(), [&](const auto& p) {
+      return std::abs(p[0] - erste.farbe[0]) + std::abs(p[1] - erste.farbe[1]) +
+                 std::abs(p[2] - erste.farbe[2]) <
+             12;
+    });
+    EXPECT_GT(wieZelle, zelle.size() / 2);
+  }
 }
 
 }  // namespace

@@ -125,14 +125,17 @@ TEST(Stapelmodus, SeiteUeberschreibtKeineEingabe) {
   const std::vector<SFall> faelle = {
       {"rangliste.txt", {}, "rangliste.txt"},   {"./unter/../spielplan.txt", {}, "spielplan.txt"},
       {"ergebnisse.txt", {}, "ergebnisse.txt"}, {"alt.txt", {"--ergebnisse", "alt.txt"}, "alt.txt"},
-      {"verweis.html", {}, "rangliste.txt"},  // a link to the ranking list
-      {"faktoren.txt", {}, "faktoren.txt"},   // not there: compared by its path
+      {"verweis.html", {}, "rangliste.txt"},    // a link to the ranking list
+      {"zweitname.html", {}, "rangliste.txt"},  // another name of it (a hard link)
+      {"faktoren.txt", {}, "faktoren.txt"},     // not there: compared by its path
   };
   for (const SFall& fall : faelle) {
     CWm2022 verzeichnis;
     verzeichnis.Schreibe("alt.txt", ErsteErgebnisse(3));
     fs::create_directory(verzeichnis.Pfad() / "unter");
     fs::create_symlink("rangliste.txt", verzeichnis.Pfad() / "verweis.html");
+    fs::create_hard_link(verzeichnis.Pfad() / "rangliste.txt",
+                         verzeichnis.Pfad() / "zweitname.html");
     const bool vorhanden = fs::exists(verzeichnis.Pfad() / fall.eingabe);
     const std::string vorher = vorhanden ? LiesDatei(verzeichnis.Pfad() / fall.eingabe) : "";
     std::vector<std::string> argumente = {"--prognose", "1000",   "--seed",

@@ -26,7 +26,12 @@ const char* const kStil =
     "th,td{border:1px solid #c8c8c8;padding:.2rem .5rem}"
     "thead th{background:#eef1f5;font-weight:600;vertical-align:bottom;text-align:left}"
     "th[scope=row]{text-align:left;font-weight:normal;white-space:nowrap;background:#fff}"
-    "th[scope=row]:first-child{position:sticky;left:0}"
+    // A table wider than the screen scrolls within its frame (.rolle); the
+    // column of the names stays in view, its heading with it, opaque over
+    // the cells passing beneath, with a line of its own (the collapsed
+    // borders stay behind).
+    "th[scope=row]:first-child,table:has(th[scope=row]:first-child) thead th:first-child{"
+    "position:sticky;left:0;z-index:1;box-shadow:inset -1px 0 #c8c8c8}"
     "td,th.zahl{text-align:right;min-width:2.5rem}"
     "td.text{text-align:left}"
     "td,th{-webkit-print-color-adjust:exact;print-color-adjust:exact}"
@@ -35,7 +40,7 @@ const char* const kStil =
     ".hinweis{color:#444;font-size:.9rem}"
     "@media (max-width:40rem){body{padding:.5rem;font-size:.9rem}"
     "th,td{padding:.15rem .3rem}td,th.zahl{min-width:2rem}h1{font-size:1.3rem}"
-    "th[scope=row]{white-space:normal}}"
+    "th[scope=row]{white-space:normal}.gruppen>div{margin-right:0;display:block}}"
     "@media print{body{max-width:none;padding:0;font-size:9pt}th,td{padding:.1rem .4rem}"
     "td,th.zahl{min-width:0}.gruppen>div{margin-right:1rem}"
     ".rolle{overflow:visible}.gruppen>div,caption{break-inside:avoid}tr{break-inside:avoid}"

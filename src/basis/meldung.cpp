@@ -111,6 +111,10 @@ std::string Fehlertext(int nummer) {
       return "nicht zum Schreiben geoeffnet";
     case EROFS:
       return "nur lesbares Dateisystem";
+    case ENXIO:
+      return "niemand liest daraus";
+    case EPIPE:
+      return "niemand liest mehr daraus";
     default:
       return std::strerror(nummer);
   }

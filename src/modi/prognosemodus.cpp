@@ -110,6 +110,9 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
 // Writes the page to its temporary file and moves it to its place.
 bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBericht& bericht) {
   BerichtSchreiben(seite.Strom(), bericht);
+  // The table first, where the page is written to the same place
+  // (--html /dev/stdout).
+  std::cout.flush();
   if (!seite.Uebernehmen()) {
     Melde("Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" + Fehlertext(errno) +
           ").");
@@ -189,6 +192,10 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
+  // Ctrl-C, SIGTERM and SIGHUP stop the runs after the blocks begun; the
+  // table of those is shown, the page is not written. Caught before the
+  // page's temporary file exists, so that no signal leaves it behind.
+  AbbruchAbfangen();
   // The runs may take minutes: a page or output that cannot be written
   // shows before. The page goes to a temporary file until it is complete.
   std::optional<CSichereDatei> seite;
@@ -211,9 +218,6 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
                           plan.Heimvorteil());
   }
   if (!AusgabeGeschrieben()) return 1;
-  // Ctrl-C stops the runs after the blocks begun; the table of those is
-  // shown, the page is not written.
-  AbbruchAbfangen();
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
   const bool abgebrochen = Abgebrochen();
   const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
@@ -240,6 +244,12 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   std::istringstream hinweis(VerfehltText(plan, verfehlt));
   for (std::string zeile; std::getline(hinweis, zeile);) Melden(zeile);
   if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
+  // A signal after the last block: the table is complete, the page is
+  // still not written, as asked.
+  if (seite && Abgebrochen()) {
+    Melde("Abgebrochen nach allen Laeufen; keine Seite geschrieben.");
+    return AbbruchStatus();
+  }
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
