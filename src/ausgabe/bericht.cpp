@@ -4,6 +4,7 @@
 
 #include "ausgabe/ligaseite.h"
 #include "ausgabe/seitenteile.h"
+#include "ausgabe/standtabelle.h"
 
 namespace wm {
 
@@ -250,6 +251,7 @@ void BerichtSchreiben(std::ostream& aus, const SBericht& bericht) {
   Kopf(aus, bericht);
   aus << "<main>\n";
   if (bericht.tabelle.liga) {
+    StandSeiteSchreiben(aus, bericht.stand);
     LigaSchreiben(aus, bericht.tabelle);
   } else {
     Stufentabelle(aus, bericht);

@@ -8,6 +8,7 @@
 
 #include "ausgabe/seitenteile.h"
 #include "prognose/prognosedaten.h"
+#include "prognose/standdaten.h"
 
 namespace wm {
 
@@ -52,6 +53,7 @@ struct SBericht {
   std::int32_t skala = 100;            // point scale in percent
   std::uint64_t ergebnisseAnzahl = 0;  // known results that were taken into account
   SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page
+  SLigaStand stand;  // a league's table after the known results, first on the page; or none
   std::vector<SGruppenPrognose> gruppen;
   std::vector<SSpielQuote> spiele;
   std::string tippRegel;  // of the tips, such as "4:3:2"

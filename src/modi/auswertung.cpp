@@ -6,6 +6,7 @@
 #include <set>
 #include <thread>
 
+#include "ausgabe/tabelle.h"
 #include "basis/csv.h"
 #include "basis/meldung.h"
 #include "lesen/ergebnisse.h"
@@ -35,17 +36,17 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
   aus << "Chancen der offenen Spiele in Prozent: Sieg, Unentschieden und Niederlage nach\n"
          "90 Minuten, die erwarteten Tore in 90 Minuten und im K.o.-Spiel die Chance\n"
          "weiterzukommen (mit Verlaengerung und Elfmeterschiessen).\n\n";
-  std::size_t spielBreite = 5;
-  std::size_t paarBreite = 9;
+  // Names are padded by the columns they take on the screen, not by their
+  // bytes: "Köln" takes four.
+  std::size_t spielBreite = Breite("Spiel");
+  std::size_t paarBreite = Breite("Begegnung");
   for (const SOffenesSpiel& s : spiele) {
-    spielBreite = std::max(spielBreite, s.spiel.size());
-    paarBreite = std::max(paarBreite, s.mannschaft1.size() + 3 + s.mannschaft2.size());
+    spielBreite = std::max(spielBreite, Breite(s.spiel));
+    paarBreite = std::max(paarBreite, Breite(s.mannschaft1 + " - " + s.mannschaft2));
   }
   bool ko = false;
   for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
-  auto links = [&aus](const std::string& text, std::size_t breite) {
-    aus << text << std::string(breite - text.size(), ' ');
-  };
+  auto links = [&aus](const std::string& text, std::size_t breite) { aus << Links(text, breite); };
   links("Spiel", spielBreite);
   aus << "  ";
   links("Begegnung", paarBreite);

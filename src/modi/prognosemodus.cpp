@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ausgabe/bericht.h"
+#include "ausgabe/standtabelle.h"
 #include "ausgabe/tabelle.h"
 #include "basis/abbruch.h"
 #include "basis/dateischutz.h"
@@ -20,6 +21,7 @@
 #include "chancen/quoten.h"
 #include "chancen/tipp.h"
 #include "lesen/laden.h"
+#include "prognose/ligastand.h"
 #include "prognose/prognose.h"
 #include "turnier/spiel.h"
 
@@ -78,8 +80,9 @@ std::string OrdnerName() {
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
                                 const CPrognose& prognose, CSpielplan& plan,
-                                const CSpielplan::SVerfehlt& verfehlt) {
+                                const CSpielplan::SVerfehlt& verfehlt, SLigaStand stand) {
   SBericht bericht;
+  bericht.stand = std::move(stand);
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
   bericht.datum = Datum();
@@ -204,6 +207,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // keeping can be made again with --seed (the CSV has no heading naming it).
   if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   const SPrognoseTabelle leer = prognose.Tabelle();
+  // A league's table of the day stands before the forecast.
+  SLigaStand stand = LigaStand(plan);
+  if (!optionen.csv) StandSchreiben(std::cout, stand);
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
@@ -226,6 +232,10 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   }
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
+    if (optionen.stand && !stand.zeilen.empty()) {
+      std::cout << '\n';
+      StandCsvSchreiben(std::cout, stand);
+    }
   } else {
     // A known result that could not be used in every run is named above
     // the table it changed.
@@ -243,7 +253,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
-                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt))) {
+                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt,
+                                                      std::move(stand)))) {
     return 1;
   }
   return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
