@@ -35,6 +35,10 @@ struct SSpielQuote {
   // empty for none.
   std::string tipp;
   double tippPunkte = 0;
+  // Of a league's match listed with its matchday: that matchday; else 0.
+  // When one match has one, the page shows the next matchday and puts the
+  // others behind a section to open; the list is then in matchday order.
+  std::int32_t spieltag = 0;
 };
 
 struct SBekanntesErgebnis {

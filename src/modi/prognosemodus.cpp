@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -98,12 +99,14 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
                                                           : 0});
     }
   }
-  for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+  std::vector<SOffenesSpiel> offen = QuotenOffenerSpiele(plan);
+  NachSpieltagenOrdnen(plan, offen);
+  for (const SOffenesSpiel& spiel : offen) {
     const SQuote& q = spiel.quote;
     const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
     bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
                               q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
-                              TippText(tipp), tipp.punkte});
+                              TippText(tipp), tipp.punkte, spiel.spieltag});
   }
   bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);
@@ -122,6 +125,27 @@ bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBeric
 }
 
 }  // namespace
+
+bool NachSpieltagenOrdnen(const CSpielplan& plan, std::vector<SOffenesSpiel>& spiele) {
+  const bool liga = EineLiga(plan);
+  bool mitSpieltag = false;
+  for (SOffenesSpiel& spiel : spiele) {
+    if (!liga) spiel.spieltag = 0;
+    mitSpieltag = mitSpieltag || spiel.spieltag > 0;
+  }
+  if (!mitSpieltag) return false;
+  auto rang = [](const SOffenesSpiel& spiel) {
+    return spiel.spieltag > 0 ? spiel.spieltag : std::numeric_limits<std::int32_t>::max();
+  };
+  std::stable_sort(
+      spiele.begin(), spiele.end(),
+      [&rang](const SOffenesSpiel& a, const SOffenesSpiel& b) { return rang(a) < rang(b); });
+  return true;
+}
+
+std::string SpieltagText(std::int32_t spieltag) {
+  return spieltag > 0 ? std::to_string(spieltag) + ". Spieltag" : "Ohne Spieltag";
+}
 
 std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
                                                      const CSpielplan::SVerfehlt& verfehlt) {
