@@ -67,8 +67,9 @@ void Kopf(std::ostream& aus, const SBericht& bericht) {
   const std::uint64_t laeufe = bericht.tabelle.laeufe;
   aus << "<header>\n<h1>Prognose: " << HtmlText(bericht.titel) << "</h1>\n<p class=\"kopf\">"
       << "<span>" << Tausender(laeufe) << " simulierte " << Laeufe(bericht.tabelle)
-      << "</span><span>Startwert " << bericht.seed << "</span><span>Stand "
-      << HtmlText(bericht.datum) << "</span><span>Punkteskala " << bericht.skala
+      << "</span><span>Startwert " << bericht.seed << "</span><span>"
+      << (bericht.datumDerErgebnisse ? "Stand " : "Seite vom ") << HtmlText(bericht.datum)
+      << "</span><span>Punkteskala " << bericht.skala
       << " %</span><span>Bekannte Ergebnisse: " << bericht.ergebnisseAnzahl
       << "</span></p>\n</header>\n";
 }

@@ -53,7 +53,10 @@ struct SBekanntesErgebnis {
 struct SBericht {
   std::string titel;  // the tournament
   std::uint32_t seed = 0;
-  std::string datum;                   // as it is to be shown
+  std::string datum;  // as it is to be shown
+  // Whether `datum` is the day of the latest known result ("Stand"), not
+  // the day the page was written ("Seite vom").
+  bool datumDerErgebnisse = false;
   std::int32_t skala = 100;            // point scale in percent
   std::uint64_t ergebnisseAnzahl = 0;  // known results that were taken into account
   SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page

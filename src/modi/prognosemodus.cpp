@@ -21,6 +21,7 @@
 #include "basis/meldung.h"
 #include "chancen/quoten.h"
 #include "chancen/tipp.h"
+#include "lesen/datum.h"
 #include "lesen/laden.h"
 #include "prognose/ligastand.h"
 #include "prognose/prognose.h"
@@ -86,7 +87,10 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.stand = std::move(stand);
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
-  bericht.datum = Datum();
+  // The day the data stand at when the results give it, else the day the
+  // page is written, called so.
+  bericht.datumDerErgebnisse = plan.LetztesDatum() > 0;
+  bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = CSpiel::Skala();

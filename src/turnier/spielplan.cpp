@@ -14,6 +14,7 @@ CSpielplan::CSpielplan() {
 
 void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
+  datum_ = vorlage.datum_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {
     CGruppe neu;
