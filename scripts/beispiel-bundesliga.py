@@ -143,16 +143,35 @@ def schreibe(pfad, zeilen):
         datei.write("".join(z + "\n" for z in zeilen))
 
 
-def beispiel_schreiben(ziel, wertung, spiele):
+def partien(reihe, spiele):
+    """Every match of the league as a "<partie" line with its matchday, in
+    the order the program builds a league's fixtures without them (every
+    pair i, j with i before j at home, then the return matches), so that
+    the matchdays change nothing in the runs."""
+    tag = {(h, g): t for t, h, g, _ in spiele}
+    paare = [(reihe[i], reihe[j]) for i in range(len(reihe)) for j in range(i + 1, len(reihe))]
+    zeilen = []
+    zuletzt = None
+    for heim, gast in paare + [(g, h) for h, g in paare]:
+        pruefe((heim, gast) in tag, "Spiel %s - %s fehlt" % (heim, gast))
+        if tag[(heim, gast)] != zuletzt:
+            zuletzt = tag[(heim, gast)]
+            zeilen.append("<spieltag %d" % zuletzt)
+        zeilen.append("<partie %s - %s" % (heim, gast))
+    return zeilen
+
+
+def beispiel_schreiben(ziel, wertung, spiele, mit_spieltagen=False):
     """rangliste.txt (the clubs by rating, rank, name, rating) and
-    spielplan.txt (one league of them in that order)."""
+    spielplan.txt (one league of them in that order; with its matchdays,
+    every match a "<partie" line)."""
     reihe = sorted(wertung, key=lambda v: -wertung[v])
     kopf = ["<skala %d" % SKALA] if SKALA != 100 else []
     schreibe(os.path.join(ziel, "rangliste.txt"),
              kopf + ["%d %s %.1f" % (i, v, wertung[v]) for i, v in enumerate(reihe, 1)])
     schreibe(os.path.join(ziel, "spielplan.txt"),
              ["<spielplan", "<heimvorteil %d" % HEIMVORTEIL, "<regeln bundesliga", "<gruppen 1",
-              "<liga Bundesliga"] + reihe)
+              "<liga Bundesliga"] + reihe + (partien(reihe, spiele) if mit_spieltagen else []))
 
 
 def ergebnisse_schreiben(pfad, kopf, spiele):
@@ -222,7 +241,7 @@ def main():
     pruefe(all((s[3] is not None) == (s[0] <= 31) for s in spiele),
            "2025/26: Ergebnisse genau bis zum 31. Spieltag")
     ziel = os.path.join(beispiele, "bundesliga2025")
-    beispiel_schreiben(ziel, elo, spiele)
+    beispiel_schreiben(ziel, elo, spiele, mit_spieltagen=True)
     ergebnisse_schreiben(os.path.join(ziel, "ergebnisse", "spieltag31.txt"),
                          ["# Bundesliga 2025/26, die 279 Spiele der Spieltage 1 bis 31,",
                           "# der Heimverein zuerst."], spiele)

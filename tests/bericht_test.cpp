@@ -197,7 +197,7 @@ TEST(BerichtSeite, KopfUndAbschnitte) {
   SBericht bericht = BeispielBericht();
   const std::string seite = Seite(bericht);
   for (const char* teil :
-       {"12.345 simulierte Turniere", "Startwert 4294967295", "Stand 14.12.2026",
+       {"12.345 simulierte Turniere", "Startwert 4294967295", "<span>Seite vom 14.12.2026</span>",
         "Punkteskala 50 %", "Bekannte Ergebnisse: 3", ">Chancen je Runde</h2>", ">Gruppen</h2>",
         "<caption>Gruppe A</caption>", "<caption>Gruppe B</caption>",
         ">Die n\xC3\xA4"
@@ -206,6 +206,11 @@ TEST(BerichtSeite, KopfUndAbschnitte) {
         "1:1 -&gt; 1:1 n.V. -&gt; 4:5 n.E."}) {
     EXPECT_NE(seite.find(teil), std::string::npos) << teil;
   }
+  // The day the page was written is called so; the day of the latest
+  // result is the data's "Stand".
+  EXPECT_EQ(seite.find("Stand 14.12.2026"), std::string::npos);
+  bericht.datumDerErgebnisse = true;
+  EXPECT_NE(Seite(bericht).find("<span>Stand 14.12.2026</span>"), std::string::npos);
   // The thirds column only for the group that a ranking of thirds draws on.
   EXPECT_EQ(Vorkommen(seite, ">als Dritter</th>"), 1u);
   // Knockout columns only when a tie is among the matches.

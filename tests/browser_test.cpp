@@ -642,6 +642,56 @@ TEST_F(BerichtImBrowser, AufDemTelefonBleibtDerNameNebenDerLetztenSpalte) {
     });
     EXPECT_GT(wieZelle, zelle.size() / 2);
   }
+TEST_F(BerichtImBrowser, LigaseiteMitTabelleUndSpieltagen) {
+  // A league of four with three results and its fixtures on four matchdays
+  // (listed 1, 3, 2, 4). Beta and Alpha have 3 points and 2:2 goals each;
+  // Beta is ahead on away goals in their two matches. Delta and Koeln have
+  // drawn their one match; nothing but their names tells them apart. Open:
+  // one match of matchday 2, two each of matchdays 3 and 4. The browser
+  // finds the table of the day first, in that order, and only the next
+  // matchday outside the closed section.
+  const fs::path ordner = ablage_.Pfad() / "spieltage";
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "rangliste.txt") << "1 Alpha 600\n2 Beta 550\n3 Koeln 500\n4 Delta 450\n";
+  std::ofstream(ordner / "spielplan.txt")
+      << "<spielplan\n<regeln bundesliga\n<gruppen 1\n<liga Liga\nAlpha\nBeta\nKoeln\nDelta\n"
+         "<spieltag 1\n<partie Beta - Alpha\n<partie Koeln - Delta\n"
+         "<spieltag 3\n<partie Alpha - Koeln\n<partie Delta - Beta\n"
+         "<spieltag 2\n<partie Alpha - Beta\n<partie Delta - Koeln\n"
+         "<spieltag 4\n<partie Koeln - Alpha\n<partie Beta - Delta\n";
+  std::ofstream(ordner / "ergebnisse.txt")
+      << "<datum 02.05.2026\nLiga: Beta - Alpha 1:0\nLiga: Koeln - Delta 0:0\n"
+         "<datum 09.05.2026\nLiga: Alpha - Beta 2:1\n";
+  ASSERT_EQ(StarteProgramm(ordner, {"--prognose", "500", "--seed", "3", "--html", "seite.html"}, "")
+                .status,
+            0);
+  const std::string dom = Chromium(ordner / "seite.html", {"--dump-dom"});
+  ASSERT_NE(dom.find("</html>"), std::string::npos) << dom.substr(0, 500);
+  EXPECT_NE(dom.find("<span>Stand 09.05.2026</span>"), std::string::npos);
+
+  const std::size_t standStelle = dom.find("<table id=\"stand\">");
+  ASSERT_NE(standStelle, std::string::npos);
+  EXPECT_LT(standStelle, dom.find("<table id=\"liga\">"));
+  const std::string stand = Ausschnitt(dom, "<table id=\"stand\">", "</table>");
+  EXPECT_EQ(Spaltenkoepfe(stand), std::vector<std::string>({"Platz", "Mannschaft", "Spiele", "S",
+                                                            "U", "N", "Tore", "Diff.", "Punkte"}));
+  const std::string rumpf = Ausschnitt(stand, "<tbody>", "</tbody>");
+  EXPECT_EQ(Texte(rumpf, "<th scope=\"row\">"),
+            std::vector<std::string>({"Beta", "Alpha", "Delta", "Koeln"}));
+  EXPECT_EQ(Texte(rumpf, "<tr><td>"), std::vector<std::string>({"1", "2", "3", "4"}));
+
+  // The next matchday before the section; the section closed, with the
+  // later matchdays in it, each match in one table of its matchday.
+  const std::string details = Ausschnitt(dom, "<details", "</details>");
+  ASSERT_FALSE(details.empty());
+  EXPECT_EQ(details.substr(0, details.find('>')).find("open"), std::string::npos) << details;
+  EXPECT_LT(dom.find("<h3>2. Spieltag</h3>"), dom.find("<details"));
+  EXPECT_NE(details.find("<h3>3. Spieltag</h3>"), std::string::npos);
+  EXPECT_NE(details.find("<h3>4. Spieltag</h3>"), std::string::npos);
+  const std::string naechste = Ausschnitt(dom, "<table id=\"spiele\">", "</table>");
+  EXPECT_EQ(Texte(naechste, "<th scope=\"row\">"), std::vector<std::string>({"Delta", "Koeln"}));
+  EXPECT_EQ(Texte(Ausschnitt(details, "<table id=\"spiele-4\">", "</table>"), "<th scope=\"row\">"),
+            std::vector<std::string>({"Koeln", "Alpha", "Beta", "Delta"}));
 }
 
 }  // namespace

@@ -98,7 +98,13 @@ std::vector<std::string> Zeilen(const std::string& text) {
 TEST_F(LigaAusgabe, TextTabelleHatDieSpaltenDerLiga) {
   const SLauf lauf = Starte({});
   ASSERT_EQ(lauf.status, 0) << lauf.fehler;
-  const std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  // The table after the twelve results stands first: a heading, an empty
+  // line, the column heads, six clubs, an empty line (see
+  // ligastand_test.cpp); the forecast follows.
+  std::vector<std::string> zeilen = Zeilen(lauf.aus);
+  ASSERT_GT(zeilen.size(), 10u) << lauf.aus;
+  EXPECT_EQ(zeilen[0], "Tabelle nach den bekannten Ergebnissen (12 Spiele)");
+  zeilen.erase(zeilen.begin(), zeilen.begin() + 10);
   ASSERT_EQ(zeilen.size(), 9u) << lauf.aus;
   EXPECT_EQ(zeilen[0], "Prognose aus 3000 simulierten Spielzeiten, Startwert 7, " +
                            std::to_string(kErgebnisseAnzahl) +

@@ -69,7 +69,7 @@ TEST(SeiteProgramm, SeiteNebenDerUnveraendertenTabelle) {
   // Without --titel the tournament is the folder's name.
   for (const char* teil :
        {"<title>Prognose: Meine WM &amp; &lt;mehr&gt;</title>", "500 simulierte Turniere",
-        "Startwert 3<", "Stand 14.12.2026", "Punkteskala 100 %", "Bekannte Ergebnisse: 0",
+        "Startwert 3<", "Seite vom 14.12.2026", "Punkteskala 100 %", "Bekannte Ergebnisse: 0",
         ">Achtel&shy;finale</th>", ">Titel</th>"}) {
     EXPECT_NE(seite.find(teil), std::string::npos) << teil;
   }

@@ -1,9 +1,12 @@
 #include "ausgabe/bericht.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "ausgabe/ligaseite.h"
 #include "ausgabe/seitenteile.h"
+#include "ausgabe/standtabelle.h"
 
 namespace wm {
 
@@ -69,8 +72,9 @@ void Kopf(std::ostream& aus, const SBericht& bericht) {
   const std::uint64_t laeufe = bericht.tabelle.laeufe;
   aus << "<header>\n<h1>Prognose: " << HtmlText(bericht.titel) << "</h1>\n<p class=\"kopf\">"
       << "<span>" << Tausender(laeufe) << " simulierte " << Laeufe(bericht.tabelle)
-      << "</span><span>Startwert " << bericht.seed << "</span><span>Stand "
-      << HtmlText(bericht.datum) << "</span><span>Punkteskala " << bericht.skala
+      << "</span><span>Startwert " << bericht.seed << "</span><span>"
+      << (bericht.datumDerErgebnisse ? "Stand " : "Seite vom ") << HtmlText(bericht.datum)
+      << "</span><span>Punkteskala " << bericht.skala
       << " %</span><span>Bekannte Ergebnisse: " << bericht.ergebnisseAnzahl
       << "</span></p>\n</header>\n";
 }
@@ -137,6 +141,73 @@ void Gruppen(std::ostream& aus, const SBericht& bericht) {
       << ".</p>\n</section>\n";
 }
 
+// The table of the matches [anfang, ende) of the page's list; `ko` and
+// `tipps` say whether the page's matches have those columns.
+void SpieleTabelle(std::ostream& aus, const SBericht& bericht, std::size_t anfang, std::size_t ende,
+                   bool ko, bool tipps, const std::string& id) {
+  aus << "<div class=\"rolle\"><table id=\"" << id << "\">\n<thead><tr>";
+  Kopfzelle(aus, "Spiel", false);
+  Kopfzelle(aus, "Mannschaft 1", false);
+  Kopfzelle(aus, "Mannschaft 2", false);
+  Kopfzelle(aus, "Sieg 1");
+  Kopfzelle(aus, "Unentschieden");
+  Kopfzelle(aus, "Sieg 2");
+  if (ko) {
+    Kopfzelle(aus, "Weiter 1");
+    Kopfzelle(aus, "Weiter 2");
+  }
+  if (tipps) {
+    Kopfzelle(aus, "Tipp");
+    Kopfzelle(aus, "Punkte");
+  }
+  aus << "</tr></thead>\n<tbody>\n";
+  for (std::size_t i = anfang; i < ende; ++i) {
+    const SSpielQuote& spiel = bericht.spiele[i];
+    aus << "<tr><td class=\"text\">" << HtmlText(spiel.spiel) << "</td><th scope=\"row\">"
+        << HtmlText(spiel.team1) << "</th><th scope=\"row\">" << HtmlText(spiel.team2) << "</th>";
+    for (double anteil : {spiel.sieg1, spiel.unentschieden, spiel.sieg2}) {
+      Zelle(aus, anteil, ProzentText(anteil, 1));
+    }
+    if (ko && spiel.ko) {
+      Zelle(aus, spiel.weiter1, ProzentText(spiel.weiter1, 1));
+      Zelle(aus, spiel.weiter2, ProzentText(spiel.weiter2, 1));
+    } else if (ko) {
+      aus << "<td></td><td></td>";
+    }
+    if (tipps && !spiel.tipp.empty()) {
+      aus << "<td>" << HtmlText(spiel.tipp) << "</td><td>" << Komma(spiel.tippPunkte, 2) << "</td>";
+    } else if (tipps) {
+      aus << "<td></td><td></td>";
+    }
+    aus << "</tr>\n";
+  }
+  aus << "</tbody>\n</table></div>\n";
+}
+
+// A league's matches by matchday: the next one open, each later one under
+// its heading behind a section the reader opens (no script).
+void SpieleNachSpieltagen(std::ostream& aus, const SBericht& bericht, bool ko, bool tipps) {
+  const std::vector<SSpielQuote>& spiele = bericht.spiele;
+  bool zu = false;
+  for (std::size_t anfang = 0; anfang < spiele.size();) {
+    std::size_t ende = anfang;
+    while (ende < spiele.size() && spiele[ende].spieltag == spiele[anfang].spieltag) ++ende;
+    const std::string name = spiele[anfang].spieltag > 0
+                                 ? std::to_string(spiele[anfang].spieltag) + ". Spieltag"
+                                 : "Ohne Spieltag";
+    if (anfang > 0 && !zu) {
+      aus << "<details id=\"weitere-spieltage\">\n<summary>Die weiteren Spieltage</summary>\n";
+      zu = true;
+    }
+    aus << "<h3>" << name << "</h3>\n";
+    SpieleTabelle(
+        aus, bericht, anfang, ende, ko, tipps,
+        anfang == 0 ? std::string("spiele") : "spiele-" + std::to_string(spiele[anfang].spieltag));
+    anfang = ende;
+  }
+  if (zu) aus << "</details>\n";
+}
+
 void Spiele(std::ostream& aus, const SBericht& bericht) {
   aus << "<section>\n<h2>Die n\xC3\xA4"
          "chsten Spiele</h2>\n";
@@ -145,45 +216,15 @@ void Spiele(std::ostream& aus, const SBericht& bericht) {
   } else {
     const bool ko = std::any_of(bericht.spiele.begin(), bericht.spiele.end(),
                                 [](const SSpielQuote& s) { return s.ko; });
-    aus << "<div class=\"rolle\"><table id=\"spiele\">\n<thead><tr>";
-    Kopfzelle(aus, "Spiel", false);
-    Kopfzelle(aus, "Mannschaft 1", false);
-    Kopfzelle(aus, "Mannschaft 2", false);
-    Kopfzelle(aus, "Sieg 1");
-    Kopfzelle(aus, "Unentschieden");
-    Kopfzelle(aus, "Sieg 2");
-    if (ko) {
-      Kopfzelle(aus, "Weiter 1");
-      Kopfzelle(aus, "Weiter 2");
-    }
     const bool tipps = std::any_of(bericht.spiele.begin(), bericht.spiele.end(),
                                    [](const SSpielQuote& s) { return !s.tipp.empty(); });
-    if (tipps) {
-      Kopfzelle(aus, "Tipp");
-      Kopfzelle(aus, "Punkte");
+    if (std::any_of(bericht.spiele.begin(), bericht.spiele.end(),
+                    [](const SSpielQuote& s) { return s.spieltag > 0; })) {
+      SpieleNachSpieltagen(aus, bericht, ko, tipps);
+    } else {
+      SpieleTabelle(aus, bericht, 0, bericht.spiele.size(), ko, tipps, "spiele");
     }
-    aus << "</tr></thead>\n<tbody>\n";
-    for (const SSpielQuote& spiel : bericht.spiele) {
-      aus << "<tr><td class=\"text\">" << HtmlText(spiel.spiel) << "</td><th scope=\"row\">"
-          << HtmlText(spiel.team1) << "</th><th scope=\"row\">" << HtmlText(spiel.team2) << "</th>";
-      for (double anteil : {spiel.sieg1, spiel.unentschieden, spiel.sieg2}) {
-        Zelle(aus, anteil, ProzentText(anteil, 1));
-      }
-      if (ko && spiel.ko) {
-        Zelle(aus, spiel.weiter1, ProzentText(spiel.weiter1, 1));
-        Zelle(aus, spiel.weiter2, ProzentText(spiel.weiter2, 1));
-      } else if (ko) {
-        aus << "<td></td><td></td>";
-      }
-      if (tipps && !spiel.tipp.empty()) {
-        aus << "<td>" << HtmlText(spiel.tipp) << "</td><td>" << Komma(spiel.tippPunkte, 2)
-            << "</td>";
-      } else if (tipps) {
-        aus << "<td></td><td></td>";
-      }
-      aus << "</tr>\n";
-    }
-    aus << "</tbody>\n</table></div>\n<p class=\"hinweis\">Genaue Chancen aus dem Modell, nicht "
+    aus << "<p class=\"hinweis\">Genaue Chancen aus dem Modell, nicht "
            "aus den Simulationen: Sieg und Unentschieden nach 90 Minuten; \xE2\x80\x9EWeiter\xE2"
            "\x80\x9C mit Verl\xC3\xA4ngerung und Elfmeterschie\xC3\x9F"
            "en.";
@@ -255,6 +296,7 @@ void BerichtSchreiben(std::ostream& aus, const SBericht& bericht) {
   Kopf(aus, bericht);
   aus << "<main>\n";
   if (bericht.tabelle.liga) {
+    StandSeiteSchreiben(aus, bericht.stand);
     LigaSchreiben(aus, bericht.tabelle);
   } else {
     Stufentabelle(aus, bericht);

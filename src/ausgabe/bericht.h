@@ -8,6 +8,7 @@
 
 #include "ausgabe/seitenteile.h"
 #include "prognose/prognosedaten.h"
+#include "prognose/standdaten.h"
 
 namespace wm {
 
@@ -34,6 +35,10 @@ struct SSpielQuote {
   // empty for none.
   std::string tipp;
   double tippPunkte = 0;
+  // Of a league's match listed with its matchday: that matchday; else 0.
+  // When one match has one, the page shows the next matchday and puts the
+  // others behind a section to open; the list is then in matchday order.
+  std::int32_t spieltag = 0;
 };
 
 struct SBekanntesErgebnis {
@@ -48,10 +53,14 @@ struct SBekanntesErgebnis {
 struct SBericht {
   std::string titel;  // the tournament
   std::uint32_t seed = 0;
-  std::string datum;                   // as it is to be shown
+  std::string datum;  // as it is to be shown
+  // Whether `datum` is the day of the latest known result ("Stand"), not
+  // the day the page was written ("Seite vom").
+  bool datumDerErgebnisse = false;
   std::int32_t skala = 100;            // point scale in percent
   std::uint64_t ergebnisseAnzahl = 0;  // known results that were taken into account
   SPrognoseTabelle tabelle;            // its `laeufe` counts for every share on the page
+  SLigaStand stand;  // a league's table after the known results, first on the page; or none
   std::vector<SGruppenPrognose> gruppen;
   std::vector<SSpielQuote> spiele;
   std::string tippRegel;  // of the tips, such as "4:3:2"

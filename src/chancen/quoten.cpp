@@ -51,6 +51,8 @@ SVergleich Vergleiche(double p1, double p2) {
   return v;
 }
 
+const std::vector<SPartie> kKeinePartien;
+
 // In a league, a result names the home side first.
 bool IstBekannt(const CGruppe& gruppe, const STeam* a, const STeam* b) {
   for (const SBekannt& bekannt : gruppe.Bekannt()) {
@@ -114,7 +116,13 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
     for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
       alleSicher = alleSicher && istSicher(gruppe.Slot(platz));
     }
+    // A league's fixtures from "<partie" lines are built in their order,
+    // each with its matchday.
+    const std::vector<SPartie>& partien = gruppe.IstLiga() ? gruppe.Partien() : kKeinePartien;
+    std::size_t nummer = 0;
     for (const CSpiel& spiel : gruppe.Spiele()) {
+      const std::int32_t spieltag = nummer < partien.size() ? partien[nummer].spieltag : 0;
+      ++nummer;
       CLink seite1 = spiel.Link1();
       CLink seite2 = spiel.Link2();
       if (!istSicher(seite1) || !istSicher(seite2)) continue;
@@ -123,7 +131,8 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
       if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
       spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
                         QuoteZwischen(*team1, *team2, spiel.IstKo(), spiel.Heimvorteil()),
-                        std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil()});
+                        std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil(),
+                        spieltag});
     }
     // Played once, so that later entries read its standing; certain when
     // nothing in it was left to chance. A ranking across groups whose

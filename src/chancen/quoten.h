@@ -48,6 +48,8 @@ struct SOffenesSpiel {
   // The teams' points, side 1 minus side 2, as the match model takes them
   // (with the home advantage of side 1).
   std::int64_t differenz = 0;
+  // Of a league's fixture listed with "<spieltag N": N; otherwise 0.
+  std::int32_t spieltag = 0;
 };
 
 // Every match whose two teams are certain and that has no known result, in

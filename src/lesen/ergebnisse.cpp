@@ -9,6 +9,7 @@
 
 #include "basis/meldung.h"
 #include "basis/token.h"
+#include "lesen/datum.h"
 #include "lesen/einlesen.h"
 #include "lesen/stand.h"
 
@@ -94,12 +95,17 @@ class CLeser {
   void Zeile(const std::string& text, int nummer) {
     const std::vector<std::string> tokens = Zerlege(text);
     if (tokens.empty() || tokens[0][0] == '#') return;
+    if (tokens[0] == "<datum") {
+      Datum(tokens, nummer);
+      return;
+    }
     if (tokens[0] == "<fairplay" || tokens[0] == "<reihenfolge") {
       Fakt(text, tokens[0] == "<fairplay", nummer);
       return;
     }
     SErgebnis ergebnis;
     ergebnis.zeile = nummer;
+    ergebnis.datum = datum_;
     if (const std::optional<std::string> fehler = Lies(tokens, ergebnis)) {
       liste_.meldungen.push_back(datei_ + ":" + std::to_string(nummer) + ": " + *fehler);
       return;
@@ -109,6 +115,19 @@ class CLeser {
   }
 
  private:
+  // "<datum 09.05.2026": the day of the results that follow; a day that
+  // cannot be read leaves them without one.
+  void Datum(const std::vector<std::string>& tokens, int nummer) {
+    datum_ = 0;
+    if (tokens.size() == 2 && DatumLesen(tokens[1], datum_)) return;
+    datum_ = 0;
+    liste_.meldungen.push_back(
+        datei_ + ":" + std::to_string(nummer) + ": Das Datum '" +
+        Verbinde(tokens, 1, tokens.size()) +
+        "' ist nicht lesbar (erwartet z.B. '<datum 09.05.2026'); die folgenden Ergebnisse haben "
+        "kein Datum.");
+  }
+
   std::optional<std::string> Lies(std::vector<std::string> tokens, SErgebnis& ergebnis) {
     // The name ends at the first ':' of the first token; what follows it
     // there already belongs to the first team.
@@ -419,6 +438,7 @@ class CLeser {
   // The line of each match accepted, 0 for none.
   std::map<const CGruppe*, std::map<std::pair<std::size_t, std::size_t>, int>> zeileVon_;
   std::size_t staendeAb_ = 0;
+  std::int32_t datum_ = 0;  // of the latest "<datum", 0 for none
 };
 
 }  // namespace
@@ -426,6 +446,7 @@ class CLeser {
 void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste) {
   for (const SErgebnis& ergebnis : liste.ergebnisse) {
     plan.ErgebnisEintragen(*ergebnis.gruppe, ergebnis.bekannt);
+    plan.DatumEintragen(ergebnis.datum);
   }
   for (const SFaktEintrag& eintrag : liste.fakten) eintrag.gruppe->AddFakten(eintrag.fakten);
 }

@@ -30,6 +30,13 @@ namespace wm {
 // the fair-play figures as the competition counts them (the rule set's
 // criterion says whether higher or lower is better), and the order, best
 // first, that a lot, a shoot-out or a qualifying ranking gave.
+//
+// And the day of the results that follow, up to the next such line (a
+// matchday's results under its day):
+//
+//   <datum TT.MM.JJJJ
+//
+// The latest day of an accepted result is the day the data stand at.
 
 // One accepted result. The score belongs to team1 and team2 as entered.
 struct SErgebnis {
@@ -39,6 +46,8 @@ struct SErgebnis {
   // The shoot-out was written as the program prints it ("-> 6:3 n.E.", the
   // goals before counted in), not as newspapers write it.
   bool elfmeterWieAusgegeben = false;
+  // The day of the latest "<datum" line before it, JJJJMMTT; 0 for none.
+  std::int32_t datum = 0;
 };
 
 // One accepted line of fair-play figures or of an order: its group or

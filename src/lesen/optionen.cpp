@@ -9,7 +9,8 @@ namespace wm {
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten [N] | "
-    "--tipps [E:D:T] [--tipps-nach 90|120]] [--trotzdem] [--csv] [--faktor TEXT]... [--html DATEI "
+    "--tipps [E:D:T] [--tipps-nach 90|120]] [--trotzdem] [--csv [--stand]] [--faktor TEXT]... "
+    "[--html DATEI "
     "[--titel "
     "TEXT]] [--threads N] [--help] [--version]";
 
@@ -17,7 +18,8 @@ const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI]\n"
     "                    [--prognose N | --spiele | --bewerten [N] |\n"
     "                     --tipps [E:D:T] [--tipps-nach 90|120]]\n"
-    "                    [--csv] [--faktor TEXT]... [--html DATEI [--titel TEXT]] [--threads N]\n"
+    "                    [--csv [--stand]] [--faktor TEXT]... [--html DATEI [--titel TEXT]]\n"
+    "                    [--threads N]\n"
     "                    [--trotzdem] [--help] [--version]\n"
     "\n"
     "Prognose einer Fussball-Weltmeisterschaft durch Simulation. Das Programm liest\n"
@@ -54,6 +56,8 @@ const char* const kHilfe =
     "  --csv         Mit --prognose, --spiele, --bewerten oder --tipps: als CSV (Komma als\n"
     "                Trenner, Punkt als Dezimalzeichen), Anteile ungerundet als Bruch von\n"
     "                0 bis 1.\n"
+    "  --stand       Nur mit --prognose und --csv: bei einer Liga nach der Prognose die\n"
+    "                Tabelle nach den bekannten Ergebnissen als zweiter CSV-Block.\n"
     "  --faktor TEXT Mit --prognose, --spiele, --bewerten oder --tipps: Staerke-Faktor wie\n"
     "                im Dialog, vor dem Einlesen des Spielplans angewendet, z.B.\n"
     "                --faktor \"Brasilien 90\" (90 Prozent der Punkte) oder --faktor 0 bis\n"
@@ -165,6 +169,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.version = true;
     } else if (argument == "--csv") {
       optionen.csv = true;
+    } else if (argument == "--stand") {
+      optionen.stand = true;
     } else if (argument == "--trotzdem") {
       optionen.trotzdem = true;
     } else if (argument == "--spiele") {
@@ -251,6 +257,9 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
   }
   if (modi == 0 && optionen.trotzdem) {
     return "--trotzdem gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
+  }
+  if (optionen.stand && !(optionen.prognose && optionen.csv)) {
+    return "--stand gilt nur zusammen mit --prognose und --csv.";
   }
   if (mitNach && !optionen.tipps) return "--tipps-nach gilt nur zusammen mit --tipps.";
   if (!optionen.prognose && !optionen.html.empty()) {

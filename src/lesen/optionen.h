@@ -33,6 +33,9 @@ struct SOptionen {
   bool prognose = false;
   std::uint32_t laeufe = 0;  // runs of the forecast table, at least 1
   bool csv = false;
+  // --stand: with --prognose and --csv, a league's table after the known
+  // results as a second CSV block after the forecast.
+  bool stand = false;
   std::uint32_t threads = 0;             // threads of the forecast table; 0: every hardware thread
   std::vector<std::string> faktorTexte;  // as given, for messages
   std::vector<SFaktorEintrag> faktoren;  // in the order given

@@ -1,11 +1,13 @@
 #include "modi/auswertung.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iomanip>
 #include <iostream>
 #include <set>
 #include <thread>
 
+#include "ausgabe/tabelle.h"
 #include "basis/csv.h"
 #include "basis/meldung.h"
 #include "lesen/ergebnisse.h"
@@ -35,24 +37,33 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
   aus << "Chancen der offenen Spiele in Prozent: Sieg, Unentschieden und Niederlage nach\n"
          "90 Minuten, die erwarteten Tore in 90 Minuten und im K.o.-Spiel die Chance\n"
          "weiterzukommen (mit Verlaengerung und Elfmeterschiessen).\n\n";
-  std::size_t spielBreite = 5;
-  std::size_t paarBreite = 9;
+  // Names are padded by the columns they take on the screen, not by their
+  // bytes: "Köln" takes four.
+  std::size_t spielBreite = Breite("Spiel");
+  std::size_t paarBreite = Breite("Begegnung");
   for (const SOffenesSpiel& s : spiele) {
-    spielBreite = std::max(spielBreite, s.spiel.size());
-    paarBreite = std::max(paarBreite, s.mannschaft1.size() + 3 + s.mannschaft2.size());
+    spielBreite = std::max(spielBreite, Breite(s.spiel));
+    paarBreite = std::max(paarBreite, Breite(s.mannschaft1 + " - " + s.mannschaft2));
   }
   bool ko = false;
   for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
-  auto links = [&aus](const std::string& text, std::size_t breite) {
-    aus << text << std::string(breite - text.size(), ' ');
-  };
-  links("Spiel", spielBreite);
-  aus << "  ";
-  links("Begegnung", paarBreite);
-  aus << "  Sieg 1  Unent.  Sieg 2  Tore 1  Tore 2";
-  if (ko) aus << "  Weiter 1  Weiter 2";
-  aus << '\n';
-  for (const SOffenesSpiel& s : spiele) {
+  auto links = [&aus](const std::string& text, std::size_t breite) { aus << Links(text, breite); };
+  // A league with matchdays: a block of its own for each, under its
+  // heading, each with the column heads; the columns the same throughout.
+  const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
+                                     [](const SOffenesSpiel& s) { return s.spieltag > 0; });
+  for (std::size_t i = 0; i < spiele.size(); ++i) {
+    const SOffenesSpiel& s = spiele[i];
+    const bool neu = i == 0 || (spieltage && s.spieltag != spiele[i - 1].spieltag);
+    if (neu) {
+      if (spieltage) aus << (i == 0 ? "" : "\n") << SpieltagText(s.spieltag) << '\n';
+      links("Spiel", spielBreite);
+      aus << "  ";
+      links("Begegnung", paarBreite);
+      aus << "  Sieg 1  Unent.  Sieg 2  Tore 1  Tore 2";
+      if (ko) aus << "  Weiter 1  Weiter 2";
+      aus << '\n';
+    }
     const SQuote& q = s.quote;
     links(s.spiel, spielBreite);
     aus << "  ";
@@ -69,7 +80,12 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
 }
 
 void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele) {
-  aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2\n";
+  // A league with matchdays: one more column, the matchday, empty for a
+  // match without one.
+  const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
+                                     [](const SOffenesSpiel& s) { return s.spieltag > 0; });
+  aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2"
+      << (spieltage ? ",Spieltag\n" : "\n");
   for (const SOffenesSpiel& s : spiele) {
     const SQuote& q = s.quote;
     aus << CsvFeld(s.spiel) << ',' << CsvFeld(s.mannschaft1) << ',' << CsvFeld(s.mannschaft2) << ','
@@ -79,6 +95,10 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
       aus << CsvZahl(q.weiter1) << ',' << CsvZahl(q.weiter2);
     else
       aus << ',';
+    if (spieltage) {
+      aus << ',';
+      if (s.spieltag > 0) aus << s.spieltag;
+    }
     aus << '\n';
   }
   aus.flush();
@@ -123,7 +143,8 @@ int SpieleAusgeben(const SOptionen& optionen) {
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan); status != 0) return status;
   UnmoeglicheErgebnisseMelden(plan);
-  const std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
+  std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
+  NachSpieltagenOrdnen(plan, spiele);
   if (optionen.csv) {
     SpieleCsvSchreiben(std::cout, spiele);
   } else {

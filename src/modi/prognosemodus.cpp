@@ -7,19 +7,23 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
 
 #include "ausgabe/bericht.h"
+#include "ausgabe/standtabelle.h"
 #include "ausgabe/tabelle.h"
 #include "basis/abbruch.h"
 #include "basis/dateischutz.h"
 #include "basis/meldung.h"
 #include "chancen/quoten.h"
 #include "chancen/tipp.h"
+#include "lesen/datum.h"
 #include "lesen/laden.h"
+#include "prognose/ligastand.h"
 #include "prognose/prognose.h"
 #include "turnier/spiel.h"
 
@@ -78,11 +82,15 @@ std::string OrdnerName() {
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
                                 const CPrognose& prognose, CSpielplan& plan,
-                                const CSpielplan::SVerfehlt& verfehlt) {
+                                const CSpielplan::SVerfehlt& verfehlt, SLigaStand stand) {
   SBericht bericht;
+  bericht.stand = std::move(stand);
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
   bericht.seed = seed;
-  bericht.datum = Datum();
+  // The day the data stand at when the results give it, else the day the
+  // page is written, called so.
+  bericht.datumDerErgebnisse = plan.LetztesDatum() > 0;
+  bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = CSpiel::Skala();
@@ -95,12 +103,14 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
                                                           : 0});
     }
   }
-  for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+  std::vector<SOffenesSpiel> offen = QuotenOffenerSpiele(plan);
+  NachSpieltagenOrdnen(plan, offen);
+  for (const SOffenesSpiel& spiel : offen) {
     const SQuote& q = spiel.quote;
     const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
     bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
                               q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
-                              TippText(tipp), tipp.punkte});
+                              TippText(tipp), tipp.punkte, spiel.spieltag});
   }
   bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);
@@ -122,6 +132,27 @@ bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBeric
 }
 
 }  // namespace
+
+bool NachSpieltagenOrdnen(const CSpielplan& plan, std::vector<SOffenesSpiel>& spiele) {
+  const bool liga = EineLiga(plan);
+  bool mitSpieltag = false;
+  for (SOffenesSpiel& spiel : spiele) {
+    if (!liga) spiel.spieltag = 0;
+    mitSpieltag = mitSpieltag || spiel.spieltag > 0;
+  }
+  if (!mitSpieltag) return false;
+  auto rang = [](const SOffenesSpiel& spiel) {
+    return spiel.spieltag > 0 ? spiel.spieltag : std::numeric_limits<std::int32_t>::max();
+  };
+  std::stable_sort(
+      spiele.begin(), spiele.end(),
+      [&rang](const SOffenesSpiel& a, const SOffenesSpiel& b) { return rang(a) < rang(b); });
+  return true;
+}
+
+std::string SpieltagText(std::int32_t spieltag) {
+  return spieltag > 0 ? std::to_string(spieltag) + ". Spieltag" : "Ohne Spieltag";
+}
 
 std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
                                                      const CSpielplan::SVerfehlt& verfehlt) {
@@ -211,6 +242,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // keeping can be made again with --seed (the CSV has no heading naming it).
   if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
   const SPrognoseTabelle leer = prognose.Tabelle();
+  // A league's table of the day stands before the forecast.
+  SLigaStand stand = LigaStand(plan);
+  if (!optionen.csv) StandSchreiben(std::cout, stand);
   if (optionen.csv) {
     CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
@@ -230,6 +264,10 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   }
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
+    if (optionen.stand && !stand.zeilen.empty()) {
+      std::cout << '\n';
+      StandCsvSchreiben(std::cout, stand);
+    }
   } else {
     // A known result that could not be used in every run is named above
     // the table it changed.
@@ -253,7 +291,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
-                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt))) {
+                               BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt,
+                                                      std::move(stand)))) {
     return 1;
   }
   return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chancen/quoten.h"
 #include "lesen/optionen.h"
 #include "turnier/spielplan.h"
 
@@ -40,6 +41,15 @@ std::vector<SVerfehltesErgebnis> VerfehlteErgebnisse(const CSpielplan& plan,
                                                      const CSpielplan::SVerfehlt& verfehlt);
 // One of them as a line of its own.
 std::string VerfehltZeile(const SVerfehltesErgebnis& ergebnis, std::uint64_t laeufe);
+
+// The open matches of a schedule that is one league, in the order of their
+// matchdays (those without one last, each matchday in the order of the
+// schedule); returns whether one of them has a matchday, and so whether
+// they are shown by matchday. Every other schedule keeps its order, and
+// its matches lose their matchdays: only a league is shown by them.
+bool NachSpieltagenOrdnen(const CSpielplan& plan, std::vector<SOffenesSpiel>& spiele);
+// The heading of a matchday, "32. Spieltag"; "Ohne Spieltag" for 0.
+std::string SpieltagText(std::int32_t spieltag);
 
 // For the modes that play no forecast of their own (--spiele, --tipps,
 // --bewerten): plays kPruefLaeufe tournaments silently on a copy of `plan`

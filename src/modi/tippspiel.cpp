@@ -1,5 +1,6 @@
 #include "modi/tippspiel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -25,7 +26,9 @@ std::string Fest(double wert, int stellen) {
 
 std::vector<STippSpiel> TippsOffenerSpiele(CSpielplan& plan, const SRegel& regel, bool nach120) {
   std::vector<STippSpiel> spiele;
-  for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+  std::vector<SOffenesSpiel> offen = QuotenOffenerSpiele(plan);
+  NachSpieltagenOrdnen(plan, offen);
+  for (const SOffenesSpiel& spiel : offen) {
     std::vector<STipp> tipps = TippsFuer(spiel, regel, nach120);
     tipps.resize(kTippsJeSpiel);
     spiele.push_back({spiel, std::move(tipps)});
@@ -53,9 +56,17 @@ void TippsSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele, co
     spielBreite = std::max(spielBreite, Breite(s.spiel.spiel));
     paarBreite = std::max(paarBreite, Breite(s.spiel.mannschaft1 + " - " + s.spiel.mannschaft2));
   }
-  aus << Links("Spiel", spielBreite) << "  " << Links("Begegnung", paarBreite)
-      << "  Tipp  Punkte  Exakt  Differenz  Tendenz  2. Tipp       3. Tipp\n";
-  for (const STippSpiel& s : spiele) {
+  // A league with matchdays: a block of its own for each, under its
+  // heading, each with the column heads.
+  const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
+                                     [](const STippSpiel& s) { return s.spiel.spieltag > 0; });
+  for (std::size_t i = 0; i < spiele.size(); ++i) {
+    const STippSpiel& s = spiele[i];
+    if (i == 0 || (spieltage && s.spiel.spieltag != spiele[i - 1].spiel.spieltag)) {
+      if (spieltage) aus << (i == 0 ? "" : "\n") << SpieltagText(s.spiel.spieltag) << '\n';
+      aus << Links("Spiel", spielBreite) << "  " << Links("Begegnung", paarBreite)
+          << "  Tipp  Punkte  Exakt  Differenz  Tendenz  2. Tipp       3. Tipp\n";
+    }
     const STipp& bester = s.tipps[0];
     aus << Links(s.spiel.spiel, spielBreite) << "  "
         << Links(s.spiel.mannschaft1 + " - " + s.spiel.mannschaft2, paarBreite) << "  "
@@ -72,13 +83,22 @@ void TippsSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele, co
 }
 
 void TippsCsvSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele) {
-  aus << "Spiel,Mannschaft1,Mannschaft2,Tipp,Punkte,Exakt,Differenz,Tendenz\n";
+  // A league with matchdays: one more column, the matchday.
+  const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
+                                     [](const STippSpiel& s) { return s.spiel.spieltag > 0; });
+  aus << "Spiel,Mannschaft1,Mannschaft2,Tipp,Punkte,Exakt,Differenz,Tendenz"
+      << (spieltage ? ",Spieltag\n" : "\n");
   for (const STippSpiel& s : spiele) {
     const STipp& bester = s.tipps[0];
     aus << CsvFeld(s.spiel.spiel) << ',' << CsvFeld(s.spiel.mannschaft1) << ','
         << CsvFeld(s.spiel.mannschaft2) << ',' << TippText(bester) << ',' << Fest(bester.punkte, 4)
         << ',' << CsvZahl(bester.exakt) << ',' << CsvZahl(bester.differenz) << ','
-        << CsvZahl(bester.tendenz) << '\n';
+        << CsvZahl(bester.tendenz);
+    if (spieltage) {
+      aus << ',';
+      if (s.spiel.spieltag > 0) aus << s.spiel.spieltag;
+    }
+    aus << '\n';
   }
   aus.flush();
 }

@@ -8,6 +8,7 @@
 #include "lesen/faktoren.h"
 #include "lesen/spielplanleser.h"
 #include "modi/prognosemodus.h"
+#include "prognose/prognose.h"
 
 namespace wm {
 
@@ -59,14 +60,20 @@ void FaktorenErklaeren(const SVorgaben& vorgaben) {
   std::cout << std::endl << ">>";
 }
 
-void MenueZeigen() {
+// In a schedule that is one league, the menu speaks of the league and its
+// season.
+void MenueZeigen(bool liga) {
   std::cout << std::endl
             << std::endl
-            << "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?" << std::endl
-            << "Gib einfach die Spielnummer ein!" << std::endl
+            << (liga ? "Fuer welche Liga willst du die Wahrscheinlichkeiten wissen?"
+                     : "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?")
+            << std::endl
+            << (liga ? "Gib einfach ihren Namen ein!" : "Gib einfach die Spielnummer ein!")
+            << std::endl
             << std::endl
             << "Alternativ kannst du auch 'S' eingeben," << std::endl
-            << "um die WM einmal zu simulieren." << std::endl
+            << (liga ? "um die Saison einmal zu simulieren." : "um die WM einmal zu simulieren.")
+            << std::endl
             << std::endl
             << "Sonst 'E' zum beenden!" << std::endl
             << ">>";
@@ -92,8 +99,9 @@ bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, const SVorgaben&
 }
 
 bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
+  const bool liga = EineLiga(plan);
   for (;;) {
-    MenueZeigen();
+    MenueZeigen(liga);
     if (!Antwort(konsole)) return false;
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {

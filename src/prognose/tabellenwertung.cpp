@@ -117,6 +117,7 @@ STabellenWertung TabelleWerten(const SPrognoseTabelle& tabelle,
                                const std::vector<SWirklicheSpalte>& wirklich) {
   STabellenWertung wertung;
   wertung.laeufe = tabelle.laeufe;
+  wertung.liga = tabelle.liga;
   wertung.mannschaften = tabelle.zeilen.size();
   const double laeufe = static_cast<double>(tabelle.laeufe);
   const double n = static_cast<double>(tabelle.zeilen.size());
@@ -157,8 +158,9 @@ STabellenWertung TabelleWerten(const SPrognoseTabelle& tabelle,
 void TabellenWertungSchreiben(std::ostream& aus, const STabellenWertung& wertung,
                               std::uint32_t seed) {
   aus << "Bewertung der Prognosetabelle vor dem ersten Ergebnis\n(" << wertung.laeufe
-      << (wertung.laeufe == 1 ? " simuliertes Turnier" : " simulierte Turniere") << ", Startwert "
-      << seed << ", " << wertung.mannschaften
+      << (wertung.liga ? (wertung.laeufe == 1 ? " simulierte Spielzeit" : " simulierte Spielzeiten")
+                       : (wertung.laeufe == 1 ? " simuliertes Turnier" : " simulierte Turniere"))
+      << ", Startwert " << seed << ", " << wertung.mannschaften
       << " Mannschaften)\n(Brier je Spalte, 0 ist perfekt; 'Gleich' = alle mit derselben "
          "Chance)\n\n";
   std::size_t breite = 6;  // "Spalte", "Mittel"

@@ -45,6 +45,7 @@ struct SSpaltenWertung {
 
 struct STabellenWertung {
   std::uint64_t laeufe = 0;
+  bool liga = false;  // the runs are seasons of a league
   std::size_t mannschaften = 0;
   std::vector<SSpaltenWertung> spalten;  // in the table's order
   // Means over the decided columns; 0 when there is none.

@@ -14,6 +14,7 @@ CSpielplan::CSpielplan() {
 
 void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
+  datum_ = vorlage.datum_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {
     CGruppe neu;
@@ -176,6 +177,11 @@ void DruckeStufe(std::int32_t phase) {
   std::cout << std::string(stufe.size() + 1, '~') << std::endl;
 }
 
+// A schedule that is one league is a season: no group phase, no World Cup.
+bool EineSaison(const std::deque<CGruppe>& gruppen) {
+  return gruppen.size() == 1 && gruppen.front().IstLiga() && !gruppen.front().IstDritte();
+}
+
 }  // namespace
 
 void CSpielplan::Anzeigen() const {
@@ -200,7 +206,7 @@ void CSpielplan::Anzeigen() const {
     } else if (gruppe.AnzahlTeams() >= 3 || gruppe.IstLiga()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+        if (!EineSaison(gruppen)) std::cout << "Gruppenphase " << phase << ":" << std::endl;
       }
       std::cout << std::endl
                 << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
@@ -226,8 +232,11 @@ void CSpielplan::Anzeigen() const {
 // --- One printed tournament ------------------------------------------------
 
 void CSpielplan::Simulieren() {
-  std::cout << std::endl << "Einmalige Simulation der WM" << std::endl;
-  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  const bool saison = EineSaison(gruppen);
+  const std::string titel =
+      saison ? "Einmalige Simulation der Saison" : "Einmalige Simulation der WM";
+  std::cout << std::endl << titel << std::endl;
+  std::cout << std::string(titel.size(), '~') << std::endl;
   std::int32_t phase = 0;
   for (CGruppe& gruppe : gruppen) {
     if (gruppe.IstDritte()) {
@@ -238,7 +247,7 @@ void CSpielplan::Simulieren() {
     } else if (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        std::cout << "Gruppenphase " << phase << ":" << std::endl;
+        if (!saison) std::cout << "Gruppenphase " << phase << ":" << std::endl;
       }
       std::cout << std::endl
                 << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;

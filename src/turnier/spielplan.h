@@ -76,6 +76,10 @@ class CSpielplan {
   // Known results. Each is handed to its entry (CGruppe::AddBekannt).
   void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);
   std::size_t AnzahlErgebnisse() const { return anzahlErgebnisse_; }
+  // The day of a known result, JJJJMMTT (0: none given); the plan keeps the
+  // latest, the day its data stand at.
+  void DatumEintragen(std::int32_t datum) { datum_ = datum > datum_ ? datum : datum_; }
+  std::int32_t LetztesDatum() const { return datum_; }
   // Called after every run of the tournament or of part of it: counts the
   // run, and whether a known result could not be used in it because its
   // teams did not meet there. Cheap without known results.
@@ -116,6 +120,7 @@ class CSpielplan {
   void LaufZaehlen();
   std::vector<CGruppe*> mitErgebnis_;  // entries with known results
   std::size_t anzahlErgebnisse_ = 0;
+  std::int32_t datum_ = 0;
   SVerfehlt verfehlt_;
 };
 
