@@ -642,6 +642,8 @@ TEST_F(BerichtImBrowser, AufDemTelefonBleibtDerNameNebenDerLetztenSpalte) {
     });
     EXPECT_GT(wieZelle, zelle.size() / 2);
   }
+}
+
 TEST_F(BerichtImBrowser, LigaseiteMitTabelleUndSpieltagen) {
   // A league of four with three results and its fixtures on four matchdays
   // (listed 1, 3, 2, 4). Beta and Alpha have 3 points and 2:2 goals each;
