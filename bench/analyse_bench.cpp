@@ -131,7 +131,7 @@ CSpielplan& Beispielplan(const std::string& ordner, const std::string& regeln = 
 std::string Finale(const CSpielplan& plan) {
   std::string name;
   for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.AnzahlTeams() == 2 && gruppe.GetPhase() != 3) name = gruppe.Name();
+    if (gruppe.IstKoSpiel() && gruppe.GetPhase() != 3) name = gruppe.Name();
   }
   return name;
 }

@@ -27,6 +27,8 @@ void PruefeSpielplan(const CSpielplan& plan) {
   for (std::size_t i = 0; i < gruppen.size(); ++i) {
     const CGruppe& gruppe = gruppen[i];
     Pruefe(gruppe.AnzahlTeams() >= 2);
+    // A tie is a match: its two sides and nothing else.
+    Pruefe(!gruppe.IstKoSpiel() || gruppe.AnzahlTeams() == 2);
     for (std::int32_t k = 1; k <= gruppe.AnzahlTeams(); ++k) {
       const CLink& slot = gruppe.Slot(k);
       if (slot.GetGruppe() == nullptr) {

@@ -391,7 +391,7 @@ TEST(RobustRangfolge,
 TEST(RobustRangfolge, KoSpielEinerMannschaftGegenSichSelbstWirdEntschiedenUndIhreWertungEndet) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 600, 0});
-  CGruppe spiel;
+  CGruppe spiel(EArt::kKoSpiel);
   spiel.SetName("1", 1);
   spiel.AddLink(CLink(plan.GetTeam("Ghana")));
   spiel.AddLink(CLink(plan.GetTeam("Ghana")));
@@ -595,7 +595,7 @@ TEST(RobustArithmetik, PunkteMitDifferenzAusserhalbDesBereichsSpielenTrotzdemDas
   plan.AddTeam(STeam{"Stark", 2000000000, 0});
   plan.AddTeam(STeam{"Mittel", 0, 0});
   plan.AddTeam(STeam{"Schwach", -2000000000, 0});
-  CGruppe gruppe;
+  CGruppe gruppe(EArt::kGruppe);
   gruppe.SetName("A", 1);
   gruppe.AddLink(CLink(plan.GetTeam("Schwach")));
   gruppe.AddLink(CLink(plan.GetTeam("Mittel")));

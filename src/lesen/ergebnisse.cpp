@@ -19,7 +19,7 @@ namespace {
 // "Gruppe A" for a group, "Spiel 49" for a tie, "Liga X" for a league.
 std::string Bezeichnung(const CGruppe& gruppe) {
   if (gruppe.IstLiga()) return "Liga " + gruppe.Name();
-  return (gruppe.AnzahlTeams() > 2 ? "Gruppe " : "Spiel ") + gruppe.Name();
+  return (gruppe.IstKoSpiel() ? "Spiel " : "Gruppe ") + gruppe.Name();
 }
 
 std::vector<std::string> Zerlege(const std::string& zeile) {
@@ -138,8 +138,7 @@ class CLeser {
       return fehler;
     }
     if (const std::optional<std::string> fehler =
-            EntscheidungPruefen(ergebnis.bekannt.stand,
-                                ergebnis.gruppe->AnzahlTeams() > 2 || ergebnis.gruppe->IstLiga(),
+            EntscheidungPruefen(ergebnis.bekannt.stand, !ergebnis.gruppe->IstKoSpiel(),
                                 ergebnis.elfmeterWieAusgegeben)) {
       return fehler;
     }
@@ -216,7 +215,8 @@ class CLeser {
     }
     if (!dabei1 || !dabei2) {
       const STeam* fehlt = dabei1 ? ergebnis.bekannt.team2 : ergebnis.bekannt.team1;
-      if (anzahl > 2) return "'" + fehlt->name + "' spielt nicht in " + Bezeichnung(gruppe) + ".";
+      if (!gruppe.IstKoSpiel())
+        return "'" + fehlt->name + "' spielt nicht in " + Bezeichnung(gruppe) + ".";
       return "'" + fehlt->name + "' kann " + Bezeichnung(gruppe) + " nicht erreichen.";
     }
     if (!begegnung) {
@@ -252,7 +252,7 @@ class CLeser {
   int& FruehereZeile(const SErgebnis& e) {
     std::size_t a = 0;
     std::size_t b = 0;
-    if (e.gruppe->AnzahlTeams() > 2 || e.gruppe->IstLiga()) {
+    if (!e.gruppe->IstKoSpiel()) {
       a = plan_.TeamIndex(e.bekannt.team1);
       b = plan_.TeamIndex(e.bekannt.team2);
       if (b < a && !e.gruppe->IstLiga()) std::swap(a, b);
@@ -263,10 +263,9 @@ class CLeser {
   std::optional<std::string> PruefeDoppelt(const SErgebnis& e) {
     const int frueher = FruehereZeile(e);
     if (frueher == 0) return std::nullopt;
-    return (e.gruppe->AnzahlTeams() == 2 && !e.gruppe->IstLiga()
-                ? Bezeichnung(*e.gruppe)
-                : "Das Spiel " + e.bekannt.team1->name + " - " + e.bekannt.team2->name + " in " +
-                      Bezeichnung(*e.gruppe)) +
+    return (e.gruppe->IstKoSpiel() ? Bezeichnung(*e.gruppe)
+                                   : "Das Spiel " + e.bekannt.team1->name + " - " +
+                                         e.bekannt.team2->name + " in " + Bezeichnung(*e.gruppe)) +
            " ist schon in Zeile " + std::to_string(frueher) + " eingetragen.";
   }
 
@@ -295,8 +294,7 @@ class CLeser {
     CGruppe* gruppe = plan_.GetGruppe(name);
     if (gruppe == nullptr) return "Eine Gruppe oder Wertung '" + name + "' gibt es nicht.";
     const std::string wo = gruppe->IstDritte() ? "Wertung " + name : Bezeichnung(*gruppe);
-    if ((!gruppe->IstDritte() && gruppe->AnzahlTeams() < 3 && !gruppe->IstLiga()) ||
-        (fairplay && gruppe->IstDritte())) {
+    if (gruppe->IstKoSpiel() || (fairplay && gruppe->IstDritte())) {
       return wo + (fairplay ? " ist keine Gruppe; Fairplay-Punkte gehoeren zu einer Gruppe."
                             : " ist weder Gruppe noch Wertung ueber Gruppen.");
     }

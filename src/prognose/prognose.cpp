@@ -18,21 +18,12 @@ namespace {
 
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
-// A ranking across groups (the best third-placed teams) is neither: it gets
-// no column and its first place is no group win.
-bool IstGruppe(const CGruppe& gruppe) {
-  return (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) && !gruppe.IstDritte();
-}
-bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte() && !gruppe.IstLiga();
-}
-
 }  // namespace
 
 bool EineLiga(const CSpielplan& plan) {
   if (plan.Gruppen().size() != 1) return false;
   const CGruppe& eintrag = plan.Gruppen().front();
-  return IstGruppe(eintrag) && eintrag.IstLiga();
+  return eintrag.IstLiga();
 }
 
 std::vector<SLigaSpalte> LigaSpalten(std::int32_t n) {
@@ -49,8 +40,8 @@ CPrognose::CPrognose(CSpielplan& plan)
     : plan_(plan), anzahlTeams_(plan.Teams().size()), liga_(EineLiga(plan)) {
   const CGruppe* ersteGruppe = nullptr;
   for (CGruppe& gruppe : plan.Gruppen()) {
-    if (ersteGruppe == nullptr && IstGruppe(gruppe)) ersteGruppe = &gruppe;
-    if (IstSpiel(gruppe) && gruppe.GetPhase() != kPlatzDrei) {
+    if (ersteGruppe == nullptr && gruppe.MitTabelle()) ersteGruppe = &gruppe;
+    if (gruppe.IstKoSpiel() && gruppe.GetPhase() != kPlatzDrei) {
       finale_ = eintraege_.size();
       mitFinale_ = true;
     }
@@ -68,7 +59,7 @@ CPrognose::CPrognose(CSpielplan& plan)
     spalten_.push_back("Gruppensieg");
     for (std::size_t e = 0; e < eintraege_.size(); ++e) {
       const CGruppe* gruppe = eintraege_[e];
-      if (IstGruppe(*gruppe) && gruppe->GetPhase() == ersteGruppe->GetPhase()) {
+      if (gruppe->MitTabelle() && gruppe->GetPhase() == ersteGruppe->GetPhase()) {
         stellen_.push_back({e, 1, 0});
       }
     }
@@ -80,7 +71,7 @@ CPrognose::CPrognose(CSpielplan& plan)
     std::vector<std::pair<std::int32_t, std::size_t>> stufen;
     for (std::size_t e = 0; e < eintraege_.size(); ++e) {
       const CGruppe* spiel = eintraege_[e];
-      if (!IstSpiel(*spiel) || spiel->GetPhase() == kPlatzDrei) continue;
+      if (!spiel->IstKoSpiel() || spiel->GetPhase() == kPlatzDrei) continue;
       auto stufe = std::find_if(stufen.begin(), stufen.end(),
                                 [spiel](const auto& s) { return s.first == spiel->GetPhase(); });
       if (stufe == stufen.end()) {
@@ -113,7 +104,7 @@ CPrognose::CPrognose(CSpielplan& plan)
   for (std::size_t zeile = 0; zeile < teams_.size(); ++zeile) zeileVonTeam_[teams_[zeile]] = zeile;
   for (std::size_t i = 0; i < eintraege_.size(); ++i) {
     const CGruppe* gruppe = eintraege_[i];
-    if (!IstGruppe(*gruppe)) continue;
+    if (!gruppe->MitTabelle()) continue;
     for (std::int32_t platz = 1; platz <= gruppe->AnzahlTeams(); ++platz) {
       bool weiter = false;
       for (std::size_t spaeter = i + 1; spaeter < eintraege_.size() && !weiter; ++spaeter) {
