@@ -8,6 +8,7 @@
 #include "lesen/faktoren.h"
 #include "lesen/spielplanleser.h"
 #include "modi/prognosemodus.h"
+#include "prognose/analyse.h"
 
 namespace wm {
 
@@ -117,9 +118,9 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     std::cout << "Bitte Warten..." << std::endl;
     if (!AusgabeGeschrieben()) return false;
     if (platz != 0) {
-      plan.Simulieren(name, platz, laeufe, true);
+      PlatzAnalyse(plan, name, platz, laeufe, true);
     } else {
-      plan.Simulieren(name, laeufe);
+      TeilnehmerAnalyse(plan, name, laeufe);
     }
     VerfehltZeigen(plan);
   }
