@@ -7,6 +7,7 @@
 
 #include "basis/csv.h"
 #include "basis/zufall.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 
 namespace wm {
