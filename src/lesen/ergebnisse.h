@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lesen/ergebnisdaten.h"
 #include "turnier/spielplan.h"
 
 namespace wm {
@@ -30,29 +31,6 @@ namespace wm {
 // the fair-play figures as the competition counts them (the rule set's
 // criterion says whether higher or lower is better), and the order, best
 // first, that a lot, a shoot-out or a qualifying ranking gave.
-
-// One accepted result. The score belongs to team1 and team2 as entered.
-struct SErgebnis {
-  CGruppe* gruppe = nullptr;
-  SBekannt bekannt;
-  int zeile = 0;  // line of the file, from 1
-  // The shoot-out was written as the program prints it ("-> 6:3 n.E.", the
-  // goals before counted in), not as newspapers write it.
-  bool elfmeterWieAusgegeben = false;
-};
-
-// One accepted line of fair-play figures or of an order: its group or
-// ranking across groups, and the facts with their line.
-struct SFaktEintrag {
-  CGruppe* gruppe = nullptr;
-  SFakten fakten;
-};
-
-struct SErgebnisListe {
-  std::vector<SErgebnis> ergebnisse;   // accepted lines, in file order
-  std::vector<SFaktEintrag> fakten;    // accepted fact lines, in file order
-  std::vector<std::string> meldungen;  // one German line per faulty line
-};
 
 // Reads results for the loaded plan (ranking list and schedule). A line is
 // accepted when its group or tie exists and has matches (a ranking across
