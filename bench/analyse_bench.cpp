@@ -60,6 +60,7 @@
 #include "basis/zufall.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
+#include "prognose/analyse.h"
 #include "spielplantext.h"
 #include "turnier/gruppe.h"
 #include "turnier/spiel.h"
@@ -131,7 +132,7 @@ CSpielplan& Beispielplan(const std::string& ordner, const std::string& regeln = 
 std::string Finale(const CSpielplan& plan) {
   std::string name;
   for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.AnzahlTeams() == 2 && gruppe.GetPhase() != 3) name = gruppe.Name();
+    if (gruppe.IstKoSpiel() && gruppe.GetPhase() != 3) name = gruppe.Name();
   }
   return name;
 }
@@ -160,7 +161,7 @@ double ZiehungenProTitellauf(const std::string& ordner) {
   Zufall().Skript(std::move(skript));
   {
     CStumm stumm;
-    plan.Simulieren(Finale(plan), 1, kZaehllaeufe, false);
+    PlatzAnalyse(plan, Finale(plan), 1, kZaehllaeufe, false);
   }
   const std::size_t rest = Zufall().SkriptRest();
   Zufall().Saeen(kSeed);
@@ -178,7 +179,7 @@ void Platzierung(benchmark::State& state, const std::string& ordner, const std::
   Zufall().Saeen(kSeed);
   CStumm stumm;
   for (auto _ : state) {
-    std::vector<STeam> liste = plan.Simulieren(ziel, 1, kLaeufe, false);
+    std::vector<STeam> liste = PlatzAnalyse(plan, ziel, 1, kLaeufe, false);
     benchmark::DoNotOptimize(liste.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
@@ -226,7 +227,7 @@ void Saison(benchmark::State& state) {
   Zufall().Saeen(kSeed);
   CStumm stumm;
   for (auto _ : state) {
-    std::vector<STeam> liste = plan.Simulieren("Bundesliga", 1, kLaeufe, false);
+    std::vector<STeam> liste = PlatzAnalyse(plan, "Bundesliga", 1, kLaeufe, false);
     benchmark::DoNotOptimize(liste.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);

@@ -21,6 +21,7 @@
 #include "basis/zufall.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 #include "turnier/spielplan.h"
 

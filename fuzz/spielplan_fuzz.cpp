@@ -11,6 +11,7 @@
 #include "basis/zufall.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
+#include "prognose/analyse.h"
 #include "stumm.h"
 #include "turnier/spielplan.h"
 
@@ -27,6 +28,8 @@ void PruefeSpielplan(const CSpielplan& plan) {
   for (std::size_t i = 0; i < gruppen.size(); ++i) {
     const CGruppe& gruppe = gruppen[i];
     Pruefe(gruppe.AnzahlTeams() >= 2);
+    // A tie is a match: its two sides and nothing else.
+    Pruefe(!gruppe.IstKoSpiel() || gruppe.AnzahlTeams() == 2);
     for (std::int32_t k = 1; k <= gruppe.AnzahlTeams(); ++k) {
       const CLink& slot = gruppe.Slot(k);
       if (slot.GetGruppe() == nullptr) {
@@ -89,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Zufall().Saeen(1);
   plan.Simulieren();
   const std::string ziel = plan.Gruppen().back().GetName();
-  const auto liste = plan.Simulieren(ziel, 1, 3, true);
+  const auto liste = PlatzAnalyse(plan, ziel, 1, 3, true);
   std::int64_t summe = 0;
   for (const STeam& eintrag : liste) summe += eintrag.zaehler;
   Pruefe(summe == 3);
-  plan.Simulieren(ziel, 2);
+  TeilnehmerAnalyse(plan, ziel, 2);
   return 0;
 }

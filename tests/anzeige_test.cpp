@@ -26,8 +26,9 @@ std::string Anzeige(const CSpielplan& plan) {
   return fang.Aus();
 }
 
-CGruppe Eintrag(const std::string& name, std::int32_t phase, const std::vector<CLink>& slots) {
-  CGruppe gruppe;
+CGruppe Eintrag(EArt art, const std::string& name, std::int32_t phase,
+                const std::vector<CLink>& slots) {
+  CGruppe gruppe(art);
   gruppe.SetName(name, phase);
   for (const CLink& link : slots) gruppe.AddLink(link);
   return gruppe;
@@ -88,14 +89,14 @@ TEST(Anzeigen, UeberschriftenFolgenDemPhasenwechselVonGruppenUndKoSpielen) {
   CSpielplan plan;
   for (const char* name : {"a", "b", "c", "d", "e", "f"}) plan.AddTeam(STeam{name, 100, 0});
   auto team = [&plan](const char* name) { return CLink(plan.GetTeam(name)); };
-  plan.AddGruppe(Eintrag("X", 0, {team("a"), team("b"), team("c")}));
-  plan.AddGruppe(Eintrag("Y", 2, {team("d"), team("e"), team("f")}));
+  plan.AddGruppe(Eintrag(EArt::kGruppe, "X", 0, {team("a"), team("b"), team("c")}));
+  plan.AddGruppe(Eintrag(EArt::kGruppe, "Y", 2, {team("d"), team("e"), team("f")}));
   CGruppe* x = plan.GetGruppe("X");
   CGruppe* y = plan.GetGruppe("Y");
-  plan.AddGruppe(Eintrag("Z", 2, {CLink(x, 1), CLink(y, 1)}));
-  plan.AddGruppe(Eintrag("W", 1, {CLink(x, 2), CLink(y, 12)}));
-  plan.AddGruppe(Eintrag("V", 1, {team("a"), team("f")}));  // a "group" of two: a tie line
-  plan.AddGruppe(Eintrag("U", 2, {CLink(x, 3), CLink(y, 3), team("c")}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "Z", 2, {CLink(x, 1), CLink(y, 1)}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "W", 1, {CLink(x, 2), CLink(y, 12)}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "V", 1, {team("a"), team("f")}));
+  plan.AddGruppe(Eintrag(EArt::kGruppe, "U", 2, {CLink(x, 3), CLink(y, 3), team("c")}));
   EXPECT_EQ(Anzeige(plan), kTitel +
                                // phase 0: no heading
                                "\nGruppe X:\n~~~~~~~~\na\nb\nc\n"
@@ -127,7 +128,7 @@ TEST(Anzeigen, RundenlinieIstEinsLaengerAlsDerRundenname) {
     CSpielplan plan;
     plan.AddTeam(STeam{"Deutschland", 100, 0});
     plan.AddTeam(STeam{"Ghana", 100, 0});
-    plan.AddGruppe(Eintrag("49", fall.phase,
+    plan.AddGruppe(Eintrag(EArt::kKoSpiel, "49", fall.phase,
                            {CLink(plan.GetTeam("Deutschland")), CLink(plan.GetTeam("Ghana"))}));
     EXPECT_EQ(Anzeige(plan), kTitel + "\n" + fall.kopf + "\n49: Deutschland - Ghana\n")
         << fall.phase;
@@ -169,8 +170,8 @@ TEST(GetWortVonGrad, AnderePhasenHeissenNachIhrerNummer) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Deutschland", 100, 0});
   plan.AddTeam(STeam{"Ghana", 100, 0});
-  plan.AddGruppe(
-      Eintrag("7", 5, {CLink(plan.GetTeam("Deutschland")), CLink(plan.GetTeam("Ghana"))}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "7", 5,
+                         {CLink(plan.GetTeam("Deutschland")), CLink(plan.GetTeam("Ghana"))}));
   EXPECT_EQ(Anzeige(plan), kTitel + "\nRunde 5:\n~~~~~~~~\n7: Deutschland - Ghana\n");
 }
 

@@ -12,6 +12,7 @@
 #include "lesen/einlesen.h"
 #include "lesen/ergebnisse.h"
 #include "modi/auswertung.h"
+#include "prognose/analyse.h"
 #include "testhilfe.h"
 #include "turnier/spielplan.h"
 
@@ -126,7 +127,7 @@ TEST(BekannteErgebnisse, BekanntesKoSpielGiltGenauWoSeineMannschaftenAufeinander
   constexpr std::uint32_t kLaeufe = 4000;
   Zufall().Saeen(13);
   beispiel.plan.VerfehlteLaeufe();
-  const std::vector<STeam> verlierer = beispiel.plan.Simulieren("13", 2, kLaeufe, false);
+  const std::vector<STeam> verlierer = PlatzAnalyse(beispiel.plan, "13", 2, kLaeufe, false);
   const CSpielplan::SVerfehlt verfehlt = beispiel.plan.VerfehlteLaeufe();
   std::int64_t ghana = 0;
   for (const STeam& team : verlierer) {
@@ -153,7 +154,7 @@ TEST(BekannteErgebnisse, AlleErgebnisseBekanntEntscheidenDenTitelInJedemLauf) {
   ASSERT_EQ(beispiel.ergebnisse.ergebnisse.size(), 16u);
   Zufall().Saeen(3);
   const pcg32 vorher = Zufall().Generator();
-  const std::vector<STeam> titel = beispiel.plan.Simulieren("16", 1, 500, false);
+  const std::vector<STeam> titel = PlatzAnalyse(beispiel.plan, "16", 1, 500, false);
   ASSERT_EQ(titel.size(), 1u);
   EXPECT_EQ(titel[0].name, "Angola");
   EXPECT_EQ(titel[0].zaehler, 500);

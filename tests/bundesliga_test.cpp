@@ -16,6 +16,7 @@
 
 #include "basis/zufall.h"
 #include "lesen/ergebnisse.h"
+#include "prognose/analyse.h"
 #include "testhilfe.h"
 #include "turnier/spielplan.h"
 
@@ -135,7 +136,7 @@ TEST(Bundesliga2024, MitAllenErgebnissenJederPlatzSicherUndDieWirklicheAbschluss
     Zufall().Saeen(3);
     for (const auto& [verein, v] : wirklich) {
       SCOPED_TRACE(verein);
-      const std::vector<STeam> teams = liga.plan.Simulieren("Bundesliga", v.platz, 100, false);
+      const std::vector<STeam> teams = PlatzAnalyse(liga.plan, "Bundesliga", v.platz, 100, false);
       ASSERT_EQ(teams.size(), 1u);
       EXPECT_EQ(teams[0].name, verein);
       EXPECT_EQ(teams[0].zaehler, 100);
@@ -189,14 +190,14 @@ TEST(Bundesliga2025, NachDem31SpieltagBleibtOffenNurWasDreiSpieltageAendernKoenn
     Zufall().Saeen(4);
     for (int platz = 1; platz <= kVereine; ++platz) {
       int summe = 0;
-      for (const STeam& team : liga.plan.Simulieren("Bundesliga", platz, 200, false)) {
+      for (const STeam& team : PlatzAnalyse(liga.plan, "Bundesliga", platz, 200, false)) {
         EXPECT_EQ(stand.count(team.name), 1u) << team.name;
         summe += team.zaehler;
       }
       EXPECT_EQ(summe, 200) << platz;
     }
     // The first place is Bayern's in every run.
-    const std::vector<STeam> meister = liga.plan.Simulieren("Bundesliga", 1, 200, false);
+    const std::vector<STeam> meister = PlatzAnalyse(liga.plan, "Bundesliga", 1, 200, false);
     ASSERT_EQ(meister.size(), 1u);
     EXPECT_EQ(meister[0].name, "Bayern");
   }

@@ -187,7 +187,7 @@ class Abfrageschleife : public ::testing::Test {
  protected:
   void SetUp() override {
     BeispielTeams(plan);
-    CGruppe gruppe;
+    CGruppe gruppe(EArt::kGruppe);
     gruppe.SetName("A", 1);
     for (const char* name : {"Deutschland", "Ghana", "Angola"}) {
       gruppe.AddLink(CLink(plan.GetTeam(name)));
@@ -241,7 +241,7 @@ TEST(Abfrageschleife18, JederPlatzDerGruppeZaehlt) {
   // place above 9 with a name that is no entry, which the line-up names.
   CSpielplan plan;
   for (int i = 1; i <= 18; ++i) plan.AddTeam(STeam{"Club" + std::to_string(i), 500, 0});
-  CGruppe liga;
+  CGruppe liga(EArt::kGruppe);
   liga.SetName("L", 1);
   for (int i = 1; i <= 18; ++i) liga.AddLink(CLink(plan.GetTeam("Club" + std::to_string(i))));
   plan.AddGruppe(liga);

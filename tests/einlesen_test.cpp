@@ -534,4 +534,47 @@ TEST(SpielplanLesen, MehrAlsZweihundertEintraegeLadenUndJederVerweisLoestSichAuf
   EXPECT_EQ(plan.GetGruppe("300"), &g.back());
 }
 
+// The kind of an entry is what the file says, not what its number of
+// slots suggests: two slots make a tie only in a "<gruppe" without
+// fixtures of its own or a "<spiel"; a "<liga" of two clubs is a league,
+// home and away. A copy of the plan keeps every kind.
+TEST(SpielplanLesen, DieArtKommtAusDerDateiNichtAusDerZahlDerPlaetze) {
+  struct Fall {
+    const char* eintraege;  // after two groups G and H of three
+    EArt art;               // of the last entry
+    std::size_t spiele;     // it plays
+    bool ko;                // its matches need a winner
+  };
+  const Fall faelle[] = {
+      {"<gruppe X\nA\nB\nC\n", EArt::kGruppe, 3, false},
+      {"<gruppe X\nA\nB\n", EArt::kKoSpiel, 1, true},
+      {"<ko 1\n<spiel X <gp G 1 <gp H 1\n", EArt::kKoSpiel, 1, true},
+      {"<liga X\nA\nB\n", EArt::kLiga, 2, false},
+      {"<liga X\nA\nB\nC\n", EArt::kLiga, 6, false},
+      {"<gruppe X\nA\nB\n<partie B - A\n", EArt::kLiga, 1, false},
+      {"<gruppe X\nA\nB\nC\n<spieltag 1\n<partie C - A\n", EArt::kLiga, 1, false},
+      // A fixture that names no team of the group is dropped, and the
+      // group stays what it is without one.
+      {"<gruppe X\nA\nB\n<partie A - D\n", EArt::kKoSpiel, 1, true},
+      {"<dritte X 1\n<gp G 3\n<gp H 3\n", EArt::kDritte, 0, false},
+  };
+  for (const Fall& fall : faelle) {
+    CSpielplan plan;
+    PlanLesen(plan, "1 A 700\n2 B 690\n3 C 680\n4 D 670\n5 E 660\n6 F 650\n",
+              std::string("<spielplan\n<gruppen 1\n<gruppe G\nA\nB\nC\n<gruppe H\nD\nE\nF\n") +
+                  fall.eintraege);
+    ASSERT_EQ(plan.Gruppen().size(), 3u) << fall.eintraege;
+    CSpielplan kopie;
+    kopie.KopieVon(plan);
+    for (CSpielplan* p : {&plan, &kopie}) {
+      EXPECT_EQ(p->Gruppen()[0].Art(), EArt::kGruppe) << fall.eintraege;
+      CGruppe& x = p->Gruppen().back();
+      EXPECT_EQ(x.Art(), fall.art) << fall.eintraege;
+      x.ErstelleSpielplan();
+      ASSERT_EQ(x.Spiele().size(), fall.spiele) << fall.eintraege;
+      for (const CSpiel& spiel : x.Spiele()) EXPECT_EQ(spiel.IstKo(), fall.ko) << fall.eintraege;
+    }
+  }
+}
+
 }  // namespace

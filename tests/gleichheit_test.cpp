@@ -73,7 +73,7 @@ struct SEintrag {
   std::vector<STeam> teams;
   CGruppe gruppe;
 
-  explicit SEintrag(const std::vector<std::int32_t>& punkte) {
+  SEintrag(const std::vector<std::int32_t>& punkte, EArt art) : gruppe(art) {
     teams.reserve(punkte.size());
     for (std::size_t i = 0; i < punkte.size(); ++i) {
       std::string name = "T";
@@ -120,6 +120,7 @@ struct SEintrag {
 struct SFall {
   const char* name;
   std::vector<std::int32_t> punkte;
+  EArt art = EArt::kGruppe;
 };
 
 void PrintTo(const SFall& fall, std::ostream* aus) {
@@ -130,29 +131,27 @@ class StillWieGedruckt : public testing::TestWithParam<SFall> {};
 
 TEST_P(StillWieGedruckt, GleicheZiehungenStandSchluesselUndErgebnisse) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
-    SEintrag still(GetParam().punkte);
-    SEintrag gedruckt(GetParam().punkte);
+    SEintrag still(GetParam().punkte, GetParam().art);
+    SEintrag gedruckt(GetParam().punkte, GetParam().art);
     const SZustand a = still.Spiele(seed, false, 5);
     const SZustand b = gedruckt.Spiele(seed, true, 5);
     ASSERT_EQ(a, b) << "seed " << seed;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Eintraege, StillWieGedruckt,
-                         testing::Values(
-                             // Equal strength: many teams level on points, direct encounters,
-                             // goals, down to the random criterion.
-                             SFall{"VierGleiche", {700, 700, 700, 700}},
-                             SFall{"VierGemischte", {827, 696, 677, 631}},
-                             SFall{"DreiGleiche", {600, 600, 600}}, SFall{"ZweiKnapp", {750, 740}},
-                             // One side far stronger: every chance converts.
-                             SFall{"EinerVielStaerker", {2000, 600, 600, 600}},
-                             // More slots than the short way takes: always the general way.
-                             SFall{"NeunGleiche", {650, 650, 650, 650, 650, 650, 650, 650, 650}},
-                             SFall{"AchtGleiche", {650, 650, 650, 650, 650, 650, 650, 650}}),
-                         [](const testing::TestParamInfo<SFall>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Eintraege, StillWieGedruckt,
+    testing::Values(
+        // Equal strength: many teams level on points, direct encounters,
+        // goals, down to the random criterion.
+        SFall{"VierGleiche", {700, 700, 700, 700}}, SFall{"VierGemischte", {827, 696, 677, 631}},
+        SFall{"DreiGleiche", {600, 600, 600}}, SFall{"ZweiKnapp", {750, 740}, EArt::kKoSpiel},
+        // One side far stronger: every chance converts.
+        SFall{"EinerVielStaerker", {2000, 600, 600, 600}},
+        // More slots than the short way takes: always the general way.
+        SFall{"NeunGleiche", {650, 650, 650, 650, 650, 650, 650, 650, 650}},
+        SFall{"AchtGleiche", {650, 650, 650, 650, 650, 650, 650, 650}}),
+    [](const testing::TestParamInfo<SFall>& info) { return std::string(info.param.name); });
 
 const char* const kRegeln[] = {"standard", "wm2006", "wm2018",    "wm2026",
                                "em2016",   "em2024", "bundesliga"};
@@ -163,8 +162,8 @@ class StillWieGedrucktNachRegeln : public testing::TestWithParam<std::tuple<SFal
 TEST_P(StillWieGedrucktNachRegeln, GleicheZiehungenStaendeSchluesselUndErgebnisse) {
   const auto& [fall, regeln] = GetParam();
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-    SEintrag still(fall.punkte);
-    SEintrag gedruckt(fall.punkte);
+    SEintrag still(fall.punkte, fall.art);
+    SEintrag gedruckt(fall.punkte, fall.art);
     still.NachRegeln(regeln);
     gedruckt.NachRegeln(regeln);
     const SZustand a = still.Spiele(seed, false, 5);
@@ -192,7 +191,7 @@ TEST(StillWieGedrucktDoppelt, MannschaftAufZweiPlaetzen) {
     SZustand zustand[2];
     for (int drucken = 0; drucken < 2; ++drucken) {
       std::vector<STeam> teams = {STeam{"A", 700, 0}, STeam{"B", 700, 0}};
-      CGruppe gruppe;
+      CGruppe gruppe(EArt::kGruppe);
       gruppe.SetName("G", 1);
       gruppe.AddLink(CLink(&teams[0]));
       gruppe.AddLink(CLink(&teams[1]));

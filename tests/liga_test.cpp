@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 #include "testhilfe.h"
 

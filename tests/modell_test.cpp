@@ -18,8 +18,9 @@ void Mannschaften(CSpielplan& plan, const std::vector<std::string>& namen) {
   for (const std::string& name : namen) plan.AddTeam(STeam{name, 100, 0});
 }
 
-CGruppe Gruppe(const std::string& name, std::int32_t phase, const std::vector<CLink>& slots) {
-  CGruppe gruppe;
+CGruppe Gruppe(EArt art, const std::string& name, std::int32_t phase,
+               const std::vector<CLink>& slots) {
+  CGruppe gruppe(art);
   gruppe.SetName(name, phase);
   for (const CLink& link : slots) gruppe.AddLink(link);
   return gruppe;
@@ -48,9 +49,9 @@ class Verweis : public ::testing::Test {
     Mannschaften(plan, {"X", "Y", "Z", "Trinidad und Tobago"});
     x = plan.GetTeam("X");
     y = plan.GetTeam("Y");
-    plan.AddGruppe(Gruppe("A", 1, {CLink(x), CLink(y), CLink(plan.GetTeam("Z"))}));
+    plan.AddGruppe(Gruppe(EArt::kGruppe, "A", 1, {CLink(x), CLink(y), CLink(plan.GetTeam("Z"))}));
     a = plan.GetGruppe("A");
-    plan.AddGruppe(Gruppe("T", 2, {CLink(a, 1), CLink(a, 2)}));
+    plan.AddGruppe(Gruppe(EArt::kKoSpiel, "T", 2, {CLink(a, 1), CLink(a, 2)}));
     t = plan.GetGruppe("T");
   }
 
@@ -133,7 +134,7 @@ TEST(ErstelleSpielplan, JedesPaarEinmalInDerAktuellenPlatzreihenfolge) {
   STeam* b = plan.GetTeam("B");
   STeam* c = plan.GetTeam("C");
   STeam* d = plan.GetTeam("D");
-  CGruppe gruppe = Gruppe("G", 1, {CLink(a), CLink(b), CLink(c), CLink(d)});
+  CGruppe gruppe = Gruppe(EArt::kGruppe, "G", 1, {CLink(a), CLink(b), CLink(c), CLink(d)});
   gruppe.ErstelleSpielplan();
   EXPECT_EQ(Paarungen(gruppe),
             (std::vector<std::string>{"A-B", "A-C", "A-D", "B-C", "B-D", "C-D"}));
@@ -145,20 +146,27 @@ TEST(ErstelleSpielplan, JedesPaarEinmalInDerAktuellenPlatzreihenfolge) {
       << "a rebuild discards the old fixtures and follows the standing";
 }
 
-TEST(ErstelleSpielplan, NurZweiPlaetzeErgebenEinKoSpiel) {
+TEST(ErstelleSpielplan, KoSpielNachDerArtNichtNachDerZahlDerPlaetze) {
   CSpielplan plan;
   Mannschaften(plan, {"A", "B", "C"});
   std::vector<CLink> alle{CLink(plan.GetTeam("A")), CLink(plan.GetTeam("B")),
                           CLink(plan.GetTeam("C"))};
+  // Whether the match goes to extra time is the entry's kind, not its
+  // number of slots: a group of two plays a group match.
   struct Fall {
+    EArt art;
     std::size_t slots;
     std::vector<std::string> paare;
     bool ko;
   };
-  const Fall faelle[] = {
-      {0, {}, false}, {1, {}, false}, {2, {"A-B"}, true}, {3, {"A-B", "A-C", "B-C"}, false}};
+  const Fall faelle[] = {{EArt::kGruppe, 0, {}, false},
+                         {EArt::kGruppe, 1, {}, false},
+                         {EArt::kKoSpiel, 2, {"A-B"}, true},
+                         {EArt::kGruppe, 2, {"A-B"}, false},
+                         {EArt::kGruppe, 3, {"A-B", "A-C", "B-C"}, false}};
   for (const Fall& fall : faelle) {
-    CGruppe gruppe = Gruppe("G", 1, std::vector<CLink>(alle.begin(), alle.begin() + fall.slots));
+    CGruppe gruppe =
+        Gruppe(fall.art, "G", 1, std::vector<CLink>(alle.begin(), alle.begin() + fall.slots));
     gruppe.ErstelleSpielplan();
     EXPECT_EQ(Paarungen(gruppe), fall.paare) << fall.slots << " slots";
     for (const CSpiel& spiel : gruppe.Spiele()) EXPECT_EQ(spiel.IstKo(), fall.ko) << fall.slots;
@@ -207,7 +215,7 @@ TEST(Spiel, SeitenUndGefragterVerweisWerdenUeberDenStandAufgeloest) {
   STeam* a = plan.GetTeam("A");
   STeam* b = plan.GetTeam("B");
   STeam* c = plan.GetTeam("C");
-  plan.AddGruppe(Gruppe("G", 1, {CLink(a), CLink(b), CLink(c)}));
+  plan.AddGruppe(Gruppe(EArt::kGruppe, "G", 1, {CLink(a), CLink(b), CLink(c)}));
   CGruppe* g = plan.GetGruppe("G");
   CSpiel spiel;
   spiel.SetLinks(CLink(g, 1), CLink(g, 2), true);
@@ -241,9 +249,9 @@ TEST(Spielplan, SucheNachNamenIstGenauUndFindetDenErsten) {
     EXPECT_EQ(plan.GetTeam(name), nullptr) << "'" << name << "'";
   }
 
-  plan.AddGruppe(Gruppe("A", 1, {}));
-  plan.AddGruppe(Gruppe("B", 1, {}));
-  plan.AddGruppe(Gruppe("A", 2, {}));
+  plan.AddGruppe(Gruppe(EArt::kGruppe, "A", 1, {}));
+  plan.AddGruppe(Gruppe(EArt::kGruppe, "B", 1, {}));
+  plan.AddGruppe(Gruppe(EArt::kGruppe, "A", 2, {}));
   ASSERT_EQ(plan.Gruppen().size(), 3u);
   EXPECT_EQ(plan.GetGruppe("A"), &plan.Gruppen()[0]);
   EXPECT_EQ(plan.GetGruppe("B"), &plan.Gruppen()[1]);

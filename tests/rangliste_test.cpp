@@ -26,7 +26,7 @@ struct SGruppe {
   std::vector<STeam> teams;
   CGruppe gruppe;
 
-  explicit SGruppe(const std::vector<std::string>& namen) {
+  explicit SGruppe(const std::vector<std::string>& namen, EArt art = EArt::kGruppe) : gruppe(art) {
     teams.reserve(namen.size());
     for (const std::string& name : namen) teams.push_back(STeam{name, 1000, 0});
     gruppe.SetName("G", 1);
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SSortFall>& info) { return Name(info.param); });
 
 TEST(GruppeSimulieren, ImElfmeterschiessenGewonnenesSpielSetztSiegerNachVorneOhneListe) {
-  SGruppe tie({"Angola", "Brasilien"});
+  SGruppe tie({"Angola", "Brasilien"}, EArt::kKoSpiel);
   ASSERT_EQ(tie.gruppe.Spiele().size(), 1u);
   ASSERT_TRUE(tie.gruppe.Spiele()[0].IstKo());
   std::vector<int> ziehungen = Regulaer(0, 0);
@@ -243,7 +243,7 @@ TEST(GruppeSimulieren, ImElfmeterschiessenGewonnenesSpielSetztSiegerNachVorneOhn
 }
 
 TEST(GruppeSimulieren, EinPlatzSetztNurSeinenSchluesselZurueckUndOhnePlaetzeGeschiehtNichts) {
-  SGruppe eins({"Angola"});
+  SGruppe eins({"Angola"}, EArt::kKoSpiel);  // a tie left with one side
   EXPECT_TRUE(eins.gruppe.Spiele().empty());
   eins.teams[0].zaehler = 42;
   Zufall().Skript({kTor});
@@ -255,7 +255,7 @@ TEST(GruppeSimulieren, EinPlatzSetztNurSeinenSchluesselZurueckUndOhnePlaetzeGesc
   EXPECT_EQ(eins.teams[0].zaehler, 0);
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 
-  CGruppe leer;
+  CGruppe leer(EArt::kGruppe);
   leer.ErstelleSpielplan();
   CAusgabeFang fang;
   leer.Simulieren(true);
@@ -269,7 +269,7 @@ TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   STeam x{"X", 1000, 0};
   STeam y{"Y", 1000, 0};
 
-  CGruppe doppelt;  // one team in both slots of a tie
+  CGruppe doppelt(EArt::kKoSpiel);  // one team in both slots of a tie
   doppelt.AddLink(CLink(&x));
   doppelt.AddLink(CLink(&x));
   doppelt.ErstelleSpielplan();
@@ -278,7 +278,7 @@ TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   EXPECT_EQ(doppelt.GetLink(1).GetTeam(), &x);
   EXPECT_EQ(doppelt.GetLink(2).GetTeam(), &x);
 
-  CGruppe dreier;  // X twice beside Y, and X beats Y both times
+  CGruppe dreier(EArt::kGruppe);  // X twice beside Y, and X beats Y both times
   dreier.AddLink(CLink(&x));
   dreier.AddLink(CLink(&y));
   dreier.AddLink(CLink(&x));
@@ -291,7 +291,7 @@ TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   dreier.Simulieren(false);
   EXPECT_EQ(dreier.GetLink(3).GetTeam(), &y);
 
-  CGruppe ohneSpiele;  // fixtures never built
+  CGruppe ohneSpiele(EArt::kGruppe);  // fixtures never built
   ohneSpiele.AddLink(CLink(&x));
   ohneSpiele.AddLink(CLink(&y));
   ohneSpiele.AddLink(CLink(&x));

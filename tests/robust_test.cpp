@@ -16,6 +16,7 @@
 #include "dialogtexte.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
+#include "prognose/analyse.h"
 #include "testhilfe.h"
 #include "turnier/spiel.h"
 #include "turnier/spielplan.h"
@@ -346,7 +347,7 @@ TEST(RobustSpielplan, MehrAlsZweihundertGruppenUndKoSpieleLadenUndWerdenSimulier
               sieger == g[kGruppen + 1].GetLink(1).GetTeam());
 
   CAusgabeFang fang;
-  const std::vector<STeam> liste = plan.Simulieren("F", 1, 40, true);
+  const std::vector<STeam> liste = PlatzAnalyse(plan, "F", 1, 40, true);
   std::int64_t summe = 0;
   for (const STeam& eintrag : liste) summe += eintrag.zaehler;
   EXPECT_EQ(summe, 40);
@@ -391,7 +392,7 @@ TEST(RobustRangfolge,
 TEST(RobustRangfolge, KoSpielEinerMannschaftGegenSichSelbstWirdEntschiedenUndIhreWertungEndet) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 600, 0});
-  CGruppe spiel;
+  CGruppe spiel(EArt::kKoSpiel);
   spiel.SetName("1", 1);
   spiel.AddLink(CLink(plan.GetTeam("Ghana")));
   spiel.AddLink(CLink(plan.GetTeam("Ghana")));
@@ -435,8 +436,8 @@ TEST(RobustAbfrage, UnbekannterNameAendertNichtsAmPlan) {
   LadeSpielplan(plan, kGruppen + "<finale 1\n<spiel 16 <gp A 1 <gp B 2\n");
   for (CGruppe& gruppe : plan.Gruppen()) gruppe.markiert = true;
   CAusgabeFang fang;
-  EXPECT_TRUE(plan.Simulieren("16x", 1, 10, true).empty());
-  plan.Simulieren("a", 10);
+  EXPECT_TRUE(PlatzAnalyse(plan, "16x", 1, 10, true).empty());
+  TeilnehmerAnalyse(plan, "a", 10);
   EXPECT_EQ(fang.Aus(), "");
   EXPECT_EQ(Zeilen(fang.Fehler()).size(), 2u);
   // Nothing was marked afresh or played: the marks and the file order stay.
@@ -463,7 +464,7 @@ TEST(RobustAbfrage, PaarungEinesZielsMitMehrAlsZwanzigPlaetzenNenntJedenPlatz) {
 
   Zufall().Saeen(8);
   CAusgabeFang fang;
-  plan.Simulieren("Z", 1);
+  TeilnehmerAnalyse(plan, "Z", 1);
   EXPECT_EQ(fang.Fehler(), "");
   const std::vector<std::string> zeilen = Zeilen(fang.Aus());
   ASSERT_GE(zeilen.size(), 2u + 24u + 2u);
@@ -595,7 +596,7 @@ TEST(RobustArithmetik, PunkteMitDifferenzAusserhalbDesBereichsSpielenTrotzdemDas
   plan.AddTeam(STeam{"Stark", 2000000000, 0});
   plan.AddTeam(STeam{"Mittel", 0, 0});
   plan.AddTeam(STeam{"Schwach", -2000000000, 0});
-  CGruppe gruppe;
+  CGruppe gruppe(EArt::kGruppe);
   gruppe.SetName("A", 1);
   gruppe.AddLink(CLink(plan.GetTeam("Schwach")));
   gruppe.AddLink(CLink(plan.GetTeam("Mittel")));

@@ -294,11 +294,11 @@ TEST(Turnier, EintraegeOhneSpielDruckenKeineSpielzeile) {
   Zufall().Saeen(4);
   CSpielplan plan;
   Laden(plan, "<spielplan\n");
-  CGruppe einzeln;
+  CGruppe einzeln(EArt::kKoSpiel);
   einzeln.SetName("V", 4);
   einzeln.AddLink(CLink(plan.GetTeam("Anton")));
   plan.AddGruppe(einzeln);
-  CGruppe leer;
+  CGruppe leer(EArt::kKoSpiel);
   leer.SetName("W", 4);
   plan.AddGruppe(leer);
 

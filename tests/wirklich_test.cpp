@@ -18,6 +18,7 @@
 #include "basis/zufall.h"
 #include "chancen/quoten.h"
 #include "lesen/ergebnisse.h"
+#include "prognose/analyse.h"
 #include "testhilfe.h"
 #include "turnier/spielplan.h"
 
@@ -120,7 +121,7 @@ TEST_P(TurnierWieGespielt, NachDerGruppenphaseJedeGruppeUndDieErsteKoRundeWieWir
     ASSERT_NE(turnier.plan.GetGruppe(gruppe), nullptr) << gruppe;
     for (int platz = 1; platz <= 4; ++platz) {
       SCOPED_TRACE(gruppe + " " + std::to_string(platz));
-      const std::vector<STeam> teams = turnier.plan.Simulieren(gruppe, platz, 200, false);
+      const std::vector<STeam> teams = PlatzAnalyse(turnier.plan, gruppe, platz, 200, false);
       ASSERT_EQ(teams.size(), 1u);
       EXPECT_EQ(teams[0].name, reihe[platz - 1]);
       EXPECT_EQ(teams[0].zaehler, 200);
@@ -153,7 +154,7 @@ TEST_P(TurnierWieGespielt, MitAllenErgebnissenGewinntDerWirklicheSiegerJedenLauf
     EXPECT_EQ(turnier.ergebnisse.meldungen, std::vector<std::string>{});
     Zufall().Saeen(2);
     turnier.plan.VerfehlteLaeufe();
-    const std::vector<STeam> titel = turnier.plan.Simulieren(wirklich.finale, 1, 1000, false);
+    const std::vector<STeam> titel = PlatzAnalyse(turnier.plan, wirklich.finale, 1, 1000, false);
     ASSERT_EQ(titel.size(), 1u);
     EXPECT_EQ(titel[0].name, wirklich.sieger);
     EXPECT_EQ(titel[0].zaehler, 1000);

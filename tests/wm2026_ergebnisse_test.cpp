@@ -13,6 +13,7 @@
 #include "lesen/einlesen.h"
 #include "lesen/ergebnisse.h"
 #include "modi/auswertung.h"
+#include "prognose/analyse.h"
 #include "testhilfe.h"
 #include "turnier/spiel.h"
 #include "turnier/spielplan.h"
@@ -137,7 +138,7 @@ TEST(Wm2026Ergebnisse, MitAllen104ErgebnissenGewinntSpanienJedenLauf) {
   ASSERT_EQ(wm.ergebnisse.ergebnisse.size(), 104u);
   Zufall().Saeen(1);
   wm.plan.VerfehlteLaeufe();
-  const std::vector<STeam> titel = wm.plan.Simulieren("104", 1, 2000, false);
+  const std::vector<STeam> titel = PlatzAnalyse(wm.plan, "104", 1, 2000, false);
   ASSERT_EQ(titel.size(), 1u);
   EXPECT_EQ(titel[0].name, "Spanien");
   EXPECT_EQ(titel[0].zaehler, 2000);

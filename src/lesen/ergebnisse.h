@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lesen/ergebnisdaten.h"
 #include "turnier/spielplan.h"
 
 namespace wm {
@@ -37,31 +38,6 @@ namespace wm {
 //   <datum TT.MM.JJJJ
 //
 // The latest day of an accepted result is the day the data stand at.
-
-// One accepted result. The score belongs to team1 and team2 as entered.
-struct SErgebnis {
-  CGruppe* gruppe = nullptr;
-  SBekannt bekannt;
-  int zeile = 0;  // line of the file, from 1
-  // The shoot-out was written as the program prints it ("-> 6:3 n.E.", the
-  // goals before counted in), not as newspapers write it.
-  bool elfmeterWieAusgegeben = false;
-  // The day of the latest "<datum" line before it, JJJJMMTT; 0 for none.
-  std::int32_t datum = 0;
-};
-
-// One accepted line of fair-play figures or of an order: its group or
-// ranking across groups, and the facts with their line.
-struct SFaktEintrag {
-  CGruppe* gruppe = nullptr;
-  SFakten fakten;
-};
-
-struct SErgebnisListe {
-  std::vector<SErgebnis> ergebnisse;   // accepted lines, in file order
-  std::vector<SFaktEintrag> fakten;    // accepted fact lines, in file order
-  std::vector<std::string> meldungen;  // one German line per faulty line
-};
 
 // Reads results for the loaded plan (ranking list and schedule). A line is
 // accepted when its group or tie exists and has matches (a ranking across

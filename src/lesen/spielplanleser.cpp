@@ -157,7 +157,7 @@ void CSpielplanLeser::Lesen() {
 }
 
 void CSpielplanLeser::LiesGruppe(bool liga) {
-  CGruppe gruppe;
+  CGruppe gruppe(liga ? EArt::kLiga : EArt::kGruppe);
   const std::string tag = liga ? "<liga" : "<gruppe";
   if (!Lies()) {
     Meldung("die Datei endet nach '" + tag + "' ohne den Namen der " +
@@ -201,8 +201,15 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
                 " und wird nicht aufgenommen.");
     return;
   }
-  if (liga || !partien.empty()) {
-    gruppe.LigaSetzen(liga, PartienAufloesen(gruppe, partien, datei_, wo));
+  std::vector<SPartie> aufgeloest;
+  if (liga || !partien.empty()) aufgeloest = PartienAufloesen(gruppe, partien, datei_, wo);
+  // A group with fixtures of its own is a league; one of two slots without
+  // them is played as a tie, like "<spiel".
+  if (!aufgeloest.empty()) gruppe.SetArt(EArt::kLiga);
+  if (gruppe.IstLiga()) {
+    gruppe.LigaSetzen(std::move(aufgeloest));
+  } else if (gruppe.AnzahlTeams() == 2) {
+    gruppe.SetArt(EArt::kKoSpiel);
   }
   gruppe.SetHeimvorteil(heimvorteil_);
   heimvorteilOffen_ = 0;
@@ -283,7 +290,7 @@ void CSpielplanLeser::LiesDritte() {
     Meldung("die Datei endet nach '<dritte' ohne den Namen der Wertung.");
     return;
   }
-  CGruppe wertung;
+  CGruppe wertung(EArt::kDritte);
   wertung.SetName(Token(), gruppenPhase_);
   const std::string wo = "Wertung " + Token();
   const int zeile = leser_.Zeile();
@@ -506,7 +513,7 @@ void CSpielplanLeser::OffenMelden(std::int32_t& offen, const std::string& text,
 // One tie: "<spiel", its name and two references. A faulty tie is reported
 // and left out. Returns false when the file ended inside it.
 bool CSpielplanLeser::LiesSpiel() {
-  CGruppe spiel;
+  CGruppe spiel(EArt::kKoSpiel);
   if (!Lies()) {
     Meldung("die Datei endet nach '<spiel' ohne den Namen des Spiels.");
     return false;

@@ -107,7 +107,7 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
 std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
   std::set<std::int32_t> gruppenPhasen;
   for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.AnzahlTeams() > 2 && !gruppe.IstDritte()) gruppenPhasen.insert(gruppe.GetPhase());
+    if (gruppe.MitTabelle()) gruppenPhasen.insert(gruppe.GetPhase());
   }
   std::vector<SBewertetesSpiel> spiele;
   for (const CGruppe& gruppe : plan.Gruppen()) {
@@ -117,7 +117,7 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
     std::string runde;
     if (liga) {
       runde = gruppe.GetName();
-    } else if (gruppe.AnzahlTeams() > 2) {
+    } else if (gruppe.MitTabelle()) {
       runde = "Gruppenphase";
       if (gruppenPhasen.size() > 1) {
         runde += ' ';

@@ -23,6 +23,7 @@
 #include "chancen/tipp.h"
 #include "lesen/datum.h"
 #include "lesen/laden.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/ligastand.h"
 #include "prognose/prognose.h"
 #include "turnier/spiel.h"

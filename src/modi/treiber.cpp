@@ -8,6 +8,8 @@
 #include "lesen/faktoren.h"
 #include "lesen/spielplanleser.h"
 #include "modi/prognosemodus.h"
+#include "prognose/analyse.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 
 namespace wm {
@@ -125,9 +127,9 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
     std::cout << "Bitte Warten..." << std::endl;
     if (!AusgabeGeschrieben()) return false;
     if (platz != 0) {
-      plan.Simulieren(name, platz, laeufe, true);
+      PlatzAnalyse(plan, name, platz, laeufe, true);
     } else {
-      plan.Simulieren(name, laeufe);
+      TeilnehmerAnalyse(plan, name, laeufe);
     }
     VerfehltZeigen(plan);
   }

@@ -1,5 +1,4 @@
-// The two Monte-Carlo analyses of the plan: where a team finishes in one
-// group or tie, and who is likely to play in it.
+#include "prognose/analyse.h"
 
 #include <iostream>
 
@@ -8,7 +7,6 @@
 #include "basis/meldung.h"
 #include "basis/zufall.h"
 #include "turnier/spiel.h"
-#include "turnier/spielplan.h"
 
 namespace wm {
 
@@ -41,9 +39,9 @@ void Zaehle(std::vector<STeam>& liste, const STeam& team) {
 
 }  // namespace
 
-std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t platz,
-                                          std::uint32_t laeufe, bool drucken) {
-  CGruppe* ziel = GetGruppe(name);
+std::vector<STeam> PlatzAnalyse(CSpielplan& plan, const std::string& name, std::int32_t platz,
+                                std::uint32_t laeufe, bool drucken) {
+  CGruppe* ziel = plan.GetGruppe(name);
   if (ziel == nullptr) {
     MeldeUnbekannt(name);
     return {};
@@ -54,10 +52,10 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
     return {};
   }
 
-  for (CGruppe& gruppe : gruppen) gruppe.markiert = false;
-  markiereVorgaenger(ziel);
+  for (CGruppe& gruppe : plan.Gruppen()) gruppe.markiert = false;
+  plan.markiereVorgaenger(ziel);
   std::vector<CGruppe*> gespielt;
-  for (CGruppe& gruppe : gruppen) {
+  for (CGruppe& gruppe : plan.Gruppen()) {
     if (!gruppe.markiert) continue;
     gruppe.ErstelleSpielplan();
     gespielt.push_back(&gruppe);
@@ -65,6 +63,7 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
 
   // Tallies by team record: names are unique among the teams a schedule can
   // reach, since every lookup by name gives the first team of that name.
+  const std::vector<STeam>& teams = plan.Teams();
   std::vector<std::uint64_t> anzahl(teams.size(), 0);
   std::vector<std::size_t> ersteAuftritte;
   // The runs draw from the generator's supply directly; with scripted draws
@@ -81,10 +80,10 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
         gruppe->SpieleStill(vorrat);
       }
     }
-    LaufEnde();
+    plan.LaufEnde();
     const STeam* team = ziel->GetLink(platz).GetTeam();
     if (team == nullptr) continue;
-    const std::size_t index = TeamIndex(team);
+    const std::size_t index = plan.TeamIndex(team);
     if (anzahl[index]++ == 0) ersteAuftritte.push_back(index);
   }
   fortschritt.Ende();
@@ -118,8 +117,8 @@ std::vector<STeam> CSpielplan::Simulieren(const std::string& name, std::int32_t 
   return liste;
 }
 
-void CSpielplan::Simulieren(const std::string& name, std::uint32_t laeufe) {
-  CGruppe* ziel = GetGruppe(name);
+void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t laeufe) {
+  CGruppe* ziel = plan.GetGruppe(name);
   if (ziel == nullptr) {
     MeldeUnbekannt(name);
     return;
@@ -139,7 +138,7 @@ void CSpielplan::Simulieren(const std::string& name, std::uint32_t laeufe) {
     const CLink slot = ziel->GetLink(i);
     if (slot.GetGruppe() == nullptr) continue;
     std::vector<STeam>& liste = listen[i - 1];
-    liste = Simulieren(slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, false);
+    liste = PlatzAnalyse(plan, slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, false);
     if (liste.empty()) continue;
     const double prozent = static_cast<double>(liste[0].zaehler) / laeufe * 100;
     std::cout << slot.Beschreibung() << ":" << liste[0].name << " mit " << prozent << " Prozent"

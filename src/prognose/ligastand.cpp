@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basis/zufall.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 #include "turnier/gruppe.h"
 #include "turnier/spiel.h"
@@ -88,7 +89,7 @@ SLigaStand LigaStand(const CSpielplan& plan) {
   }
   if (partien.empty()) return stand;
   tafel.ErstelleSpielplan();  // the slots back in the order of the file
-  tafel.LigaSetzen(false, std::move(partien));
+  tafel.LigaSetzen(std::move(partien));
   OhneLos(tafel);
   const pcg32 vorher = Zufall().Generator();
   tafel.ErstelleSpielplan();

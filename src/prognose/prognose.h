@@ -23,13 +23,9 @@ namespace wm {
 // the last tie that is not the match for third place.
 //
 // A schedule that is one league (EineLiga) has no knockout stage: its table
-// has the columns of a league instead, for a league of N teams
-//   - "Meister": place 1,
-//   - for N >= 6 "Platz 1-4" (places 1 to 4), "Platz N-2" (the play-off
-//     against relegation, "Platz 16" of eighteen) and "Platz N-1-N"
-//     (relegated, "Platz 17-18"),
-// each counted from the runs per team and place; beside them the points of
-// every run are added up per team, for the means "Punkte" and "Platz".
+// has the columns of a league instead (ligaspalten.h), each counted from the
+// runs per team and place; beside them the points of every run are added up
+// per team, for the means "Punkte" and "Platz".
 //
 // Beside the table it counts, for the forecast page, each team's places in
 // every group and whether it went on from there, and the pairings of the
@@ -42,19 +38,10 @@ namespace wm {
 // standing as loaded; so every block plays the same tournaments whoever
 // plays it, and the counts, whole numbers added up, depend only on the seed
 // and the number of runs: any number of threads gives the same results.
-// Whether the schedule is one league: exactly one entry, and that entry a
-// league. Only then does the forecast table have the columns of a league.
-bool EineLiga(const CSpielplan& plan);
-
-// A column of a league's table: its name and the places it counts.
-struct SLigaSpalte {
-  std::string name;
-  std::int32_t von = 1;
-  std::int32_t bis = 1;
-};
-// The columns of a league of n teams, as listed above.
-std::vector<SLigaSpalte> LigaSpalten(std::int32_t n);
-
+//
+// The members are defined in three files: the runs in prognose.cpp, the
+// columns and places counted and the counting of a run in zaehlstellen.cpp,
+// and the handing out of what was counted in gezaehltes.cpp.
 class CPrognose {
  public:
   static constexpr std::uint32_t kBlock = 1024;

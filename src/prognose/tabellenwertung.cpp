@@ -7,6 +7,7 @@
 
 #include "basis/csv.h"
 #include "basis/zufall.h"
+#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 
 namespace wm {
@@ -16,11 +17,10 @@ namespace {
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
 bool IstGruppe(const CGruppe& gruppe) {
-  return (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) && !gruppe.IstDritte();
+  return gruppe.MitTabelle();
 }
 bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.AnzahlTeams() == 2 && !gruppe.IstDritte() && !gruppe.IstLiga() &&
-         gruppe.GetPhase() != kPlatzDrei;
+  return gruppe.IstKoSpiel() && gruppe.GetPhase() != kPlatzDrei;
 }
 
 std::string Zahl3(double wert) {

@@ -341,7 +341,7 @@ void CGruppe::DruckeDritte() const {
     if (team == nullptr || quelle == nullptr) return;
     const SBilanz& bilanz = bilanzen_[i];
     std::cout << "  " << k + 1 << ". " << team->name << " ("
-              << (quelle->AnzahlTeams() > 2 ? "Gruppe " : "Spiel ") << quelle->Name()
+              << (quelle->IstKoSpiel() ? "Spiel " : "Gruppe ") << quelle->Name()
               << "): " << Wort(bilanz.punkte, "Punkt", "Punkte") << ", Tordifferenz "
               << SMitVorzeichen{bilanz.differenz} << ", " << Wort(bilanz.tore, "Tor", "Tore")
               << (nachRegeln_ ? WeitereKriterien(*quelle, team) : std::string())

@@ -55,7 +55,7 @@ std::string CLink::Beschreibung() const {
 
 // --- The group or tie --------------------------------------------------------
 
-CGruppe::CGruppe() = default;
+CGruppe::CGruppe(EArt art) : art_(art) {}
 CGruppe::CGruppe(const CGruppe&) = default;
 CGruppe& CGruppe::operator=(const CGruppe&) = default;
 CGruppe::~CGruppe() = default;
@@ -65,10 +65,9 @@ void CGruppe::SetName(std::string name, std::int32_t phase) {
   phase_ = phase;
 }
 
-void CGruppe::LigaSetzen(bool liga, std::vector<SPartie> partien) {
-  liga_ = liga;
+void CGruppe::LigaSetzen(std::vector<SPartie> partien) {
   partien_ = std::move(partien);
-  ligaSlots_ = IstLiga() ? links_ : std::vector<CLink>{};
+  ligaSlots_ = links_;
 }
 
 void CGruppe::ErstelleSpielplan() {
@@ -79,7 +78,7 @@ void CGruppe::ErstelleSpielplan() {
     return;
   }
   const int n = AnzahlTeams();
-  const bool ko = n == 2;
+  const bool ko = IstKoSpiel();
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
   stillBereit_ = n >= 2 && n <= kStillSlots;
   // Named teams never change; a team named twice rules the short way out.
@@ -165,7 +164,7 @@ void CGruppe::Simulieren(bool drucken) {
     for (const CSpiel& spiel : spiele_) spiel.Drucken();
   }
   if (!SlotsAufloesen()) return;
-  if (nachRegeln_ && (AnzahlTeams() > 2 || IstLiga())) {
+  if (nachRegeln_ && MitTabelle()) {
     bool gewertet = false;
     Zufall().Ziehungen([&](auto ziehe) { gewertet = RegelnRangieren(drucken, ZiehungVon(ziehe)); });
     if (gewertet) return;

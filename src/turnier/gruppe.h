@@ -27,10 +27,20 @@ struct SPartie {
   bool operator==(const SPartie&) const = default;
 };
 
-// One group or one knockout tie: a name, a phase number, the slots in their
-// current order and the fixtures between them. The slot order is the
-// standing: every ranking reorders it, and place references read it. An
-// entry with two slots is a tie; its single match must produce a winner,
+// What an entry of the schedule is. The schedule reader decides it from the
+// file, and every decision that depends on it (how the entry plays, ranks,
+// is printed, counted or takes results) asks it, never the number of slots.
+enum class EArt : std::uint8_t {
+  kGruppe,   // a group: every two slots meet once, no home side
+  kLiga,     // a league: its fixtures have a home side (see LigaSetzen)
+  kKoSpiel,  // a knockout tie: one match that must produce a winner
+  kDritte,   // a ranking of places across groups (see SetDritte)
+};
+
+// One group or one knockout tie: a name, a phase number, its kind, the
+// slots in their current order and the fixtures between them. The slot
+// order is the standing: every ranking reorders it, and place references
+// read it. A tie has two slots; its single match must produce a winner,
 // who then stands first.
 //
 // An entry may instead be a ranking of places across groups ("<dritte",
@@ -43,7 +53,7 @@ struct SPartie {
 // rangstill.cpp, and the ranking across groups in dritte.cpp.
 class CGruppe {
  public:
-  CGruppe();
+  explicit CGruppe(EArt art);
   CGruppe(const CGruppe&);
   CGruppe& operator=(const CGruppe&);
   ~CGruppe();
@@ -64,21 +74,29 @@ class CGruppe {
   const std::string& Name() const { return name_; }
   std::int32_t GetPhase() const { return phase_; }
 
+  EArt Art() const { return art_; }
+  // The kind is given when the entry is made; a reader that learns it only
+  // from the whole entry sets it once that is read.
+  void SetArt(EArt art) { art_ = art; }
+  bool IstKoSpiel() const { return art_ == EArt::kKoSpiel; }
+  // A group or a league: ranked by a table of its matches.
+  bool MitTabelle() const { return art_ == EArt::kGruppe || art_ == EArt::kLiga; }
+
   // Rebuilds the fixtures from the current slot order: every pair (i, j)
-  // with i before j, knockout matches when there are exactly two slots. A
-  // league first puts its slots back into the order of the file and builds
-  // its own fixtures (see LigaSetzen).
+  // with i before j, a knockout match for a tie. A league first puts its
+  // slots back into the order of the file and builds its own fixtures (see
+  // LigaSetzen).
   void ErstelleSpielplan();
 
-  // Makes this group a league. Call after the last AddLink: the slots keep
-  // the order they have then (the order of the file). `partien` are the
-  // fixtures, home side first, as slot numbers in that order; without any,
-  // a group given as a league (`liga`) plays every pair (i, j), i before j,
-  // with i at home, then every return match with j at home.
-  void LigaSetzen(bool liga, std::vector<SPartie> partien);
-  // A "<liga" group or a group with listed fixtures: its fixtures have a
-  // home side (side 1) and no knockout match.
-  bool IstLiga() const { return liga_ || !partien_.empty(); }
+  // The fixtures of a league (EArt::kLiga). Call after the last AddLink:
+  // the slots keep the order they have then (the order of the file).
+  // `partien` are the fixtures, home side first, as slot numbers in that
+  // order; without any, the league plays every pair (i, j), i before j, with i at home, then
+  // every return match with j at home.
+  void LigaSetzen(std::vector<SPartie> partien);
+  // A "<liga" or a group with listed fixtures: its fixtures have a home
+  // side (side 1) and no knockout match.
+  bool IstLiga() const { return art_ == EArt::kLiga; }
   const std::vector<SPartie>& Partien() const { return partien_; }
   // A league's slots in the order of the file.
   const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
@@ -87,7 +105,7 @@ class CGruppe {
     const std::size_t n = links_.size();
     if (IstDritte()) return 0;
     if (!partien_.empty()) return partien_.size();
-    return liga_ ? n * (n - 1) : n * (n - 1) / 2;
+    return IstLiga() ? n * (n - 1) : n * (n - 1) / 2;
   }
   // Whether a league has a fixture with the team of home slot `heim` at
   // home against the team of slot `gast` (0-based, in the order of the
@@ -147,11 +165,11 @@ class CGruppe {
     }
     return false;
   }
-  // Makes this entry a ranking across groups. Call after the last AddLink:
-  // the slots keep the order they have then as SDritte::slots, and the
-  // entry gets no fixtures.
+  // The data of a ranking across groups (EArt::kDritte). Call after the
+  // last AddLink: the slots keep the order they have then as
+  // SDritte::slots, and the entry gets no fixtures.
   void SetDritte(SDritte wertung);
-  bool IstDritte() const { return dritte_.has_value(); }
+  bool IstDritte() const { return art_ == EArt::kDritte; }
   // The ranking's data; null for a group or tie.
   const SDritte* Dritte() const { return dritte_ ? &*dritte_ : nullptr; }
   // Of the latest play of a ranking across groups: the slots (indices into
@@ -248,7 +266,7 @@ class CGruppe {
 
   std::int32_t phase_ = 0;
   std::string name_;
-  bool liga_ = false;
+  EArt art_;
   std::vector<SPartie> partien_;
   std::vector<CLink> ligaSlots_;
   std::int32_t heimvorteil_ = 0;

@@ -145,7 +145,7 @@ void CGruppe::Sortiere(int erster, int letzter, int kriterium, bool drucken) {
   }
 
   isort(erster, letzter);
-  if (drucken && (AnzahlTeams() > 2 || IstLiga())) DruckeZwischenstand(kriterium);
+  if (drucken && MitTabelle()) DruckeZwischenstand(kriterium);
 
   // Every run of equal keys is ranked by the next criterion as soon as its
   // end is found, from the top of the table downward. The keys are read from

@@ -246,7 +246,7 @@ void CTafel::Laeufe(int erster, unsigned gleich, int kriterium) {
 #endif
 
 void CGruppe::RangiereStill(CVorrat& vorrat) {
-  if (nachRegeln_ && (AnzahlTeams() > 2 || IstLiga())) [[unlikely]] {
+  if (nachRegeln_ && MitTabelle()) [[unlikely]] {
     auto ziehe = [&vorrat] { return vorrat.Ziehe(); };
     if (RegelnRangieren(false, ZiehungVon(ziehe))) return;
   }
@@ -256,7 +256,7 @@ void CGruppe::RangiereStill(CVorrat& vorrat) {
       RangStillVier(vorrat);
       return;
     }
-    if (anzahl == 2 ? RangStillZwei() : RangStillTafel(vorrat)) return;
+    if (IstKoSpiel() ? RangStillZwei() : RangStillTafel(vorrat)) return;
   }
   if (IstLiga() && LigaStill()) return;
   // The general way, through the generator object, whose supply `vorrat` is.

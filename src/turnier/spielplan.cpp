@@ -17,7 +17,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   datum_ = vorlage.datum_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {
-    CGruppe neu;
+    CGruppe neu(alt.Art());
     neu.SetName(alt.Name(), alt.GetPhase());
     gruppen.push_back(std::move(neu));
   }
@@ -54,7 +54,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       for (const CGruppe*& herkunft : wertung.herkunft) herkunft = &gruppen[index(herkunft)];
       gruppen[g].SetDritte(std::move(wertung));
     }
-    if (alt.IstLiga()) gruppen[g].LigaSetzen(true, alt.Partien());
+    if (alt.IstLiga()) gruppen[g].LigaSetzen(alt.Partien());
     gruppen[g].SetHeimvorteil(alt.Heimvorteil());
     gruppen[g].SetRegeln(alt.Regeln());
     SFakten fakten = alt.Fakten();
@@ -203,7 +203,7 @@ void CSpielplan::Anzeigen() const {
         std::cout << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
                   << " der Zuordnung" << std::endl;
       }
-    } else if (gruppe.AnzahlTeams() >= 3 || gruppe.IstLiga()) {
+    } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         if (!EineSaison(gruppen)) std::cout << "Gruppenphase " << phase << ":" << std::endl;
@@ -244,7 +244,7 @@ void CSpielplan::Simulieren() {
       // no stage heading.
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(true);
-    } else if (gruppe.AnzahlTeams() > 2 || gruppe.IstLiga()) {
+    } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         if (!saison) std::cout << "Gruppenphase " << phase << ":" << std::endl;

@@ -61,17 +61,9 @@ class CSpielplan {
   // The German name of the knockout stage with this phase number.
   static std::string GetWortVonGrad(std::int32_t phase);
 
-  // One tournament, printed in full.
+  // One tournament, printed in full. (The analyses of many runs are in
+  // prognose/analyse.h.)
   void Simulieren();
-  // Placement analysis: how often each team finishes at `platz` of the
-  // group or tie `name` over `laeufe` runs of it and of everything feeding
-  // it. Returns the tallies, rare ones folded into "Sonstige", greatest
-  // first; prints them when `drucken` is set.
-  std::vector<STeam> Simulieren(const std::string& name, std::int32_t platz, std::uint32_t laeufe,
-                                bool drucken);
-  // Pairing analysis: the most likely team for each slot of `name` that
-  // refers to a group or tie, and every team's chance of taking part.
-  void Simulieren(const std::string& name, std::uint32_t laeufe);
 
   // Known results. Each is handed to its entry (CGruppe::AddBekannt).
   void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);

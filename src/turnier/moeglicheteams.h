@@ -1,0 +1,34 @@
+#ifndef WM_MOEGLICHETEAMS_H
+#define WM_MOEGLICHETEAMS_H
+
+#include <map>
+#include <vector>
+
+#include "basis/team.h"
+#include "turnier/spielplan.h"
+
+namespace wm {
+
+// Which teams can fill the slots of an entry of a plan: the teams named in
+// it and, for a place of an earlier entry, every team that can fill any
+// slot there, following the places back through the entries that feed it.
+// Works out each entry once and keeps the answer; the plan must not change
+// while the object is used.
+class CMoeglicheTeams {
+ public:
+  explicit CMoeglicheTeams(const CSpielplan& plan) : plan_(plan) {}
+
+  // Whether `team` can stand in `slot`.
+  bool Kann(const CLink& slot, const STeam* team);
+
+ private:
+  // Per team of the plan, whether it can fill a slot of `gruppe`.
+  const std::vector<char>& Von(const CGruppe* gruppe);
+
+  const CSpielplan& plan_;
+  std::map<const CGruppe*, std::vector<char>> bekannt_;
+};
+
+}  // namespace wm
+
+#endif  // WM_MOEGLICHETEAMS_H
