@@ -60,7 +60,7 @@ class CSpielplanLeser {
 
   void LiesGruppe(bool liga);
   void LiesRegeln();
-  void RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo);
+  void RegelnSetzen(CGruppe& gruppe);
   void LiesDritte();
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
@@ -159,7 +159,7 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
     gruppe.LigaSetzen(liga, PartienAufloesen(gruppe, partien, datei_, wo));
   }
   gruppe.SetHeimvorteil(heimvorteil_);
-  RegelnSetzen(gruppe, zeile, wo);
+  RegelnSetzen(gruppe);
   Hinzufuegen(gruppe, zeile, wo);
 }
 
@@ -286,7 +286,7 @@ void CSpielplanLeser::LiesDritte() {
     return;
   }
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, datei_, wo));
-  RegelnSetzen(wertung, zeile, wo);
+  RegelnSetzen(wertung);
   Hinzufuegen(wertung, zeile, wo);
 }
 
@@ -336,15 +336,8 @@ void CSpielplanLeser::LiesRegeln() {
   }
 }
 
-void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo) {
-  if (regeln_.dokumentiert) return;
-  if (gruppe.AnzahlTeams() > kRegelSlots) {
-    Meldung(zeile, wo + " hat mehr als " + std::to_string(kRegelSlots) +
-                       " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" +
-                       regeln_.name + "'.");
-    return;
-  }
-  gruppe.SetRegeln(regeln_);
+void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe) {
+  if (!regeln_.dokumentiert) gruppe.SetRegeln(regeln_);
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {
