@@ -370,6 +370,25 @@ TEST(EigeneRegeln, SehrLangeListeOhneAbsturz) {
   }
 }
 
+// A group of 33 ranked by ranking points first: however its matches end,
+// T33 to T1, printed or silent, and no message.
+TEST(EigeneRegeln, GruppeMitMehrAls32Plaetzen) {
+  std::string rangliste;
+  std::string gruppe = "<gruppe G";
+  for (int i = 1; i <= 33; ++i) {
+    rangliste += "1 T" + std::to_string(i) + " " + std::to_string(500 + 10 * i) + "\n";
+    gruppe += " T" + std::to_string(i);
+  }
+  std::string erwartet;
+  for (int i = 33; i >= 1; --i) erwartet += (i < 33 ? " T" : "T") + std::to_string(i);
+  for (bool drucken : {false, true}) {
+    SPlan p(rangliste, "eigene rangliste punkte", gruppe + "\n", "");
+    ASSERT_EQ(p.meldungen, "");
+    EXPECT_FALSE(p.plan.GetGruppe("G")->Regeln().dokumentiert);
+    EXPECT_EQ(p.Stand("G", drucken), erwartet) << (drucken ? "gedruckt" : "still");
+  }
+}
+
 // --- The readers ----------------------------------------------------------------
 
 TEST(RegelnLesen, GeltenBisZumNaechstenRegelnUndMeldenFehlerMitZeile) {
