@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "basis/team.h"
@@ -191,7 +192,7 @@ bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
     w.fairplay = faktenVon;
     w.ziehungenProSlot = spiele_.empty() ? 1 : static_cast<int>(spiele_.size());
     w.ziehe = ziehe;
-    w.drucken = drucken;
+    w.drucken = drucken ? &std::cout : nullptr;
     w.reihe = reihe;
     w.schluessel = schluessel;
     NachRegelnWerten(w);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "basis/team.h"
@@ -72,7 +73,7 @@ void GruppeWerten(const CSpiel* spiele, int anzahl, const SGruppenZahlen& z, int
   w.fairplay = z.fakten;
   w.ziehungenProSlot = j;
   w.ziehe = ziehe;
-  w.drucken = drucken;
+  w.drucken = drucken ? &std::cout : nullptr;
   w.reihe = reihe;
   w.schluessel = schluessel;
   NachRegelnWerten(w);

@@ -3,7 +3,7 @@
 #include "wertung/regelwertung.h"
 
 #include <bit>
-#include <iostream>
+#include <ostream>
 #include <vector>
 
 #include "basis/auswahltafel.h"
@@ -412,10 +412,11 @@ void CRegelTafel::Auswahl(int erster, int letzter) {
 }
 
 void CRegelTafel::Drucke(EKriterium art) const {
-  std::cout << std::endl << "Rangliste nach " << KriteriumText(art) << ":" << std::endl;
+  std::ostream& aus = *w_.drucken;
+  aus << std::endl << "Rangliste nach " << KriteriumText(art) << ":" << std::endl;
   for (int p = 0; p < w_.anzahl; ++p) {
     const int s = w_.reihe[p];
-    std::cout << w_.team[s]->name << " " << w_.schluessel[s] << std::endl;
+    aus << w_.team[s]->name << " " << w_.schluessel[s] << std::endl;
   }
 }
 

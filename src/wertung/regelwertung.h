@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 #include "wertung/regeln.h"
@@ -51,8 +52,9 @@ struct SRegelWertung {
   // documented ranking draws once per slot and fixture); at least 1.
   int ziehungenProSlot = 1;
   SZiehung ziehe;
-  // Prints every intermediate ranking, as the documented ranking does.
-  bool drucken = false;
+  // When set, every intermediate ranking is printed to it, as the
+  // documented ranking prints them.
+  std::ostream* drucken = nullptr;
   // Out, when set: made true when a lot ranks a run of positions that holds
   // both position schnitt - 1 and position schnitt (0-based), i.e. decides
   // between the first `schnitt` and the rest.
