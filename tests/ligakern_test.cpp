@@ -205,6 +205,64 @@ TEST(Bundesliga, UnvollstaendigerDirekterVergleichZaehltNicht) {
             (VS{"B", "A", "X"}));
 }
 
+// Forty clubs C01 ... C40 under the Bundesliga rules, four of them with
+// matches: slot numbers beyond 32 are ranked by the league's own rules, with
+// no message. C33 and C38 beat each other at home, 2:1 and 1:0: 3 points,
+// goal difference 0 and 2 goals each, 2:2 on aggregate; C38 scored one goal
+// away between them, C33 none, so C38 stands first. C36 won 2:0 at C01, C37
+// 2:0 at home against C02: 3 points, +2, 2 goals each; they never met, so
+// all away goals decide, 2 against 0. C01 and C02 (-2, no goals, no away
+// goals) end last; the entered order decides among them and among the 34
+// clubs without a match.
+TEST(Bundesliga, VierzigClubsNachIhrenRegeln) {
+  std::string rangliste;
+  std::string liga = "<liga BL\n";
+  // The entered order puts C37 before C36 and C33 before C38, against
+  // what the rules before it decide; it orders the rest by descending
+  // number.
+  std::string reihenfolge = "<reihenfolge BL: C37, C36, C33, C38";
+  auto name = [](int i) { return std::string(i < 10 ? "C0" : "C") + std::to_string(i); };
+  for (int i = 1; i <= 40; ++i) {
+    rangliste += std::to_string(i) + " " + name(i) + " 700\n";
+    liga += name(i) + "\n";
+    if (41 - i != 33 && 41 - i != 36 && 41 - i != 37 && 41 - i != 38) {
+      reihenfolge += ", " + name(41 - i);
+    }
+  }
+  liga += "<partie C33 - C38\n<partie C38 - C33\n<partie C01 - C36\n<partie C37 - C02\n";
+  const std::string ergebnisse =
+      "BL: C33 - C38 2:1\nBL: C38 - C33 1:0\nBL: C01 - C36 0:2\nBL: C37 - C02 2:0\n" + reihenfolge +
+      "\n";
+  VS erwartet = {"C36", "C37", "C38", "C33", "C40", "C39", "C35", "C34"};
+  for (int i = 32; i >= 3; --i) erwartet.push_back(name(i));
+  erwartet.push_back("C02");
+  erwartet.push_back("C01");
+
+  for (bool drucken : {false, true}) {
+    CSpielplan plan;
+    ASSERT_EQ(PlanLesen(plan, rangliste, "<spielplan\n<regeln bundesliga\n<gruppen 1\n" + liga),
+              "");
+    std::istringstream ein(ergebnisse);
+    const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
+    ASSERT_TRUE(liste.meldungen.empty()) << liste.meldungen.front();
+    ErgebnisseEintragen(plan, liste);
+    CGruppe& gruppe = plan.Gruppen().front();
+    ASSERT_FALSE(gruppe.Regeln().dokumentiert);
+    gruppe.ErstelleSpielplan();
+    Zufall().Saeen(1);
+    CAusgabeFang fang;
+    gruppe.Simulieren(drucken);
+    VS stand;
+    for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+      stand.push_back(gruppe.GetLink(platz).GetTeam()->name);
+    }
+    EXPECT_EQ(stand, erwartet) << (drucken ? "gedruckt" : "still");
+    // Printed, the ranking shows the criteria of the rules, down to the
+    // away goals between C33 and C38.
+    EXPECT_EQ(fang.Aus().find("Auswaertstore aus Dir.-Beg.") != std::string::npos, drucken);
+  }
+}
+
 TEST(Bundesliga, AlsVorgabe) {
   const std::optional<SRegeln> regeln = VorgabeRegeln("bundesliga");
   ASSERT_TRUE(regeln.has_value());

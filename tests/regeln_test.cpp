@@ -354,6 +354,41 @@ TEST(DritteNachRegelnGedruckt, ZeigtSiegeUndStrafpunkte) {
       << standard.gedruckt;
 }
 
+// A list of one's own as long as anyone may write: a run level on a
+// hundred thousand criteria in a row is ranked without a call per
+// criterion. A, B and C have 2 points each (every match drawn); the last
+// criterion, goals, decides: A 3, C 2, B 1.
+TEST(EigeneRegeln, SehrLangeListeOhneAbsturz) {
+  std::string liste = "eigene";
+  for (int i = 0; i < 100000; ++i) liste += i % 2 == 0 ? " punkte" : " direkt-punkte";
+  liste += " tore";
+  for (bool drucken : {false, true}) {
+    SPlan p(kABCD, liste, "<gruppe G A B C\n", "G: A - B 1:1\nG: A - C 2:2\nG: B - C 0:0\n");
+    ASSERT_EQ(p.meldungen, "");
+    ASSERT_EQ(p.plan.GetGruppe("G")->Regeln().gruppe.size(), 100001u);
+    EXPECT_EQ(p.Stand("G", drucken), "A C B") << (drucken ? "gedruckt" : "still");
+  }
+}
+
+// A group of 33 ranked by ranking points first: however its matches end,
+// T33 to T1, printed or silent, and no message.
+TEST(EigeneRegeln, GruppeMitMehrAls32Plaetzen) {
+  std::string rangliste;
+  std::string gruppe = "<gruppe G";
+  for (int i = 1; i <= 33; ++i) {
+    rangliste += "1 T" + std::to_string(i) + " " + std::to_string(500 + 10 * i) + "\n";
+    gruppe += " T" + std::to_string(i);
+  }
+  std::string erwartet;
+  for (int i = 33; i >= 1; --i) erwartet += (i < 33 ? " T" : "T") + std::to_string(i);
+  for (bool drucken : {false, true}) {
+    SPlan p(rangliste, "eigene rangliste punkte", gruppe + "\n", "");
+    ASSERT_EQ(p.meldungen, "");
+    EXPECT_FALSE(p.plan.GetGruppe("G")->Regeln().dokumentiert);
+    EXPECT_EQ(p.Stand("G", drucken), erwartet) << (drucken ? "gedruckt" : "still");
+  }
+}
+
 // --- The readers ----------------------------------------------------------------
 
 TEST(RegelnLesen, GeltenBisZumNaechstenRegelnUndMeldenFehlerMitZeile) {

@@ -39,16 +39,11 @@ void PrintTo(const SFall& fall, std::ostream* aus) {
   *aus << fall.name;
 }
 
-// `n` teams T1 ... Tn, and their names in one line.
+// `n` teams T1 ... Tn.
 std::string Mannschaften(int n) {
   std::string text;
   for (int i = 1; i <= n; ++i) text += "1 T" + std::to_string(i) + " 500\n";
   return text;
-}
-std::string Namen(int n) {
-  std::string text;
-  for (int i = 1; i <= n; ++i) text.append("T").append(std::to_string(i)).append(" ");
-  return text + "\n";
 }
 
 // 65 groups G1 ... G65 of two teams on lines 2 to 131, then on line 132 a
@@ -170,10 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
               kKopf + "<regeln eigene\n<gruppe C\nAngola Ghana\n",
               "spielplan.txt:6: '<regeln eigene' ohne Kriterien wird nicht verwendet; es gelten "
               "weiter die Regeln 'standard'.\n"},
-        SFall{"MehrPlaetzeAlsDieRegelnKennen", Mannschaften(33),
-              "<spielplan\n<regeln wm2026\n<gruppe A\n" + Namen(33),
-              "spielplan.txt:3: Gruppe A hat mehr als 32 Plaetze; fuer sie gilt die "
-              "dokumentierte Wertung statt der Regeln 'wm2026'.\n"},
         SFall{"RundeAmDateiende", kRangliste, kKopf + "<ko\n",
               "spielplan.txt:6: die Datei endet nach '<ko' ohne die Zahl der Spiele.\n"},
         SFall{"RundeOhneIhreSpiele", kRangliste, kKopf + "<ko 1000\n<spiel 13 <gp A 1 <gp B 1\n",

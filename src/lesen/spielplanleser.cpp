@@ -65,7 +65,7 @@ class CSpielplanLeser {
 
   void LiesGruppe(bool liga);
   void LiesRegeln();
-  void RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo);
+  void RegelnSetzen(CGruppe& gruppe);
   void LiesDritte();
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
@@ -213,7 +213,7 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
   }
   gruppe.SetHeimvorteil(heimvorteil_);
   heimvorteilOffen_ = 0;
-  RegelnSetzen(gruppe, zeile, wo);
+  RegelnSetzen(gruppe);
   Hinzufuegen(gruppe, zeile, wo);
 }
 
@@ -350,7 +350,7 @@ void CSpielplanLeser::LiesDritte() {
     return;
   }
   wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, datei_, wo));
-  RegelnSetzen(wertung, zeile, wo);
+  RegelnSetzen(wertung);
   Hinzufuegen(wertung, zeile, wo);
 }
 
@@ -406,16 +406,9 @@ void CSpielplanLeser::LiesRegeln() {
   }
 }
 
-void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe, int zeile, const std::string& wo) {
+void CSpielplanLeser::RegelnSetzen(CGruppe& gruppe) {
   regelnOffen_ = 0;
-  if (regeln_.dokumentiert) return;
-  if (gruppe.AnzahlTeams() > kRegelSlots) {
-    Meldung(zeile, wo + " hat mehr als " + std::to_string(kRegelSlots) +
-                       " Plaetze; fuer sie gilt die dokumentierte Wertung statt der Regeln '" +
-                       regeln_.name + "'.");
-    return;
-  }
-  gruppe.SetRegeln(regeln_);
+  if (!regeln_.dokumentiert) gruppe.SetRegeln(regeln_);
 }
 
 void CSpielplanLeser::LiesStufe(bool finale) {

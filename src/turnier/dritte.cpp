@@ -129,8 +129,7 @@ inline SBilanz CGruppe::BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz
     if (o == s) continue;
     const int i = s < o ? s : o;
     const int k = s < o ? o : s;
-    const CSpiel& spiel =
-        quelle.spiele_[static_cast<std::size_t>(i * (2 * n - i - 1) / 2 + (k - i - 1))];
+    const CSpiel& spiel = quelle.spiele_[static_cast<std::size_t>(SpielNummer(i, k, n))];
     const std::int64_t tore = s < o ? spiel.tore1 : spiel.tore2;
     const std::int64_t gegentore = s < o ? spiel.tore2 : spiel.tore1;
     bilanz.punkte += tore > gegentore ? 3 : static_cast<std::int64_t>(tore == gegentore);

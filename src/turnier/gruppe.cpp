@@ -120,13 +120,14 @@ void CGruppe::ErstelleLigaSpielplan() {
   // The ranking's view of the fixtures, made once here so that a run
   // allocates nothing.
   ligaDaten_.assign(4 * spiele_.size(), 0);
-  heimGegen_.assign(static_cast<std::size_t>(n), 0);
+  heimGegen_.assign(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0);
   for (std::size_t f = 0; f < spiele_.size(); ++f) {
     const int heim = spiele_[f].Link1().nummer_;
     const int gast = spiele_[f].Link2().nummer_;
     ligaDaten_[4 * f] = heim;
     ligaDaten_[4 * f + 1] = gast;
-    if (gast < 32) heimGegen_[static_cast<std::size_t>(heim)] |= 1u << gast;
+    heimGegen_[static_cast<std::size_t>(heim) * static_cast<std::size_t>(n) +
+               static_cast<std::size_t>(gast)] = 1;
   }
 }
 

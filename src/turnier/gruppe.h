@@ -272,9 +272,9 @@ class CGruppe {
   std::int32_t heimvorteil_ = 0;
   // Of a league, set when its fixtures are built: for each fixture the
   // slot numbers of both sides and (after a play) their goals; for each
-  // slot the slots it meets at home, as bits.
+  // two slots a, b whether a meets b at home (at a * n + b).
   std::vector<std::int32_t> ligaDaten_;
-  std::vector<std::uint32_t> heimGegen_;
+  std::vector<std::uint8_t> heimGegen_;
   std::vector<CLink> links_;
   std::vector<CSpiel> spiele_;
   std::vector<SBekannt> bekannt_;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "basis/team.h"
@@ -19,36 +20,60 @@ namespace {
 
 using K = EKriterium;
 
-constexpr int kMax = SRegelWertung::kRegelSlots;
 // Leading criteria packed into one key, each a field of kFeld values.
 constexpr int kFelder = 6;
 constexpr int kFeldBits = 10;
 constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
 
+// The working memory of a league's ranking, by slot number. It only grows,
+// so that a run allocates nothing once the largest league of its thread
+// has been ranked.
 struct SLigaZahlen {
-  std::int64_t punkte[kMax];
-  std::int64_t differenz[kMax];
-  std::int64_t tore[kMax];
-  std::int64_t siege[kMax];
-  std::int64_t auswaerts[kMax];
+  std::vector<std::int64_t> punkte;
+  std::vector<std::int64_t> differenz;
+  std::vector<std::int64_t> tore;
+  std::vector<std::int64_t> siege;
+  std::vector<std::int64_t> auswaerts;
+  std::vector<std::int64_t> schluessel;
+  std::vector<std::int64_t> gepackt;
+  std::vector<int> reihe;
+  std::vector<int> platz;
+  std::vector<STeam*> team;
+  std::vector<const SFakten*> fakten;
 
   const std::int64_t* Von(EKriterium art) const {
     switch (art) {
       case K::kPunkte:
-        return punkte;
+        return punkte.data();
       case K::kTordifferenz:
-        return differenz;
+        return differenz.data();
       case K::kTore:
-        return tore;
+        return tore.data();
       case K::kSiege:
-        return siege;
+        return siege.data();
       case K::kAuswaertstore:
-        return auswaerts;
+        return auswaerts.data();
       default:
         return nullptr;
     }
   }
 };
+
+SLigaZahlen& Zahlen(int anzahl) {
+  thread_local SLigaZahlen z;
+  const auto n = static_cast<std::size_t>(anzahl);
+  if (z.punkte.size() < n) {
+    for (auto* v :
+         {&z.punkte, &z.differenz, &z.tore, &z.siege, &z.auswaerts, &z.schluessel, &z.gepackt}) {
+      v->resize(n);
+    }
+    z.reihe.resize(n);
+    z.platz.resize(n);
+    z.team.resize(n);
+    z.fakten.resize(n);
+  }
+  return z;
+}
 
 // The standing by the leading criteria that are figures of the matches,
 // when they tell every slot apart: then criterion by criterion would give
@@ -56,8 +81,9 @@ struct SLigaZahlen {
 // figure under the last criterion whose run it was in. False, having
 // changed nothing, when they do not (two slots alike in all of them, or a
 // figure beyond its field).
-bool InEinemZug(const std::vector<SKriterium>& kriterien, const SLigaZahlen& z, int n, int* reihe,
-                std::int64_t* schluessel) {
+bool InEinemZug(const std::vector<SKriterium>& kriterien, SLigaZahlen& z, int n) {
+  int* reihe = z.reihe.data();
+  std::int64_t* schluessel = z.schluessel.data();
   const std::int64_t* wert[kFelder];
   int m = 0;
   while (m < kFelder && static_cast<std::size_t>(m) < kriterien.size() &&
@@ -65,7 +91,7 @@ bool InEinemZug(const std::vector<SKriterium>& kriterien, const SLigaZahlen& z, 
     ++m;
   }
   if (m == 0) return false;
-  std::int64_t schluesselVon[kMax];
+  std::int64_t* schluesselVon = z.gepackt.data();
   bool passt = true;
   for (int s = 0; s < n; ++s) {
     std::int64_t k = 0;
@@ -78,7 +104,7 @@ bool InEinemZug(const std::vector<SKriterium>& kriterien, const SLigaZahlen& z, 
   }
   if (!passt) return false;
   // Each slot's place: the number of greater keys; an equal one is a tie.
-  int platz[kMax];
+  int* platz = z.platz.data();
   for (int s = 0; s < n; ++s) {
     int groesser = 0;
     int gleich = 0;
@@ -113,11 +139,11 @@ bool InEinemZug(const std::vector<SKriterium>& kriterien, const SLigaZahlen& z, 
 
 bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || ligaDaten_.size() != 4 * spiele_.size()) return false;
-  int reihe[kMax];
-  STeam* team[kMax];
-  std::int64_t schluessel[kMax];
-  SLigaZahlen z;
+  if (n < 2 || ligaDaten_.size() != 4 * spiele_.size()) return false;
+  SLigaZahlen& z = Zahlen(n);
+  int* reihe = z.reihe.data();
+  STeam** team = z.team.data();
+  std::int64_t* schluessel = z.schluessel.data();
   for (int k = 0; k < n; ++k) {
     const int s = links_[k].nummer_;
     if (s < 0 || s >= n) return false;
@@ -147,18 +173,18 @@ bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
     z.siege[b] += tb > ta;
     z.auswaerts[b] += tb;
   }
-  if (drucken || !InEinemZug(regeln_.gruppe, z, n, reihe, schluessel)) {
-    const SFakten* faktenVon[kMax];
+  if (drucken || !InEinemZug(regeln_.gruppe, z, n)) {
+    const SFakten** faktenVon = z.fakten.data();
     for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;
     SRegelWertung w;
     w.anzahl = n;
     w.kriterien = &regeln_.gruppe;
     w.team = team;
-    w.punkte = z.punkte;
-    w.differenz = z.differenz;
-    w.tore = z.tore;
-    w.siege = z.siege;
-    w.auswaertstore = z.auswaerts;
+    w.punkte = z.punkte.data();
+    w.differenz = z.differenz.data();
+    w.tore = z.tore.data();
+    w.siege = z.siege.data();
+    w.auswaertstore = z.auswaerts.data();
     w.partien = daten;
     w.anzahlPartien = static_cast<int>(spiele_.size());
     w.heimGegen = heimGegen_.data();
@@ -166,7 +192,7 @@ bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
     w.fairplay = faktenVon;
     w.ziehungenProSlot = spiele_.empty() ? 1 : static_cast<int>(spiele_.size());
     w.ziehe = ziehe;
-    w.drucken = drucken;
+    w.drucken = drucken ? &std::cout : nullptr;
     w.reihe = reihe;
     w.schluessel = schluessel;
     NachRegelnWerten(w);
@@ -185,11 +211,10 @@ bool CGruppe::LigaRangieren(bool drucken, SZiehung ziehe) {
 
 bool CGruppe::LigaStill() {
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || ligaDaten_.size() != 4 * spiele_.size() || !SlotsAufloesen()) {
-    return false;
-  }
-  STeam* team[kMax];
-  std::int64_t punkte[kMax];
+  if (n < 2 || ligaDaten_.size() != 4 * spiele_.size() || !SlotsAufloesen()) return false;
+  SLigaZahlen& z = Zahlen(n);
+  STeam** team = z.team.data();
+  std::int64_t* punkte = z.punkte.data();
   for (int k = 0; k < n; ++k) {
     const int s = links_[k].nummer_;
     if (s < 0 || s >= n) return false;

@@ -19,6 +19,7 @@
 #include "turnier/gruppe.h"
 #include "turnier/rangliste.h"
 #include "turnier/spiel.h"
+#include "wertung/regeln.h"
 
 namespace wm {
 
@@ -39,21 +40,6 @@ constexpr int kTafelSpiele = kTafelSlots * (kTafelSlots - 1) / 2;
 // different team in every slot; anything else goes the general way.
 
 namespace {
-
-// The number of the fixture between slots i < k of an entry of n slots.
-int SpielNummer(int i, int k, int n) {
-  return i * (2 * n - i - 1) / 2 + (k - i - 1);
-}
-
-// 3, 1 or 0 points for a win, a draw or a loss. Written with sign masks:
-// results are random, and the compiler turns the plain comparisons into
-// branches, which then miss half the time.
-std::int64_t Punkte(std::int64_t tore, std::int64_t gegentore) {
-  const std::int64_t differenz = tore - gegentore;
-  const std::int64_t verloren = differenz >> 63;     // all ones when behind
-  const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
-  return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
-}
 
 class CTafel {
  public:
@@ -93,7 +79,7 @@ class CTafel {
 std::int64_t Wert(std::int64_t eigene, std::int64_t gegner, int kriterium) {
   switch (kriterium) {
     case 1:
-      return Punkte(eigene, gegner);
+      return PunkteFuer(eigene, gegner);
     case 2:
       return eigene - gegner;
     default:
@@ -185,10 +171,10 @@ bool CTafel::Paar(int erster, int kriterium) {
   const std::int64_t* s = spiel[SpielNummer(klein, gross, anzahl)];
   const std::int64_t tx = s[1 - xVorn];
   const std::int64_t ty = s[xVorn];
-  const std::int64_t wx[kZufallKriterium] = {punkte[x], Punkte(tx, ty), tx - ty,
-                                             tx,        differenz[x],   tore[x]};
-  const std::int64_t wy[kZufallKriterium] = {punkte[y], Punkte(ty, tx), ty - tx,
-                                             ty,        differenz[y],   tore[y]};
+  const std::int64_t wx[kZufallKriterium] = {punkte[x], PunkteFuer(tx, ty), tx - ty,
+                                             tx,        differenz[x],       tore[x]};
+  const std::int64_t wy[kZufallKriterium] = {punkte[y], PunkteFuer(ty, tx), ty - tx,
+                                             ty,        differenz[y],       tore[y]};
   unsigned verschieden = 0;
   for (int c = 0; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
   verschieden &= ~0u << kriterium;
@@ -327,8 +313,8 @@ bool CGruppe::RangStillTafel(CVorrat& vorrat) {
       const std::int64_t tb = spiele_[j].tore2;
       tafel.spiel[j][0] = ta;
       tafel.spiel[j][1] = tb;
-      tafel.punkte[a] += Punkte(ta, tb);
-      tafel.punkte[b] += Punkte(tb, ta);
+      tafel.punkte[a] += PunkteFuer(ta, tb);
+      tafel.punkte[b] += PunkteFuer(tb, ta);
       tafel.differenz[a] += ta - tb;
       tafel.differenz[b] += tb - ta;
       tafel.tore[a] += ta;
@@ -375,10 +361,10 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
   std::int64_t toreSumme[N] = {};
   [&]<int... J>(std::integer_sequence<int, J...>) {
     ((tore[J][0] = spiele_[J].tore1, tore[J][1] = spiele_[J].tore2,
-      punkte[kA[J]] += Punkte(tore[J][0], tore[J][1]),
-      punkte[kB[J]] += Punkte(tore[J][1], tore[J][0]), differenz[kA[J]] += tore[J][0] - tore[J][1],
-      differenz[kB[J]] += tore[J][1] - tore[J][0], toreSumme[kA[J]] += tore[J][0],
-      toreSumme[kB[J]] += tore[J][1]),
+      punkte[kA[J]] += PunkteFuer(tore[J][0], tore[J][1]),
+      punkte[kB[J]] += PunkteFuer(tore[J][1], tore[J][0]),
+      differenz[kA[J]] += tore[J][0] - tore[J][1], differenz[kB[J]] += tore[J][1] - tore[J][0],
+      toreSumme[kA[J]] += tore[J][0], toreSumme[kB[J]] += tore[J][1]),
      ...);
   }
   (std::make_integer_sequence<int, kSpiele>{});
@@ -402,10 +388,10 @@ WM_OHNE_SLP void CGruppe::RangStillVier(CVorrat& vorrat) {
     const std::int64_t* spiel = tore[SpielNummer(klein, gross, N)];
     const std::int64_t tx = spiel[1 - xVorn];
     const std::int64_t ty = spiel[xVorn];
-    const std::int64_t wx[kZufallKriterium] = {punkte[x], Punkte(tx, ty), tx - ty,
-                                               tx,        differenz[x],   toreSumme[x]};
-    const std::int64_t wy[kZufallKriterium] = {punkte[y], Punkte(ty, tx), ty - tx,
-                                               ty,        differenz[y],   toreSumme[y]};
+    const std::int64_t wx[kZufallKriterium] = {punkte[x], PunkteFuer(tx, ty), tx - ty,
+                                               tx,        differenz[x],       toreSumme[x]};
+    const std::int64_t wy[kZufallKriterium] = {punkte[y], PunkteFuer(ty, tx), ty - tx,
+                                               ty,        differenz[y],       toreSumme[y]};
     unsigned verschieden = 0;
     for (int c = 1; c < kZufallKriterium; ++c) verschieden |= unsigned{wx[c] != wy[c]} << c;
     if (verschieden == 0) return false;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "basis/team.h"
@@ -20,60 +21,105 @@ namespace {
 
 // --- A group ranked by its rule set ------------------------------------------
 
-// The ranking of a group of at most N slots, on arrays of that size: a
-// group of four needs no more than a few cache lines, and nothing is set
-// beyond its slots.
+// The figures of a group's ranking by slot number, and the goals of its
+// fixtures.
+struct SGruppenZahlen {
+  std::int64_t* punkte;
+  std::int64_t* differenz;
+  std::int64_t* tore;
+  std::int64_t* siege;
+  std::int32_t* ergebnisse;
+  const SFakten** fakten;
+};
+
+// The ranking of a group of `anzahl` slots; with N == 4 every loop has a
+// known length, four slots being the usual group.
 template <int N>
-void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
-                     std::int64_t* schluessel, const SRegeln& regeln, const SFakten& fakten,
-                     bool drucken, SZiehung ziehe) {
-  // Four slots is the usual group, and every loop below then has a known
-  // length.
+void GruppeWerten(const CSpiel* spiele, int anzahl, const SGruppenZahlen& z, int* reihe,
+                  STeam** team, std::int64_t* schluessel, const SRegeln& regeln,
+                  const SFakten& fakten, bool drucken, SZiehung ziehe) {
   const int n = N == 4 ? 4 : anzahl;
-  std::int64_t punkte[N];
-  std::int64_t differenz[N];
-  std::int64_t tore[N];
-  std::int64_t siege[N];
-  std::int32_t ergebnisse[N * (N - 1)];
-  const SFakten* faktenVon[N];
   for (int k = 0; k < n; ++k) {
-    punkte[k] = differenz[k] = tore[k] = siege[k] = 0;
+    z.punkte[k] = z.differenz[k] = z.tore[k] = z.siege[k] = 0;
   }
   int j = 0;
   for (int a = 0; a < n; ++a) {
     for (int b = a + 1; b < n; ++b, ++j) {
       const std::int32_t ta = spiele[j].tore1;
       const std::int32_t tb = spiele[j].tore2;
-      ergebnisse[2 * j] = ta;
-      ergebnisse[2 * j + 1] = tb;
-      punkte[a] += PunkteFuer(ta, tb);
-      punkte[b] += PunkteFuer(tb, ta);
-      differenz[a] += ta - tb;
-      differenz[b] += tb - ta;
-      tore[a] += ta;
-      tore[b] += tb;
-      siege[a] += ta > tb;
-      siege[b] += tb > ta;
+      z.ergebnisse[2 * j] = ta;
+      z.ergebnisse[2 * j + 1] = tb;
+      z.punkte[a] += PunkteFuer(ta, tb);
+      z.punkte[b] += PunkteFuer(tb, ta);
+      z.differenz[a] += ta - tb;
+      z.differenz[b] += tb - ta;
+      z.tore[a] += ta;
+      z.tore[b] += tb;
+      z.siege[a] += ta > tb;
+      z.siege[b] += tb > ta;
     }
   }
-  for (int k = 0; k < n; ++k) faktenVon[k] = &fakten;
+  for (int k = 0; k < n; ++k) z.fakten[k] = &fakten;
   SRegelWertung w;
   w.anzahl = n;
   w.kriterien = &regeln.gruppe;
   w.team = team;
-  w.punkte = punkte;
-  w.differenz = differenz;
-  w.tore = tore;
-  w.siege = siege;
-  w.spiele = ergebnisse;
+  w.punkte = z.punkte;
+  w.differenz = z.differenz;
+  w.tore = z.tore;
+  w.siege = z.siege;
+  w.spiele = z.ergebnisse;
   w.reihenfolge = &fakten;
-  w.fairplay = faktenVon;
+  w.fairplay = z.fakten;
   w.ziehungenProSlot = j;
   w.ziehe = ziehe;
-  w.drucken = drucken;
+  w.drucken = drucken ? &std::cout : nullptr;
   w.reihe = reihe;
   w.schluessel = schluessel;
   NachRegelnWerten(w);
+}
+
+// The same on arrays of N slots: a group of four needs no more than a few
+// cache lines.
+template <int N>
+void GruppeRangieren(const CSpiel* spiele, int anzahl, int* reihe, STeam** team,
+                     std::int64_t* schluessel, const SRegeln& regeln, const SFakten& fakten,
+                     bool drucken, SZiehung ziehe) {
+  std::int64_t punkte[N];
+  std::int64_t differenz[N];
+  std::int64_t tore[N];
+  std::int64_t siege[N];
+  std::int32_t ergebnisse[N * (N - 1)];
+  const SFakten* faktenVon[N];
+  const SGruppenZahlen z{punkte, differenz, tore, siege, ergebnisse, faktenVon};
+  GruppeWerten<N>(spiele, anzahl, z, reihe, team, schluessel, regeln, fakten, drucken, ziehe);
+}
+
+// The working memory of larger groups and rankings across groups, by slot
+// number. It only grows, so that a run allocates nothing once the largest
+// entry of its thread has been ranked.
+struct SGrossArbeit {
+  std::vector<std::int64_t> zahlen;  // points, difference, goals, wins, key
+  std::vector<std::int32_t> ergebnisse;
+  std::vector<const SFakten*> fakten;
+  std::vector<int> reihe;
+  std::vector<STeam*> team;
+
+  void Groesse(int anzahl) {
+    const auto n = static_cast<std::size_t>(anzahl);
+    if (reihe.size() >= n) return;
+    zahlen.resize(5 * n);
+    ergebnisse.resize(n * (n - 1));
+    fakten.resize(n);
+    reihe.resize(n);
+    team.resize(n);
+  }
+};
+
+SGrossArbeit& GrossArbeit(int anzahl) {
+  thread_local SGrossArbeit arbeit;
+  arbeit.Groesse(anzahl);
+  return arbeit;
 }
 
 }  // namespace
@@ -106,14 +152,16 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
     for (int s = 0; s < 4; ++s) team[s]->zaehler = schluessel[s];
     return true;
   }
-  constexpr int kMax = SRegelWertung::kRegelSlots;
   const int n = AnzahlTeams();
-  if (n < 2 || n > kMax || spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) {
-    return false;
-  }
-  int reihe[kMax];
-  STeam* team[kMax];
-  std::int64_t schluessel[kMax];
+  if (n < 2 || spiele_.size() != static_cast<std::size_t>(n * (n - 1) / 2)) return false;
+  // Up to kStillSlots slots on the stack, more in the working memory.
+  int reiheKlein[kStillSlots];
+  STeam* teamKlein[kStillSlots];
+  std::int64_t schluesselKlein[kStillSlots];
+  SGrossArbeit* gross = n > kStillSlots ? &GrossArbeit(n) : nullptr;
+  int* reihe = gross != nullptr ? gross->reihe.data() : reiheKlein;
+  STeam** team = gross != nullptr ? gross->team.data() : teamKlein;
+  std::int64_t* schluessel = gross != nullptr ? gross->zahlen.data() + 4 * n : schluesselKlein;
   for (int k = 0; k < n; ++k) {
     reihe[k] = links_[k].nummer_;
     if (reihe[k] < 0) return false;
@@ -135,7 +183,7 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
   // fixtures against later slots, the last slot side 2 of its last one.
   for (int a = 0; a < n; ++a) {
     const CSpiel& spiel =
-        a + 1 < n ? spiele_[static_cast<std::size_t>(a * (2 * n - a - 1) / 2)] : spiele_.back();
+        a + 1 < n ? spiele_[static_cast<std::size_t>(SpielNummer(a, a + 1, n))] : spiele_.back();
     team[a] = a + 1 < n ? spiel.Link1().Aufgeloest() : spiel.Link2().Aufgeloest();
     if (team[a] == nullptr) return false;
   }
@@ -143,8 +191,12 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
     GruppeRangieren<kStillSlots>(spiele_.data(), n, reihe, team, schluessel, regeln_, fakten_,
                                  drucken, ziehe);
   } else {
-    GruppeRangieren<kMax>(spiele_.data(), n, reihe, team, schluessel, regeln_, fakten_, drucken,
-                          ziehe);
+    const auto m = static_cast<std::size_t>(n);
+    const SGruppenZahlen z{gross->zahlen.data(),         gross->zahlen.data() + m,
+                           gross->zahlen.data() + 2 * m, gross->zahlen.data() + 3 * m,
+                           gross->ergebnisse.data(),     gross->fakten.data()};
+    GruppeWerten<0>(spiele_.data(), n, z, reihe, team, schluessel, regeln_, fakten_, drucken,
+                    ziehe);
   }
 
   // The standing, with every slot resolved as its fixtures were, and each
@@ -162,16 +214,18 @@ bool CGruppe::RegelnRangieren(bool drucken, SZiehung ziehe) {
 // --- A ranking across groups ranked by its rule set --------------------------
 
 void CGruppe::DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab) {
-  constexpr int kMax = SRegelWertung::kRegelSlots;
   const SDritte& d = *dritte_;
   const int n = static_cast<int>(d.slots.size());
-  const STeam* team[kMax];
-  std::int64_t punkte[kMax];
-  std::int64_t differenz[kMax];
-  std::int64_t tore[kMax];
-  std::int64_t siege[kMax];
-  const SFakten* fakten[kMax];
-  std::int64_t schluessel[kMax] = {};
+  const auto m = static_cast<std::size_t>(n);
+  SGrossArbeit& arbeit = GrossArbeit(n);
+  STeam** team = arbeit.team.data();
+  std::int64_t* punkte = arbeit.zahlen.data();
+  std::int64_t* differenz = punkte + m;
+  std::int64_t* tore = punkte + 2 * m;
+  std::int64_t* siege = punkte + 3 * m;
+  std::int64_t* schluessel = punkte + 4 * m;
+  const SFakten** fakten = arbeit.fakten.data();
+  for (int i = 0; i < n; ++i) schluessel[i] = 0;
   int* reihe = rangfolge_.data();
   bool mitSiegen = false;
   for (const SKriterium& k : regeln_.dritte) mitSiegen |= k.art == EKriterium::kSiege;
@@ -233,7 +287,8 @@ void CGruppe::DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab) 
       schluessel[i] = schluessel[i] * 1024 + wert[i] + versatz;
     }
   }
-  if (!passt || ab == 0 || ab > 6) {
+  // Runs level are marked by bits, for at most 32 slots.
+  if (!passt || ab == 0 || ab > 6 || n > 32) {
     for (int i = 0; i < n; ++i) reihe[i] = i;
     NachRegelnWerten(w);
     return;

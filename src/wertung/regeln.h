@@ -90,10 +90,6 @@ SRegeln EigeneRegeln(std::vector<SKriterium> liste);
 // The criterion's name as printed over an intermediate ranking.
 const char* KriteriumText(EKriterium art);
 
-// A rule set ranks groups and rankings across groups of at most this many
-// slots; larger ones keep the documented ranking.
-constexpr int kRegelSlots = 32;
-
 // Where the lot draws from: a draw 0 ... 32767 per call.
 struct SZiehung {
   int (*ziehe)(void*) = nullptr;
@@ -129,6 +125,12 @@ inline std::int64_t PunkteFuer(std::int64_t tore, std::int64_t gegentore) {
   const std::int64_t verloren = differenz >> 63;     // all ones when behind
   const std::int64_t gewonnen = (-differenz) >> 63;  // all ones when ahead
   return (gewonnen & 3) | (~(verloren | gewonnen) & 1);
+}
+
+// The number of the fixture between slots a < b of an entry of n slots
+// whose fixtures are every pair (i, k), i < k, in that order.
+constexpr int SpielNummer(int a, int b, int n) {
+  return a * (2 * n - a - 1) / 2 + (b - a - 1);
 }
 
 }  // namespace wm

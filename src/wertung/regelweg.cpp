@@ -127,7 +127,7 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
     const int y = reihe[p + 1];
     const int a = x < y ? x : y;
     const int b = x ^ y ^ a;
-    const int j = a * (2 * N - a - 1) / 2 + (b - a - 1);
+    const int j = SpielNummer(a, b, N);
     const std::int64_t tx = tore[2 * j + (x == a ? 0 : 1)];
     const std::int64_t ty = tore[2 * j + (x == a ? 1 : 0)];
     const std::int64_t wx[F::kFiguren] = {PunkteFuer(tx, ty), tx - ty,  tx,       punkte[x],

@@ -3,7 +3,8 @@
 #include "wertung/regelwertung.h"
 
 #include <bit>
-#include <iostream>
+#include <ostream>
+#include <vector>
 
 #include "basis/auswahltafel.h"
 #include "basis/team.h"
@@ -24,83 +25,135 @@ std::int64_t DirektWert(EKriterium art, std::int64_t tore, std::int64_t gegentor
   return tore;
 }
 
+// Working memory of the ranking, by slot number; it only grows, so that a
+// run allocates nothing once the largest entry of its thread has been
+// ranked.
+struct SArbeit {
+  std::vector<int> arbeit;
+  std::vector<std::int64_t> werte;
+  // Bit 1: the slot belongs to the set of the direct encounters; bit 2: it
+  // belongs to the run being ranked. Zero between two uses.
+  std::vector<std::uint8_t> marke;
+
+  void Groesse(int anzahl) {
+    const auto n = static_cast<std::size_t>(anzahl);
+    if (arbeit.size() < n) {
+      arbeit.resize(n);
+      werte.resize(n);
+      marke.resize(n, 0);
+    }
+  }
+};
+
+SArbeit& Arbeit(int anzahl) {
+  thread_local SArbeit arbeit;
+  arbeit.Groesse(anzahl);
+  return arbeit;
+}
+
+constexpr std::uint8_t kInMenge = 1;
+constexpr std::uint8_t kImLauf = 2;
+
+// The set of slots whose direct encounters count: those at positions
+// erster..letzter of the order when its block began. Ranking inside the
+// block reorders only runs within these positions, so they keep holding
+// the same slots for as long as the block goes on. Empty when erster > letzter.
+struct SMenge {
+  int erster = 0;
+  int letzter = -1;
+  int Groesse() const { return letzter - erster + 1; }
+};
+
 class CRegelTafel {
  public:
-  explicit CRegelTafel(const SRegelWertung& w) : w_(w) {}
+  CRegelTafel(const SRegelWertung& w, SArbeit& arbeit) : w_(w), a_(arbeit) {}
 
   // Ranks positions erster..letzter of w_.reihe by criterion `c` (the lot
   // from the end of the list on), and every run still level by the
   // criteria after it. `menge` is the set of slots whose direct encounters
-  // count, when `c` continues a block.
-  void Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge, int mengeGroesse);
+  // count, when `c` continues a block. A run that stays level as a whole
+  // goes on to the next criterion in the same call: the depth of the calls
+  // grows with the runs a ranking splits into, never with the length of
+  // the list.
+  void Sortiere(int erster, int letzter, std::size_t c, SMenge menge);
 
  private:
   SKriterium Kriterium(std::size_t c) const {
     return c < w_.kriterien->size() ? (*w_.kriterien)[c] : SKriterium{};
   }
-  void Schluessel(int erster, int letzter, EKriterium art, std::uint32_t menge);
+  void Schluessel(int erster, int letzter, EKriterium art, SMenge menge);
   // An entered figure counts only when every slot of the run has one.
   template <class Eingetragen>
   void AlleEingetragen(int erster, int letzter, Eingetragen eingetragen);
-  // Orders the run by descending key; returns bit p set when positions
-  // erster + p and erster + p + 1 then have equal keys.
-  unsigned Auswahl(int erster, int letzter);
+  // Orders the run by descending key.
+  void Auswahl(int erster, int letzter);
   template <int N>
-  unsigned AuswahlNachMuster(int erster);
+  void AuswahlNachMuster(int erster);
   // Two slots level from criterion `c` on, when `c` does not continue a
   // block begun before: every key is known at once, and the first criterion
   // that tells them apart decides, as ranking criterion by criterion would.
   // False, having changed nothing, when only the lot can.
   bool Paar(int erster, std::size_t c);
   void PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx, std::int64_t& ky) const;
-  // Whether every two slots of `menge` have met as the fixtures allow: in a
-  // league at home and away, in a group once (always).
-  bool Komplett(std::uint32_t menge) const;
-  // A direct criterion over a league's fixtures among the slots of
-  // `menge`, added up for the slots of `imLauf`.
-  void LigaDirekt(EKriterium art, std::uint32_t menge, std::uint32_t imLauf,
-                  std::int64_t* schluessel) const;
+  // Whether every two slots marked kInMenge have met as the fixtures
+  // allow: in a league at home and away, in a group once (always).
+  bool Komplett(const int* slots, int anzahl) const;
+  // A direct criterion over a league's fixtures among the slots marked
+  // kInMenge, added up by `dazu(slot, wert)` for the slots marked kImLauf.
+  template <class Dazu>
+  void LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu dazu) const;
   void Drucke(EKriterium art) const;
 
   const SRegelWertung& w_;
+  SArbeit& a_;
 };
 
-void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, std::uint32_t menge,
-                           int mengeGroesse) {
-  const SKriterium k = Kriterium(c);
-  if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang) &&
-      Paar(erster, c)) {
-    return;
-  }
-  if (IstDirekt(k.art) && k.blockAnfang) {
-    menge = 0;
-    for (int p = erster; p <= letzter; ++p) menge |= 1u << w_.reihe[p];
-    mengeGroesse = letzter - erster + 1;
-  }
-  Schluessel(erster, letzter, k.art, menge);
-  unsigned gleich = Auswahl(erster, letzter);
-  if (w_.drucken) Drucke(k.art);
-
-  // The criterion for a run still level: the lot again after the lot; the
-  // block again, among the run alone, after a block to be repeated that has
-  // told some of its teams apart; else the next one.
-  auto weiter = [&](int laenge) {
-    if (k.art == K::kLos) return c;
-    const bool blockEnde = !IstDirekt(Kriterium(c + 1).art) || Kriterium(c + 1).blockAnfang;
-    if (IstDirekt(k.art) && blockEnde && k.erneut && laenge < mengeGroesse) {
-      std::size_t anfang = c;
-      while (!(*w_.kriterien)[anfang].blockAnfang) --anfang;
-      return anfang;
+void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, SMenge menge) {
+  for (;;) {
+    const SKriterium k = Kriterium(c);
+    if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang) &&
+        Paar(erster, c)) {
+      return;
     }
-    return c + 1;
-  };
-  // Runs do not overlap, so ranking one leaves the keys of the others as
-  // they are; they are taken from the top of the table downward.
-  while (gleich != 0) {
-    const int anfang = std::countr_zero(gleich);
-    const int paare = std::countr_one(gleich >> anfang);  // level neighbours in the run
-    Sortiere(erster + anfang, erster + anfang + paare, weiter(paare + 1), menge, mengeGroesse);
-    gleich &= ~(((1u << paare) - 1) << anfang);
+    if (IstDirekt(k.art) && k.blockAnfang) menge = SMenge{erster, letzter};
+    Schluessel(erster, letzter, k.art, menge);
+    Auswahl(erster, letzter);
+    if (w_.drucken) Drucke(k.art);
+
+    // The criterion for a run still level: the lot again after the lot; the
+    // block again, among the run alone, after a block to be repeated that
+    // has told some of its teams apart; else the next one.
+    auto weiter = [&](int laenge) {
+      if (k.art == K::kLos) return c;
+      const bool blockEnde = !IstDirekt(Kriterium(c + 1).art) || Kriterium(c + 1).blockAnfang;
+      if (IstDirekt(k.art) && blockEnde && k.erneut && laenge < menge.Groesse()) {
+        std::size_t anfang = c;
+        while (!(*w_.kriterien)[anfang].blockAnfang) --anfang;
+        return anfang;
+      }
+      return c + 1;
+    };
+    auto gleich = [&](int p) {
+      return w_.schluessel[w_.reihe[p]] == w_.schluessel[w_.reihe[p + 1]];
+    };
+    int ende = erster;
+    while (ende < letzter && gleich(ende)) ++ende;
+    if (ende == letzter) {
+      // Level as a whole: the next criterion, in this call.
+      c = weiter(letzter - erster + 1);
+      continue;
+    }
+    // Every run of equal keys, from the top of the table downward; the end
+    // of a run is found before it is ranked, which rewrites its keys. Runs
+    // do not overlap, so ranking one leaves the keys of the others as they
+    // are.
+    for (int anfang = erster;;) {
+      if (ende > anfang) Sortiere(anfang, ende, weiter(ende - anfang + 1), menge);
+      anfang = ende + 1;
+      if (anfang > letzter) return;
+      ende = anfang;
+      while (ende < letzter && gleich(ende)) ++ende;
+    }
   }
 }
 
@@ -115,7 +168,7 @@ void CRegelTafel::AlleEingetragen(int erster, int letzter, Eingetragen eingetrag
   for (int p = erster; p <= letzter; ++p) w_.schluessel[w_.reihe[p]] = 0;
 }
 
-void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint32_t menge) {
+void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, SMenge menge) {
   std::int64_t* schluessel = w_.schluessel;
   const int* reihe = w_.reihe;
   switch (art) {
@@ -171,52 +224,65 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, std::uint3
   }
   for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = 0;
   // The fixtures between two slots of the set, each slot of the run taking
-  // its side's share.
-  std::uint32_t imLauf = 0;
-  for (int p = erster; p <= letzter; ++p) imLauf |= 1u << reihe[p];
+  // its side's share. The run lies within the set.
   if (w_.partien != nullptr) {
-    LigaDirekt(art, menge, imLauf, schluessel);
+    if (menge.Groesse() <= 0) return;
+    const int* slots = reihe + menge.erster;
+    for (int p = menge.erster; p <= menge.letzter; ++p) a_.marke[reihe[p]] = kInMenge;
+    for (int p = erster; p <= letzter; ++p) a_.marke[reihe[p]] |= kImLauf;
+    LigaDirekt(art, slots, menge.Groesse(),
+               [&](int s, std::int64_t wert) { schluessel[s] += wert; });
+    for (int p = menge.erster; p <= menge.letzter; ++p) a_.marke[reihe[p]] = 0;
     return;
   }
   // A group's matches have no home side.
   if (w_.spiele == nullptr || art == K::kDirektAuswaertstore) return;
   const int n = w_.anzahl;
-  for (int a = 0; a < n; ++a) {
-    if (!((menge >> a) & 1u)) continue;
-    for (int b = a + 1; b < n; ++b) {
-      if (!((menge >> b) & 1u)) continue;
-      const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
-      if ((imLauf >> a) & 1u)
-        schluessel[a] += DirektWert(art, w_.spiele[2 * j], w_.spiele[2 * j + 1]);
-      if ((imLauf >> b) & 1u)
-        schluessel[b] += DirektWert(art, w_.spiele[2 * j + 1], w_.spiele[2 * j]);
+  for (int p = menge.erster; p <= menge.letzter; ++p) {
+    for (int q = p + 1; q <= menge.letzter; ++q) {
+      const int x = reihe[p];
+      const int y = reihe[q];
+      // Side 1 of their fixture is the smaller slot number.
+      const int a = x < y ? x : y;
+      const int b = x ^ y ^ a;
+      const int j = SpielNummer(a, b, n);
+      const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
+      const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
+      if (p >= erster && p <= letzter) schluessel[x] += DirektWert(art, tx, ty);
+      if (q >= erster && q <= letzter) schluessel[y] += DirektWert(art, ty, tx);
     }
   }
 }
 
-bool CRegelTafel::Komplett(std::uint32_t menge) const {
+bool CRegelTafel::Komplett(const int* slots, int anzahl) const {
   if (w_.heimGegen == nullptr) return true;
-  for (int a = 0; a < w_.anzahl; ++a) {
-    if (!((menge >> a) & 1u)) continue;
-    const std::uint32_t andere = menge & ~(1u << a);
-    if ((w_.heimGegen[a] & andere) != andere) return false;
+  const auto n = static_cast<std::size_t>(w_.anzahl);
+  for (int i = 0; i < anzahl; ++i) {
+    for (int k = 0; k < anzahl; ++k) {
+      if (i != k && w_.heimGegen[static_cast<std::size_t>(slots[i]) * n +
+                                 static_cast<std::size_t>(slots[k])] == 0) {
+        return false;
+      }
+    }
   }
   return true;
 }
 
-void CRegelTafel::LigaDirekt(EKriterium art, std::uint32_t menge, std::uint32_t imLauf,
-                             std::int64_t* schluessel) const {
-  if ((art == K::kDirektGesamt || art == K::kDirektAuswaertstore) && !Komplett(menge)) return;
+template <class Dazu>
+void CRegelTafel::LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu dazu) const {
+  if ((art == K::kDirektGesamt || art == K::kDirektAuswaertstore) && !Komplett(slots, anzahl)) {
+    return;
+  }
+  const std::uint8_t* marke = a_.marke.data();
   const std::int32_t* p = w_.partien;
   for (int f = 0; f < w_.anzahlPartien; ++f, p += 4) {
     const int a = p[0];
     const int b = p[1];
-    if (!((menge >> a) & 1u) || !((menge >> b) & 1u)) continue;
+    if (!(marke[a] & marke[b] & kInMenge)) continue;
     // Slot a is at home: it scores no away goals here.
-    if (((imLauf >> a) & 1u) && art != K::kDirektAuswaertstore) {
-      schluessel[a] += DirektWert(art, p[2], p[3]);
-    }
-    if ((imLauf >> b) & 1u) schluessel[b] += DirektWert(art, p[3], p[2]);
+    if ((marke[a] & kImLauf) && art != K::kDirektAuswaertstore)
+      dazu(a, DirektWert(art, p[2], p[3]));
+    if (marke[b] & kImLauf) dazu(b, DirektWert(art, p[3], p[2]));
   }
 }
 
@@ -287,19 +353,18 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
       break;
   }
   if (w_.partien != nullptr) {
-    std::int64_t k[SRegelWertung::kRegelSlots];
-    k[x] = k[y] = 0;
-    const std::uint32_t paar = (1u << x) | (1u << y);
-    LigaDirekt(art, paar, paar, k);
-    kx = k[x], ky = k[y];
+    const int paar[2] = {x, y};
+    a_.marke[x] = a_.marke[y] = kInMenge | kImLauf;
+    kx = ky = 0;
+    LigaDirekt(art, paar, 2, [&](int s, std::int64_t wert) { (s == x ? kx : ky) += wert; });
+    a_.marke[x] = a_.marke[y] = 0;
     return;
   }
   if (w_.spiele == nullptr || art == K::kDirektAuswaertstore) return;
   // Their one direct encounter; the smaller slot number is side 1.
   const int a = x < y ? x : y;
   const int b = x ^ y ^ a;
-  const int n = w_.anzahl;
-  const int j = a * (2 * n - a - 1) / 2 + (b - a - 1);
+  const int j = SpielNummer(a, b, w_.anzahl);
   const std::int64_t tx = w_.spiele[2 * j + (x == a ? 0 : 1)];
   const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
   kx = DirektWert(art, tx, ty);
@@ -307,7 +372,7 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
 }
 
 template <int N>
-unsigned CRegelTafel::AuswahlNachMuster(int erster) {
+void CRegelTafel::AuswahlNachMuster(int erster) {
   int alt[N];
   std::int64_t werte[N];
   for (int k = 0; k < N; ++k) {
@@ -316,18 +381,17 @@ unsigned CRegelTafel::AuswahlNachMuster(int erster) {
   }
   const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
   for (int p = 0; p < N; ++p) w_.reihe[erster + p] = alt[(eintrag >> (2 * p)) & 3];
-  return eintrag >> 8;
 }
 
-unsigned CRegelTafel::Auswahl(int erster, int letzter) {
+void CRegelTafel::Auswahl(int erster, int letzter) {
   if (letzter - erster == 3) return AuswahlNachMuster<4>(erster);
   if (letzter - erster == 2) return AuswahlNachMuster<3>(erster);
   // The selection procedure of CGruppe::isort: for each position the first
   // working entry with the greatest key, then the last working entry moves
   // into its place. The choice is written without branches: keys are
   // random.
-  int arbeit[SRegelWertung::kRegelSlots];
-  std::int64_t werte[SRegelWertung::kRegelSlots];
+  int* arbeit = a_.arbeit.data();
+  std::int64_t* werte = a_.werte.data();
   const int anzahl = letzter - erster + 1;
   for (int k = 0; k < anzahl; ++k) {
     arbeit[k] = w_.reihe[erster + k];
@@ -345,34 +409,29 @@ unsigned CRegelTafel::Auswahl(int erster, int letzter) {
     arbeit[wahl] = arbeit[rest - 1];
     werte[wahl] = werte[rest - 1];
   }
-  unsigned gleich = 0;
-  for (int p = erster; p < letzter; ++p) {
-    gleich |= unsigned{w_.schluessel[w_.reihe[p]] == w_.schluessel[w_.reihe[p + 1]]}
-              << (p - erster);
-  }
-  return gleich;
 }
 
 void CRegelTafel::Drucke(EKriterium art) const {
-  std::cout << std::endl << "Rangliste nach " << KriteriumText(art) << ":" << std::endl;
+  std::ostream& aus = *w_.drucken;
+  aus << std::endl << "Rangliste nach " << KriteriumText(art) << ":" << std::endl;
   for (int p = 0; p < w_.anzahl; ++p) {
     const int s = w_.reihe[p];
-    std::cout << w_.team[s]->name << " " << w_.schluessel[s] << std::endl;
+    aus << w_.team[s]->name << " " << w_.schluessel[s] << std::endl;
   }
 }
 
 }  // namespace
 
 void NachRegelnWerten(const SRegelWertung& wertung) {
-  CRegelTafel(wertung).Sortiere(0, wertung.anzahl - 1, 0, 0, 0);
+  CRegelTafel(wertung, Arbeit(wertung.anzahl)).Sortiere(0, wertung.anzahl - 1, 0, SMenge{});
 }
 
 void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab) {
-  CRegelTafel tafel(wertung);
+  CRegelTafel tafel(wertung, Arbeit(wertung.anzahl));
   while (gleich != 0) {
     const int anfang = std::countr_zero(gleich);
     const int paare = std::countr_one(gleich >> anfang);
-    tafel.Sortiere(anfang, anfang + paare, ab, 0, 0);
+    tafel.Sortiere(anfang, anfang + paare, ab, SMenge{});
     gleich &= ~(((1u << paare) - 1) << anfang);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <vector>
 
 #include "wertung/regeln.h"
@@ -20,8 +21,7 @@ struct STeam;
 // of the documented ranking gives exactly its standing, keys and draws.
 
 struct SRegelWertung {
-  // Slots are numbered 0 ... anzahl - 1; at most kRegelSlots.
-  static constexpr int kRegelSlots = wm::kRegelSlots;
+  // Slots are numbered 0 ... anzahl - 1, as many as there are.
   int anzahl = 0;
   const std::vector<SKriterium>* kriterien = nullptr;
   // By slot number: its team and its record over all matches.
@@ -37,11 +37,11 @@ struct SRegelWertung {
   // Instead, for a league: its fixtures as they are, fixture f between
   // slot partien[4 f] at home and slot partien[4 f + 1], who scored
   // partien[4 f + 2] and partien[4 f + 3] goals. When set, `spiele` is not
-  // read. `heimGegen[a]` has bit b set when slot a has a home match against
-  // slot b.
+  // read. `heimGegen[a * anzahl + b]` is not 0 when slot a has a home match
+  // against slot b.
   const std::int32_t* partien = nullptr;
   int anzahlPartien = 0;
-  const std::uint32_t* heimGegen = nullptr;
+  const std::uint8_t* heimGegen = nullptr;
   // Goals scored away over all matches; null gives 0.
   const std::int64_t* auswaertstore = nullptr;
   // The entered order that counts, and for each slot the entered fair-play
@@ -52,8 +52,9 @@ struct SRegelWertung {
   // documented ranking draws once per slot and fixture); at least 1.
   int ziehungenProSlot = 1;
   SZiehung ziehe;
-  // Prints every intermediate ranking, as the documented ranking does.
-  bool drucken = false;
+  // When set, every intermediate ranking is printed to it, as the
+  // documented ranking prints them.
+  std::ostream* drucken = nullptr;
   // Out, when set: made true when a lot ranks a run of positions that holds
   // both position schnitt - 1 and position schnitt (0-based), i.e. decides
   // between the first `schnitt` and the rest.
@@ -65,14 +66,15 @@ struct SRegelWertung {
   std::int64_t* schluessel = nullptr;
 };
 
-// REQUIRES: 1 <= anzahl <= kRegelSlots, every pointer above set (spiele may
-// be null).
+// REQUIRES: anzahl >= 1, every pointer above set (spiele may be null). The
+// length of the list does not matter: a run level on many criteria in a row
+// goes through them in a loop.
 void NachRegelnWerten(const SRegelWertung& wertung);
 // The same when the criteria before number `ab` have ranked all slots
 // already (wertung.reihe and wertung.schluessel as they left them) and bit
 // p of `gleich` marks positions p and p + 1 still level: ranks those runs
 // by the criteria from `ab` on. REQUIRES: no criterion before `ab` is a
-// direct one.
+// direct one; anzahl <= 32.
 void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab);
 
 }  // namespace wm
