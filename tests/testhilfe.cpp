@@ -1,5 +1,6 @@
 #include "testhilfe.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -110,6 +111,14 @@ std::string Quote(const std::string& text) {
 SLauf StarteProgramm(const std::filesystem::path& verzeichnis,
                      const std::vector<std::string>& argumente, const std::string& eingabe,
                      const std::string& ausgabe) {
+  // CTest runs the tests not labelled ende-zu-ende with WM_TESTGRUPPE=einheit
+  // (tests/CMakeLists.txt): one of them that starts the program belongs on
+  // that list.
+  if (const char* gruppe = std::getenv("WM_TESTGRUPPE");
+      gruppe != nullptr && std::string(gruppe) == "einheit") {
+    ADD_FAILURE() << "Dieser Test startet das Programm, steht aber nicht in WM_ENDE_ZU_ENDE "
+                     "(tests/CMakeLists.txt) und traegt so nicht das Etikett ende-zu-ende.";
+  }
   CTempVerzeichnis ablage;
   ablage.Schreibe("eingabe", eingabe);
   std::string befehl = "cd ";
