@@ -111,6 +111,11 @@ struct SDateien {
   const char* hinweise;  // the notes expected on standard error
 };
 
+// The case's name where a test names its parameter (the listing, a failure).
+void PrintTo(const SDateien& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
 std::string Kodiert(const std::string& utf8, EKodierung kodierung) {
   if (kodierung == EKodierung::kMitBom) return "\xEF\xBB\xBF" + utf8;
   if (kodierung == EKodierung::kUtf8) return utf8;

@@ -30,6 +30,10 @@ struct STurnier {
   std::string ordner;
 };
 
+void PrintTo(const STurnier& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
 // How a tournament really ended.
 struct SWirklich {
   std::map<std::string, std::vector<std::string>> gruppen;  // group -> order
