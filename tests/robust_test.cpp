@@ -389,6 +389,34 @@ TEST(RobustRangfolge,
             std::string::npos);
 }
 
+// A case from outside: ratings of +-30000 and a group filled from three
+// tie winners and a group place. Every query ends and is answered. (Its
+// original answers ask one query for -1 runs, which are 4294967295 runs as
+// the dialogue reads a run count; here 5.) Ungarn, 30000 points, is the
+// strongest team of group a and of every tie it reaches: it wins group a,
+// its tie and group b, so place 1 of b is Ungarn in every run; the last
+// tie HF52 is Ungarn against Jamaika (25000, second of a, winner of its
+// tie), so its place 2 is Jamaika.
+TEST(RobustRangfolge, GruppeAusKoSiegernUndExtremenPunktenBeantwortetJedeAbfrage) {
+  const std::string ordner = std::string(WM_TESTDATEN) + "/dialog-lang";
+  CTempVerzeichnis verzeichnis;
+  verzeichnis.Schreibe("rangliste.txt", LiesDatei(ordner + "/rangliste.txt"));
+  verzeichnis.Schreibe("spielplan.txt", LiesDatei(ordner + "/spielplan.txt"));
+  const SLauf lauf = StarteProgramm(verzeichnis.Pfad(), {"--seed", "3329156401"},
+                                    LiesDatei(ordner + "/antworten.txt"));
+  EXPECT_EQ(lauf.status, 0);
+  EXPECT_EQ(Anzahl(lauf.aus, "Bitte Warten..."), 4u);
+  const std::size_t ungarn = lauf.aus.find("Bitte Warten...\n    Ungarn: 100 Prozent\n");
+  const std::size_t jamaika = lauf.aus.find("Bitte Warten...\n    Jamaika: 100 Prozent\n");
+  ASSERT_NE(ungarn, std::string::npos);
+  ASSERT_NE(jamaika, std::string::npos);
+  EXPECT_LT(ungarn, jamaika);
+  // The menu comes back after the last answer, and the dialogue ends.
+  const std::string ende = "Sonst 'E' zum beenden!\n>>";
+  ASSERT_GE(lauf.aus.size(), ende.size());
+  EXPECT_EQ(lauf.aus.substr(lauf.aus.size() - ende.size()), ende);
+}
+
 TEST(RobustRangfolge, KoSpielEinerMannschaftGegenSichSelbstWirdEntschiedenUndIhreWertungEndet) {
   CSpielplan plan;
   plan.AddTeam(STeam{"Ghana", 600, 0});
