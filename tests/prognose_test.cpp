@@ -430,7 +430,6 @@ TEST(Prognose, Beispiel2026DieBestenDrittenKommenAusIhrerGruppeWeiter) {
   // Twelve groups: the first two of each and eight of the twelve thirds go
   // on. A team goes on as a third only from place 3, and its going on is its
   // places 1 and 2 and its going on as a third.
-  CSkalaZurueck skala;
   CSpielplan plan;
   const std::filesystem::path wm2026 = std::filesystem::path(WM_BEISPIELE) / "wm2026";
   Laden(plan, LiesDatei(wm2026 / "rangliste.txt"), LiesDatei(wm2026 / "spielplan.txt"));
@@ -476,7 +475,7 @@ TEST(Prognose, EinLaufIstDasTurnierDerEinzelsimulation) {
     Zufall().Saeen(seed);
     {
       CAusgabeFang fang;
-      gedruckt.Simulieren();
+      gedruckt.Simulieren(std::cout);
     }
     std::vector<std::set<std::string>> erwartet(6);
     for (const char* gruppe : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
@@ -740,12 +739,12 @@ TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
     {
       CAusgabeFang fang;
       std::istringstream r1(rangliste);
-      RanglisteLesen(dialog, r1);
+      RanglisteLesen(dialog, r1, fang.Meldungen());
       std::istringstream r2(rangliste);
-      RanglisteLesen(option, r2);
+      RanglisteLesen(option, r2, fang.Meldungen());
       std::istringstream eingabe(text + "\ne\n");
       CTokenLeser konsole(eingabe);
-      ASSERT_TRUE(FaktorenAuswaehlen(dialog, konsole));
+      ASSERT_TRUE(FaktorenAuswaehlen(dialog, konsole, fang.Meldungen()));
       dialogAus = fang.Aus();
     }
     SFaktorEintrag eintrag;
@@ -753,7 +752,7 @@ TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
     std::string optionAus;
     {
       CAusgabeFang fang;
-      FaktorAnwenden(option, eintrag);
+      FaktorAnwenden(option, eintrag, std::cout, fang.Meldungen());
       optionAus = fang.Aus();
     }
     for (std::size_t i = 0; i < dialog.Teams().size(); ++i) {

@@ -48,6 +48,7 @@ struct SOffenesSpiel {
   // The teams' points, side 1 minus side 2, as the match model takes them
   // (with the home advantage of side 1).
   std::int64_t differenz = 0;
+  std::int32_t skala = 100;  // the point scale of the teams' plan, in percent
 };
 
 // Every match whose two teams are certain and that has no known result, in

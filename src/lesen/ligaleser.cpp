@@ -42,14 +42,15 @@ int SlotVon(const CGruppe& gruppe, const std::string& name) {
 
 std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
                                       const std::vector<SPartieZeile>& zeilen,
-                                      const std::string& datei, const std::string& wo) {
+                                      const std::string& datei, const std::string& wo,
+                                      CMeldungen& meldungen) {
   std::vector<SPartie> partien;
   std::vector<std::int32_t> zeileVon;  // the line of each fixture taken
   for (const SPartieZeile& z : zeilen) {
     const std::string text = "'<partie " + Verbunden(z.worte, 0, z.worte.size()) + "'";
     auto melden = [&](const std::string& grund) {
-      Melden(datei + ":" + std::to_string(z.zeile) + ": " + wo + ": " + text + " " + grund +
-             "; die Partie wird nicht verwendet.");
+      meldungen.Melden(datei + ":" + std::to_string(z.zeile) + ": " + wo + ": " + text + " " +
+                       grund + "; die Partie wird nicht verwendet.");
     };
     // The first division at a "-" that gives two teams of the group; the
     // first "-" names the faulty side when none does.
@@ -110,7 +111,8 @@ bool GanzeZahl(const std::string& token, std::int32_t& wert) {
   return true;
 }
 
-bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert) {
+bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert,
+                  CMeldungen& meldungen) {
   const std::int32_t zeile = leser.Zeile();
   const bool spieltag = leser.Token() == "<spieltag";
   std::int32_t zahl = 0;
@@ -119,24 +121,26 @@ bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& we
   if (gleicheZeile && GanzeZahl(leser.Token(), zahl) && (!spieltag || zahl >= 1)) {
     wert = zahl;
   } else if (spieltag) {
-    Melden(datei + ":" + std::to_string(zeile) +
-           ": nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1); der "
-           "Spieltag der folgenden Partien bleibt " +
-           (wert == 0 ? std::string("offen") : std::to_string(wert)) + ".");
+    meldungen.Melden(
+        datei + ":" + std::to_string(zeile) +
+        ": nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1); der "
+        "Spieltag der folgenden Partien bleibt " +
+        (wert == 0 ? std::string("offen") : std::to_string(wert)) + ".");
   } else {
-    Melden(datei + ":" + std::to_string(zeile) +
-           ": nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte); es gilt weiter der "
-           "Heimvorteil " +
-           std::to_string(wert) + ".");
+    meldungen.Melden(
+        datei + ":" + std::to_string(zeile) +
+        ": nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte); es gilt weiter der "
+        "Heimvorteil " +
+        std::to_string(wert) + ".");
   }
   if (!gleicheZeile) return gefunden;
   return !leser.Ende() && leser.Lies();
 }
 
-bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei) {
+bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei, CMeldungen& meldungen) {
   const std::int32_t zeile = leser.Zeile();
-  Melden(datei + ":" + std::to_string(zeile) + ": '" + leser.Token() +
-         "' steht ausserhalb einer Gruppe oder Liga; die Zeile wird nicht verwendet.");
+  meldungen.Melden(datei + ":" + std::to_string(zeile) + ": '" + leser.Token() +
+                   "' steht ausserhalb einer Gruppe oder Liga; die Zeile wird nicht verwendet.");
   while (!leser.Ende()) {
     if (!leser.Lies()) return false;
     if (leser.Zeile() != zeile) return true;

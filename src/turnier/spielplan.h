@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/team.h"
 #include "turnier/gruppe.h"
 
@@ -30,17 +32,28 @@ class CSpielplan {
   // same time as the original.
   void KopieVon(const CSpielplan& vorlage);
 
-  // Teams.
-  void AddTeam(STeam team);
+  // Teams. A team is added at the plan's scale. Returns false, adding
+  // nothing, once the schedule is loaded: groups hold addresses of teams,
+  // and the list must not move any more.
+  bool AddTeam(STeam team);
   // The first team of exactly this name, or null.
   STeam* GetTeam(const std::string& name);
   // Scales one team's points to `prozent` percent (truncated toward zero)
-  // and prints "<name>: <alt> -> <neu>". An unknown name does nothing. A
-  // result outside the 32-bit range is refused with a message on stderr.
-  void AendereTeam(const std::string& name, std::int32_t prozent);
-  // Prints every team as "<name>: <punkte> Pkt.".
-  void WRListeAnzeigen() const;
+  // and prints "<name>: <alt> -> <neu>" on `aus`. An unknown name does
+  // nothing. A result outside the 32-bit range is refused with a message.
+  void AendereTeam(const std::string& name, std::int32_t prozent, std::ostream& aus,
+                   CMeldungen& meldungen);
+  // Prints every team as "<name>: <punkte> Pkt.", after the scale when it
+  // is not 100.
+  void WRListeAnzeigen(std::ostream& aus) const;
   const std::vector<STeam>& Teams() const { return teams; }
+
+  // The point scale of the match model for this plan's teams, in percent
+  // (see CSpiel::kSkalaNormal); the ranking-list reader sets it. Every team
+  // of the plan, read before or after, plays at it.
+  // REQUIRES: CSpiel::kSkalaMin <= prozent <= CSpiel::kSkalaMax.
+  void SetSkala(std::int32_t prozent);
+  std::int32_t Skala() const { return skala_; }
 
   // Groups and ties.
   void AddGruppe(CGruppe gruppe);
@@ -57,21 +70,24 @@ class CSpielplan {
   std::deque<CGruppe>& Gruppen() { return gruppen; }
 
   // The schedule with its headings, as loaded.
-  void Anzeigen() const;
+  void Anzeigen(std::ostream& aus) const;
   // The German name of the knockout stage with this phase number.
   static std::string GetWortVonGrad(std::int32_t phase);
 
-  // One tournament, printed in full.
-  void Simulieren();
+  // One tournament, printed in full on `aus`.
+  void Simulieren(std::ostream& aus);
   // Placement analysis: how often each team finishes at `platz` of the
   // group or tie `name` over `laeufe` runs of it and of everything feeding
   // it. Returns the tallies, rare ones folded into "Sonstige", greatest
-  // first; prints them when `drucken` is set.
+  // first; prints them on `aus` unless it is null. A name or place the plan
+  // does not have is a message.
   std::vector<STeam> Simulieren(const std::string& name, std::int32_t platz, std::uint32_t laeufe,
-                                bool drucken);
+                                std::ostream* aus, CMeldungen& meldungen);
   // Pairing analysis: the most likely team for each slot of `name` that
-  // refers to a group or tie, and every team's chance of taking part.
-  void Simulieren(const std::string& name, std::uint32_t laeufe);
+  // refers to a group or tie, and every team's chance of taking part,
+  // printed on `aus`.
+  void Simulieren(const std::string& name, std::uint32_t laeufe, std::ostream& aus,
+                  CMeldungen& meldungen);
 
   // Known results. Each is handed to its entry (CGruppe::AddBekannt).
   void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);
@@ -117,6 +133,7 @@ class CSpielplan {
   std::vector<CGruppe*> mitErgebnis_;  // entries with known results
   std::size_t anzahlErgebnisse_ = 0;
   SVerfehlt verfehlt_;
+  std::int32_t skala_ = CSpiel::kSkalaNormal;
 };
 
 }  // namespace wm
