@@ -79,14 +79,14 @@ const std::string k2026 = WM_BEISPIELE "/wm2026";
 // that rule set, else by the documented ranking (a "<regeln" line of the
 // schedule is left out either way).
 void Laden(CSpielplan& plan, const std::string& ordner, const std::string& regeln = "") {
-  std::ostringstream text;  // what the readers say
-  CMeldungen meldungen(text, &text);
+  std::ostringstream gesagt;  // what the readers say
+  CMeldungen meldungen(gesagt, &gesagt);
   std::ifstream rangliste(ordner + "/rangliste.txt", std::ios::binary);
   std::ifstream datei(ordner + "/spielplan.txt", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
   std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
   RanglisteLesen(plan, rangliste, meldungen);
-  SpielplanLesen(plan, spielplan, text, meldungen);
+  SpielplanLesen(plan, spielplan, gesagt, meldungen);
 }
 
 // An example tournament, read once for the timed analyses, with the point

@@ -46,14 +46,14 @@ void Prognosetabelle(benchmark::State& state, const std::string& beispiel,
                      const std::string& regeln) {
   CSpielplan plan;
   {
-    std::ostringstream text;  // what the readers say
-    CMeldungen meldungen(text, &text);
+    std::ostringstream gesagt;  // what the readers say
+    CMeldungen meldungen(gesagt, &gesagt);
     std::ifstream rangliste(beispiel + "/rangliste.txt", std::ios::binary);
     std::ifstream datei(beispiel + "/spielplan.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
     RanglisteLesen(plan, rangliste, meldungen);
-    SpielplanLesen(plan, spielplan, text, meldungen);
+    SpielplanLesen(plan, spielplan, gesagt, meldungen);
   }
   if (plan.Gruppen().empty()) {
     state.SkipWithError(("Beispielturnier " + beispiel + " nicht lesbar").c_str());

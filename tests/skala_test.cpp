@@ -175,9 +175,9 @@ TEST(Skala, RanglisteUndPrognosekopfNennenEineSkalaAusserHundert) {
 }
 
 // Two plans read in one process, one with "<skala 50" and one without, play
-// each at its own scale, whichever was read last; so does a copy, and so do
-// the exact odds. Played as in SpielLaeuftMitDerSkaliertenDifferenz: 1:1
-// at 50 percent, 2:0 unscaled.
+// each at its own scale, whichever was read last; so does a copy, also
+// after its original has gone, and so do the exact odds. Played as in
+// SpielLaeuftMitDerSkaliertenDifferenz: 1:1 at 50 percent, 2:0 unscaled.
 TEST(Skala, JederPlanSpieltMitSeinerSkala) {
   CSpielplan halb;
   CSpielplan voll;
@@ -187,8 +187,13 @@ TEST(Skala, JederPlanSpieltMitSeinerSkala) {
   RanglisteLesen(halb, mitSkala, meldungen);
   std::istringstream ohneSkala("1 Stark 1200\n2 Schwach 1000\n");
   RanglisteLesen(voll, ohneSkala, meldungen);
-  CSpielplan kopie;
-  kopie.KopieVon(halb);
+  CSpielplan kopie;  // of a plan that is gone when the copy plays
+  {
+    CSpielplan vorlage;
+    std::istringstream text("<skala 50\n1 Stark 1200\n2 Schwach 1000\n");
+    RanglisteLesen(vorlage, text, meldungen);
+    kopie.KopieVon(vorlage);
+  }
   EXPECT_EQ(fehler.str(), "");
   EXPECT_EQ(halb.Skala(), 50);
   EXPECT_EQ(voll.Skala(), 100);

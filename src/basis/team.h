@@ -13,12 +13,15 @@ namespace wm {
 //
 // `skala` is the point scale of the ranking list the team was read from,
 // in percent (its plan's, CSpielplan::SetSkala): a match scales the
-// difference of its teams' points by it.
+// difference of its teams' points by it. `grenzen` are the thresholds of
+// the match model at that scale (see CSpiel::Grenze), set by the plan; a
+// team of no plan has none, and plays at its scale the slow way.
 struct STeam {
   std::string name;
   std::int32_t punkte = 0;
   std::int64_t zaehler = 0;
   std::int32_t skala = 100;
+  const int* grenzen = nullptr;
 };
 
 }  // namespace wm

@@ -41,6 +41,12 @@ int CSpiel::GrenzeBei(std::int64_t differenz, std::int32_t prozent) {
   return GrenzeBerechnen(static_cast<std::int32_t>(d));
 }
 
+std::vector<int> CSpiel::Grenzen(std::int32_t prozent) {
+  std::vector<int> grenzen(kTabelleMax - kTabelleMin + 1);
+  for (int d = kTabelleMin; d <= kTabelleMax; ++d) grenzen[d - kTabelleMin] = GrenzeBei(d, prozent);
+  return grenzen;
+}
+
 void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k, std::int32_t heimvorteil) {
   link1 = seite1;
   link2 = seite2;

@@ -96,6 +96,13 @@ class CSpiel {
   }
   // The same worked out afresh (no table).
   static int GrenzeBei(std::int64_t differenz, std::int32_t prozent);
+  // The thresholds at `prozent` of every difference from kTabelleMin to
+  // kTabelleMax, in this order, for a plan to hand to its teams
+  // (STeam::grenzen): a match then looks its thresholds up as fast at any
+  // scale. Works them out afresh (a few milliseconds).
+  static std::vector<int> Grenzen(std::int32_t prozent);
+  // The same at 100 percent, worked out once for every plan.
+  static const int* NormaleGrenzen() { return kGrenzen; }
 
   // Plays the match from 0:0 and, with `drucken`, prints its line.
   void Simulieren(bool drucken);
@@ -223,11 +230,18 @@ inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
     tore2 = 0;
     return false;
   }
-  // Both teams come from the ranking list of one plan, so they share its scale.
-  std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte + heimvorteil_;
-  if (t1->skala != kSkalaNormal) differenz = Skaliert(differenz, t1->skala);
-  grenze1 = static_cast<unsigned>(Grenze(differenz));
-  grenze2 = static_cast<unsigned>(Grenze(-differenz));
+  // Both teams come from the ranking list of one plan, so they share its
+  // scale and its thresholds. A team of no plan has none: it plays at its
+  // scale the slow way, as does a difference beyond the table.
+  const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte + heimvorteil_;
+  const int* grenzen = t1->grenzen;
+  if (grenzen == nullptr || differenz < kTabelleMin || differenz > kTabelleMax) [[unlikely]] {
+    grenze1 = static_cast<unsigned>(Grenze(differenz, t1->skala));
+    grenze2 = static_cast<unsigned>(Grenze(-differenz, t1->skala));
+    return true;
+  }
+  grenze1 = static_cast<unsigned>(grenzen[differenz - kTabelleMin]);
+  grenze2 = static_cast<unsigned>(grenzen[-differenz - kTabelleMin]);
   return true;
 }
 

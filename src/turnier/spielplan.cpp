@@ -15,6 +15,7 @@ CSpielplan::CSpielplan() {
 void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
   skala_ = vorlage.skala_;
+  grenzen_ = vorlage.grenzen_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {
     CGruppe neu;
@@ -73,13 +74,23 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
 bool CSpielplan::AddTeam(STeam team) {
   if (!gruppen.empty()) return false;
   team.skala = skala_;
+  team.grenzen = grenzen_ != nullptr ? grenzen_->data() : CSpiel::NormaleGrenzen();
   teams.push_back(std::move(team));
   return true;
 }
 
 void CSpielplan::SetSkala(std::int32_t prozent) {
-  skala_ = prozent;
-  for (STeam& team : teams) team.skala = prozent;
+  if (prozent != skala_) {
+    skala_ = prozent;
+    grenzen_.reset();
+    if (prozent != CSpiel::kSkalaNormal) {
+      grenzen_ = std::make_shared<const std::vector<int>>(CSpiel::Grenzen(prozent));
+    }
+  }
+  for (STeam& team : teams) {
+    team.skala = skala_;
+    team.grenzen = grenzen_ != nullptr ? grenzen_->data() : CSpiel::NormaleGrenzen();
+  }
 }
 
 STeam* CSpielplan::GetTeam(const std::string& name) {

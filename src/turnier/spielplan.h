@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -134,6 +135,9 @@ class CSpielplan {
   std::size_t anzahlErgebnisse_ = 0;
   SVerfehlt verfehlt_;
   std::int32_t skala_ = CSpiel::kSkalaNormal;
+  // The thresholds of the scale when it is not 100, shared with the copies,
+  // whose teams point into them too.
+  std::shared_ptr<const std::vector<int>> grenzen_;
 };
 
 }  // namespace wm
