@@ -47,16 +47,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
 #include <pcg_random.hpp>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/zufall.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
@@ -74,26 +73,6 @@ namespace {
 constexpr std::uint32_t kLaeufe = 10000;
 constexpr std::uint32_t kSeed = 2006;
 
-// Swallows everything written to it.
-class CNullPuffer : public std::streambuf {
- protected:
-  int overflow(int zeichen) override { return traits_type::not_eof(zeichen); }
-  std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
-};
-
-// Silences std::cout while it lives.
-class CStumm {
- public:
-  CStumm() : alt_(std::cout.rdbuf(&puffer_)) {}
-  ~CStumm() { std::cout.rdbuf(alt_); }
-  CStumm(const CStumm&) = delete;
-  CStumm& operator=(const CStumm&) = delete;
-
- private:
-  CNullPuffer puffer_;
-  std::streambuf* alt_;
-};
-
 const std::string k2006 = WM_BEISPIELE "/wm2006";
 const std::string k2026 = WM_BEISPIELE "/wm2026";
 
@@ -101,29 +80,22 @@ const std::string k2026 = WM_BEISPIELE "/wm2026";
 // that rule set, else by the documented ranking (a "<regeln" line of the
 // schedule is left out either way).
 void Laden(CSpielplan& plan, const std::string& ordner, const std::string& regeln = "") {
-  CStumm stumm;
+  std::ostringstream gesagt;  // what the readers say
+  CMeldungen meldungen(gesagt, &gesagt);
   std::ifstream rangliste(ordner + "/rangliste.txt", std::ios::binary);
   std::ifstream datei(ordner + "/spielplan.txt", std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
   std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
-  RanglisteLesen(plan, rangliste);
-  SpielplanLesen(plan, spielplan);
+  RanglisteLesen(plan, rangliste, meldungen);
+  SpielplanLesen(plan, spielplan, gesagt, meldungen);
 }
 
-// An example tournament, read once for the timed analyses. The point scale
-// of its ranking list ("<skala", 50 for 2026) is the program's one setting
-// for all matches: it is set to the tournament's own each time the plan is
-// handed out.
+// An example tournament, read once for the timed analyses, with the point
+// scale of its ranking list ("<skala", 50 for 2026).
 CSpielplan& Beispielplan(const std::string& ordner, const std::string& regeln = "") {
   static std::map<std::string, CSpielplan> plaene;
-  static std::map<std::string, std::int32_t> skalen;
-  const std::string schluessel = ordner + " " + regeln;
-  auto [eintrag, neu] = plaene.try_emplace(schluessel);
-  if (neu) {
-    Laden(eintrag->second, ordner, regeln);
-    skalen[schluessel] = CSpiel::Skala();
-  }
-  CSpiel::SetSkala(skalen[schluessel]);
+  auto [eintrag, neu] = plaene.try_emplace(ordner + " " + regeln);
+  if (neu) Laden(eintrag->second, ordner, regeln);
   return eintrag->second;
 }
 
@@ -159,10 +131,9 @@ double ZiehungenProTitellauf(const std::string& ordner) {
   std::vector<int> skript(kVorrat);
   for (int& ziehung : skript) ziehung = static_cast<int>(rng() >> 17);
   Zufall().Skript(std::move(skript));
-  {
-    CStumm stumm;
-    PlatzAnalyse(plan, Finale(plan), 1, kZaehllaeufe, false);
-  }
+  std::ostringstream text;
+  CMeldungen meldungen(text);
+  PlatzAnalyse(plan, Finale(plan), 1, kZaehllaeufe, nullptr, meldungen);
   const std::size_t rest = Zufall().SkriptRest();
   Zufall().Saeen(kSeed);
   // No count when the script ran out.
@@ -177,9 +148,10 @@ void Platzierung(benchmark::State& state, const std::string& ordner, const std::
   CSpielplan& plan = Beispielplan(ordner, regeln);
   if (!PlanBereit(state, plan)) return;
   Zufall().Saeen(kSeed);
-  CStumm stumm;
+  std::ostringstream text;
+  CMeldungen meldungen(text);
   for (auto _ : state) {
-    std::vector<STeam> liste = PlatzAnalyse(plan, ziel, 1, kLaeufe, false);
+    std::vector<STeam> liste = PlatzAnalyse(plan, ziel, 1, kLaeufe, nullptr, meldungen);
     benchmark::DoNotOptimize(liste.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
@@ -205,15 +177,15 @@ CSpielplan& Saisonplan() {
       rangliste += std::to_string(++platz) + " " + klub[0] + " " + klub[1] + "\n";
       spielplan += std::string(klub[0]) + "\n";
     }
-    CStumm stumm;
+    std::ostringstream text;
+    CMeldungen meldungen(text, &text);
     std::istringstream r(rangliste);
     std::istringstream p(spielplan);
-    RanglisteLesen(plan, r);
-    SpielplanLesen(plan, p);
+    RanglisteLesen(plan, r, meldungen);
+    SpielplanLesen(plan, p, text, meldungen);
     return true;
   }();
   (void)gelesen;
-  CSpiel::SetSkala(CSpiel::kSkalaNormal);
   return plan;
 }
 
@@ -225,9 +197,10 @@ void Saison(benchmark::State& state) {
     return;
   }
   Zufall().Saeen(kSeed);
-  CStumm stumm;
+  std::ostringstream text;
+  CMeldungen meldungen(text);
   for (auto _ : state) {
-    std::vector<STeam> liste = PlatzAnalyse(plan, "Bundesliga", 1, kLaeufe, false);
+    std::vector<STeam> liste = PlatzAnalyse(plan, "Bundesliga", 1, kLaeufe, nullptr, meldungen);
     benchmark::DoNotOptimize(liste.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);

@@ -10,10 +10,10 @@
 
 #include <cstdint>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 
+#include "basis/meldung.h"
 #include "lesen/einlesen.h"
 #include "lesen/ergebnisse.h"
 #include "lesen/spielplanleser.h"
@@ -26,13 +26,12 @@ namespace {
 void ErgebnisZeile(benchmark::State& state) {
   CSpielplan plan;
   {
-    std::ostringstream ansage;  // the schedule reader announces itself
-    std::streambuf* alt = std::cout.rdbuf(ansage.rdbuf());
+    std::ostringstream text;  // what the readers say
+    CMeldungen meldungen(text, &text);
     std::ifstream rangliste(WM_BEISPIELE "/wm2006/rangliste.txt", std::ios::binary);
     std::ifstream spielplan(WM_BEISPIELE "/wm2006/spielplan.txt", std::ios::binary);
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
-    std::cout.rdbuf(alt);
+    RanglisteLesen(plan, rangliste, meldungen);
+    SpielplanLesen(plan, spielplan, text, meldungen);
   }
   std::string zeile = "A: Deutschland";
   for (std::int64_t i = 0; i < state.range(0); ++i) zeile += " - x";

@@ -13,11 +13,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/zufall.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
@@ -42,13 +42,12 @@ void LigaLesen(CSpielplan& plan) {
         std::to_string(i) + " Club" + std::to_string(i) + " " + std::to_string(900 - 30 * i) + "\n";
     spielplan += "Club" + std::to_string(i) + "\n";
   }
-  std::ostringstream ansage;  // the readers announce themselves
-  std::streambuf* alt = std::cout.rdbuf(ansage.rdbuf());
+  std::ostringstream text;  // what the readers say
+  CMeldungen meldungen(text, &text);
   std::istringstream ranglisteText(rangliste);
   std::istringstream spielplanText(spielplan);
-  RanglisteLesen(plan, ranglisteText);
-  SpielplanLesen(plan, spielplanText);
-  std::cout.rdbuf(alt);
+  RanglisteLesen(plan, ranglisteText, meldungen);
+  SpielplanLesen(plan, spielplanText, text, meldungen);
 }
 
 void Ligaprognose(benchmark::State& state) {

@@ -23,12 +23,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 
+#include "basis/meldung.h"
 #include "lesen/einlesen.h"
 #include "lesen/spielplanleser.h"
 #include "prognose/prognose.h"
@@ -46,15 +46,14 @@ void Prognosetabelle(benchmark::State& state, const std::string& beispiel,
                      const std::string& regeln) {
   CSpielplan plan;
   {
-    std::ostringstream ansage;  // the schedule reader announces itself
-    std::streambuf* alt = std::cout.rdbuf(ansage.rdbuf());
+    std::ostringstream gesagt;  // what the readers say
+    CMeldungen meldungen(gesagt, &gesagt);
     std::ifstream rangliste(beispiel + "/rangliste.txt", std::ios::binary);
     std::ifstream datei(beispiel + "/spielplan.txt", std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
     std::istringstream spielplan(SpielplanMitRegeln(text, regeln));
-    RanglisteLesen(plan, rangliste);
-    SpielplanLesen(plan, spielplan);
-    std::cout.rdbuf(alt);
+    RanglisteLesen(plan, rangliste, meldungen);
+    SpielplanLesen(plan, spielplan, gesagt, meldungen);
   }
   if (plan.Gruppen().empty()) {
     state.SkipWithError(("Beispielturnier " + beispiel + " nicht lesbar").c_str());

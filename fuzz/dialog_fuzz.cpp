@@ -61,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   if (!Zulaessig(daten, groesse)) return -1;
   Zufall().Saeen(1);
   std::istringstream eingabe(std::string(reinterpret_cast<const char*>(daten), groesse));
-  Pruefe(Ablauf(eingabe) == 0);
+  CMeldungen meldungen = DialogMeldungen();
+  Pruefe(Ablauf(eingabe, meldungen) == 0);
   return 0;
 }

@@ -36,10 +36,11 @@ std::string Datei(const char* pfad) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   AusgabeStumm();
   static CSpielplan vorlage;
+  CMeldungen meldungen = DialogMeldungen();
   std::istringstream rangliste(Datei(WM_BEISPIELE "/wm2026/rangliste.txt"));
-  RanglisteLesen(vorlage, rangliste);
+  RanglisteLesen(vorlage, rangliste, meldungen);
   std::istringstream spielplan(Datei(WM_BEISPIELE "/wm2026/spielplan.txt"));
-  SpielplanLesen(vorlage, spielplan);
+  SpielplanLesen(vorlage, spielplan, std::cout, meldungen);
   Pruefe(!vorlage.Gruppen().empty());
   gVorlage = &vorlage;
   return 0;
@@ -48,9 +49,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   CSpielplan plan;
   plan.KopieVon(*gVorlage);
+  CMeldungen meldungen = DialogMeldungen();
 
   std::string text(reinterpret_cast<const char*>(daten), groesse);
-  TextEntschluesseln("ergebnisse.txt", text);
+  TextEntschluesseln("ergebnisse.txt", text, meldungen);
   Pruefe(ErstesFremdesByte(text) == std::string::npos);
   std::istringstream ein(text);
   const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
@@ -73,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   Pruefe(plan.AnzahlErgebnisse() == liste.ergebnisse.size());
 
   Zufall().Saeen(1);
-  plan.Simulieren();
+  plan.Simulieren(std::cout);
   return 0;
 }

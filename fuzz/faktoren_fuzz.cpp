@@ -35,13 +35,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   CSpielplan plan;
+  CMeldungen meldungen = DialogMeldungen();
   std::istringstream rangliste(gRangliste);
-  RanglisteLesen(plan, rangliste);
+  RanglisteLesen(plan, rangliste, meldungen);
 
   std::string text(reinterpret_cast<const char*>(daten), groesse);
-  TextEntschluesseln("faktoren.txt", text);
+  TextEntschluesseln("faktoren.txt", text, meldungen);
   std::istringstream ein(text);
-  const SVorgaben vorgaben = VorgabenLesen(ein, plan, "faktoren.txt");
+  const SVorgaben vorgaben = VorgabenLesen(ein, plan, "faktoren.txt", meldungen);
 
   // Each digit is empty or names a team of the ranking list with a
   // percentage of at least 1, and its menu line begins with the digit.
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     SFaktorEintrag eintrag;
     eintrag.vorgabe = true;
     eintrag.nummer = i;
-    FaktorAnwenden(plan, eintrag, vorgaben);
+    FaktorAnwenden(plan, eintrag, std::cout, meldungen, vorgaben);
   }
 
   // The same bytes typed into the dialogue: a factor that is applied names
@@ -67,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
   while (leser.Lies() && FaktorLesen(leser, eintrag)) {
     if (!FaktorFehler(plan, eintrag).empty()) continue;
     Pruefe(eintrag.vorgabe || (plan.GetTeam(eintrag.name) != nullptr && eintrag.prozent >= 1));
-    FaktorAnwenden(plan, eintrag, vorgaben);
+    FaktorAnwenden(plan, eintrag, std::cout, meldungen, vorgaben);
   }
   return 0;
 }

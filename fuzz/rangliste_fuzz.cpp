@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
   CSpielplan plan;
   std::istringstream ein(std::string(reinterpret_cast<const char*>(daten), groesse));
-  RanglisteLesen(plan, ein);
+  CMeldungen meldungen = DialogMeldungen();
+  RanglisteLesen(plan, ein, meldungen);
 
   // Every name is one or more words joined by single blanks.
   for (const STeam& team : plan.Teams()) {
@@ -29,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
       Pruefe(!IstLeerzeichen(team.name[i]) || (team.name[i] == ' ' && team.name[i + 1] != ' '));
     }
   }
-  plan.WRListeAnzeigen();
+  plan.WRListeAnzeigen(std::cout);
   for (std::size_t i = 0; i < plan.Teams().size(); ++i) {
     const std::string name = plan.Teams()[i].name;
-    plan.AendereTeam(name, 150);
-    plan.AendereTeam(name, -90);
+    plan.AendereTeam(name, 150, std::cout, meldungen);
+    plan.AendereTeam(name, -90, std::cout, meldungen);
   }
   return 0;
 }

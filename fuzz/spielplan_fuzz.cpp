@@ -80,22 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     text.erase(0, null + 1);
   }
   CSpielplan plan;
+  CMeldungen meldungen = DialogMeldungen();
   std::istringstream rangliste(teams);
-  RanglisteLesen(plan, rangliste);
+  RanglisteLesen(plan, rangliste, meldungen);
   std::istringstream ein(text);
-  SpielplanLesen(plan, ein);
+  SpielplanLesen(plan, ein, std::cout, meldungen);
   PruefeSpielplan(plan);
 
-  plan.Anzeigen();
+  plan.Anzeigen(std::cout);
   if (plan.Gruppen().empty() || !KleinGenug(plan)) return 0;
 
   Zufall().Saeen(1);
-  plan.Simulieren();
+  plan.Simulieren(std::cout);
   const std::string ziel = plan.Gruppen().back().GetName();
-  const auto liste = PlatzAnalyse(plan, ziel, 1, 3, true);
+  const auto liste = PlatzAnalyse(plan, ziel, 1, 3, &std::cout, meldungen);
   std::int64_t summe = 0;
   for (const STeam& eintrag : liste) summe += eintrag.zaehler;
   Pruefe(summe == 3);
-  TeilnehmerAnalyse(plan, ziel, 2);
+  TeilnehmerAnalyse(plan, ziel, 2, std::cout, meldungen);
   return 0;
 }

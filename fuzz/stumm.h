@@ -5,6 +5,8 @@
 #include <iostream>
 #include <streambuf>
 
+#include "basis/meldung.h"
+
 // Everything the program writes to std::cout and std::cerr is thrown away
 // while fuzzing, so that the fuzzer's own report stays readable and the
 // output costs no time. Set WM_FUZZ_AUSGABE=1 to see it when replaying an
@@ -20,6 +22,11 @@ inline void AusgabeStumm() {
   static CNullPuffer puffer;
   std::cout.rdbuf(&puffer);
   std::cerr.rdbuf(&puffer);
+}
+
+// The messages of the dialogue, on the silenced streams.
+inline wm::CMeldungen DialogMeldungen() {
+  return wm::CMeldungen(std::cerr, &std::cout);
 }
 
 // An invariant of the program does not hold: crash, so that the fuzzer

@@ -120,7 +120,7 @@ TEST_P(Platzierung, ZaehlenZusammenfassenSortierenUndProzente) {
   Zufall().Skript(z);
 
   CAusgabeFang fang;
-  const std::vector<STeam> liste = PlatzAnalyse(plan, "G", 1, laeufe, true);
+  const std::vector<STeam> liste = PlatzAnalyse(plan, "G", 1, laeufe, &std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), fall.ausgabe);
   EXPECT_EQ(fang.Fehler(), "");
   EXPECT_EQ(Eintraege(liste), fall.liste);
@@ -234,7 +234,7 @@ TEST(Platzierung, RestKannVorneStehen) {
   Zufall().Skript(z);
 
   CAusgabeFang fang;
-  const std::vector<STeam> liste = PlatzAnalyse(plan, "K6_0", 1, 201, true);
+  const std::vector<STeam> liste = PlatzAnalyse(plan, "K6_0", 1, 201, &std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(),
             "    Sonstige: 99.005 Prozent\n"
             "    T000: 0.995025 Prozent\n");
@@ -271,7 +271,7 @@ TEST(Platzierung, SpieltNurDasZielUndWasEsSpeist) {
   z.push_back(kTor);
   Zufall().Skript(z);
   CAusgabeFang fang;
-  const std::vector<STeam> liste = PlatzAnalyse(plan, "1", 2, 4, true);
+  const std::vector<STeam> liste = PlatzAnalyse(plan, "1", 2, 4, &std::cout, fang.Meldungen());
 
   // Anton (A 1) beats Friedrich (B 2); place 2 of the tie is its loser.
   EXPECT_EQ(fang.Aus(), "    Friedrich: 100 Prozent\n");
@@ -296,7 +296,7 @@ TEST(Platzierung, OhneLaeufeNichtsGedrucktAberBegegnungenAngelegt) {
   Laden(plan, kUngleich, kMitUnbeteiligter);
   Zufall().Skript({kTor});
   CAusgabeFang fang;
-  EXPECT_TRUE(PlatzAnalyse(plan, "1", 1, 0, true).empty());
+  EXPECT_TRUE(PlatzAnalyse(plan, "1", 1, 0, &std::cout, fang.Meldungen()).empty());
   EXPECT_EQ(fang.Aus(), "");
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
   EXPECT_TRUE(plan.GetGruppe("1")->markiert);
@@ -330,7 +330,7 @@ TEST_P(PlatzierungFehler, AufDerFehlerausgabeGemeldetOhneZuSpielen) {
   plan.GetGruppe("U")->markiert = true;
   Zufall().Skript({kTor});
   CAusgabeFang fang;
-  EXPECT_TRUE(PlatzAnalyse(plan, fall.name, fall.platz, 10, true).empty());
+  EXPECT_TRUE(PlatzAnalyse(plan, fall.name, fall.platz, 10, &std::cout, fang.Meldungen()).empty());
   EXPECT_EQ(fang.Aus(), "");
   EXPECT_NE(fang.Fehler(), "");
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
@@ -379,7 +379,7 @@ TEST(Zusammensetzung, JederPlatzAusEigenenLaeufenUndEineGemeinsameListe) {
   Zufall().Skript(z);
 
   CAusgabeFang fang;
-  TeilnehmerAnalyse(plan, "T", 201);
+  TeilnehmerAnalyse(plan, "T", 201, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), kKopf1 +
                             "Erster G:Anna mit 99.5025 Prozent\n"
                             "Zweiter G:Anna mit 49.7512 Prozent\n" +
@@ -408,7 +408,7 @@ TEST(Zusammensetzung, ZusammengefuehrteListeWirdNeuSortiert) {
   Zufall().Skript(z);
 
   CAusgabeFang fang;
-  TeilnehmerAnalyse(plan, "T", 11);
+  TeilnehmerAnalyse(plan, "T", 11, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), kKopf1 + "Erster G:Anna mit 45.4545 Prozent\n" + kKopf2 +
                             "Anna mit 45.4545 Prozent\n"
                             "Yvonne mit 27.2727 Prozent\n"
@@ -421,7 +421,7 @@ TEST(Zusammensetzung, ZielAusDirektenMannschaftenDrucktNurDieUeberschriften) {
   Laden(plan, kGleichStark, "<spielplan\n" + Gruppe("G", {"Anna", "Bernd", "Clara"}));
   Zufall().Skript({kTor});
   CAusgabeFang fang;
-  TeilnehmerAnalyse(plan, "G", 100);
+  TeilnehmerAnalyse(plan, "G", 100, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), kKopf1 + kKopf2);
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 }
@@ -432,7 +432,7 @@ TEST(Zusammensetzung, UnbekannterNameUndKeineLaeufeWerdenGemeldet) {
   for (const auto& [name, laeufe] : {std::pair<const char*, std::uint32_t>{"Z", 10}, {"1", 0}}) {
     Zufall().Skript({kTor});
     CAusgabeFang fang;
-    TeilnehmerAnalyse(plan, name, laeufe);
+    TeilnehmerAnalyse(plan, name, laeufe, std::cout, fang.Meldungen());
     EXPECT_EQ(fang.Aus().find(" mit "), std::string::npos) << name;
     EXPECT_NE(fang.Fehler(), "") << name;
     EXPECT_EQ(Zufall().SkriptRest(), 1u) << name;

@@ -22,7 +22,7 @@ void Laden(CSpielplan& plan, const std::string& rangliste, const std::string& sp
 
 std::string Anzeige(const CSpielplan& plan) {
   CAusgabeFang fang;
-  plan.Anzeigen();
+  plan.Anzeigen(std::cout);
   return fang.Aus();
 }
 

@@ -127,7 +127,9 @@ TEST(BekannteErgebnisse, BekanntesKoSpielGiltGenauWoSeineMannschaftenAufeinander
   constexpr std::uint32_t kLaeufe = 4000;
   Zufall().Saeen(13);
   beispiel.plan.VerfehlteLaeufe();
-  const std::vector<STeam> verlierer = PlatzAnalyse(beispiel.plan, "13", 2, kLaeufe, false);
+  CMeldungenText meldungen;
+  const std::vector<STeam> verlierer =
+      PlatzAnalyse(beispiel.plan, "13", 2, kLaeufe, nullptr, meldungen.Meldungen());
   const CSpielplan::SVerfehlt verfehlt = beispiel.plan.VerfehlteLaeufe();
   std::int64_t ghana = 0;
   for (const STeam& team : verlierer) {
@@ -154,7 +156,9 @@ TEST(BekannteErgebnisse, AlleErgebnisseBekanntEntscheidenDenTitelInJedemLauf) {
   ASSERT_EQ(beispiel.ergebnisse.ergebnisse.size(), 16u);
   Zufall().Saeen(3);
   const pcg32 vorher = Zufall().Generator();
-  const std::vector<STeam> titel = PlatzAnalyse(beispiel.plan, "16", 1, 500, false);
+  CMeldungenText meldungen;
+  const std::vector<STeam> titel =
+      PlatzAnalyse(beispiel.plan, "16", 1, 500, nullptr, meldungen.Meldungen());
   ASSERT_EQ(titel.size(), 1u);
   EXPECT_EQ(titel[0].name, "Angola");
   EXPECT_EQ(titel[0].zaehler, 500);
@@ -340,7 +344,7 @@ TEST(BekannteErgebnisse, ZeitungsschreibweiseImAusgegebenenTurnierUndInDerBewert
   ASSERT_EQ(beispiel.ergebnisse.meldungen, std::vector<std::string>{});
   ASSERT_EQ(beispiel.ergebnisse.ergebnisse.size(), 16u);
   CAusgabeFang fang;
-  beispiel.plan.Simulieren();
+  beispiel.plan.Simulieren(std::cout);
   const std::string aus = fang.Aus();
   for (const char* zeile : {"Angola - Niederlande 1:1 n.V. -> 5:4 n.E. (Ergebnis)\n",
                             "Brasilien - Costa Rica 0:0 -> 0:1 n.V. (Ergebnis)\n",

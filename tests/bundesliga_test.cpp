@@ -102,7 +102,6 @@ SLauf Prognose(const char* beispiel, const char* ergebnisse, const char* laeufe,
 // The plan of an example with one of its results files, as the program
 // reads them.
 struct SLiga {
-  CSkalaZurueck skala;
   CSpielplan plan;
   std::string planMeldungen;
   SErgebnisListe ergebnisse;
@@ -134,9 +133,11 @@ TEST(Bundesliga2024, MitAllenErgebnissenJederPlatzSicherUndDieWirklicheAbschluss
     EXPECT_EQ(liga.ergebnisse.meldungen, std::vector<std::string>{});
     EXPECT_EQ(liga.ergebnisse.ergebnisse.size(), 306u);
     Zufall().Saeen(3);
+    CMeldungenText meldungen;
     for (const auto& [verein, v] : wirklich) {
       SCOPED_TRACE(verein);
-      const std::vector<STeam> teams = PlatzAnalyse(liga.plan, "Bundesliga", v.platz, 100, false);
+      const std::vector<STeam> teams =
+          PlatzAnalyse(liga.plan, "Bundesliga", v.platz, 100, nullptr, meldungen.Meldungen());
       ASSERT_EQ(teams.size(), 1u);
       EXPECT_EQ(teams[0].name, verein);
       EXPECT_EQ(teams[0].zaehler, 100);
@@ -188,16 +189,19 @@ TEST(Bundesliga2025, NachDem31SpieltagBleibtOffenNurWasDreiSpieltageAendernKoenn
     EXPECT_EQ(liga.ergebnisse.meldungen, std::vector<std::string>{});
     EXPECT_EQ(liga.ergebnisse.ergebnisse.size(), 279u);
     Zufall().Saeen(4);
+    CMeldungenText meldungen;
     for (int platz = 1; platz <= kVereine; ++platz) {
       int summe = 0;
-      for (const STeam& team : PlatzAnalyse(liga.plan, "Bundesliga", platz, 200, false)) {
+      for (const STeam& team :
+           PlatzAnalyse(liga.plan, "Bundesliga", platz, 200, nullptr, meldungen.Meldungen())) {
         EXPECT_EQ(stand.count(team.name), 1u) << team.name;
         summe += team.zaehler;
       }
       EXPECT_EQ(summe, 200) << platz;
     }
     // The first place is Bayern's in every run.
-    const std::vector<STeam> meister = PlatzAnalyse(liga.plan, "Bundesliga", 1, 200, false);
+    const std::vector<STeam> meister =
+        PlatzAnalyse(liga.plan, "Bundesliga", 1, 200, nullptr, meldungen.Meldungen());
     ASSERT_EQ(meister.size(), 1u);
     EXPECT_EQ(meister[0].name, "Bayern");
   }

@@ -49,7 +49,7 @@ SDialog Faktoren(CSpielplan& plan, const std::string& eingabe) {
   CTokenLeser konsole(ein);
   CAusgabeFang fang;
   SDialog dialog;
-  dialog.ergebnis = FaktorenAuswaehlen(plan, konsole);
+  dialog.ergebnis = FaktorenAuswaehlen(plan, konsole, fang.Meldungen());
   dialog.aus = fang.Aus();
   dialog.fehler = fang.Fehler();
   return dialog;
@@ -169,7 +169,7 @@ TEST(FaktorenAuswaehlen, WortNachDemEndeBleibtFuerDieNaechsteFrage) {
   std::istringstream ein("Ghana 110 E J weiter");
   CTokenLeser konsole(ein);
   CAusgabeFang fang;
-  ASSERT_TRUE(FaktorenAuswaehlen(plan, konsole));
+  ASSERT_TRUE(FaktorenAuswaehlen(plan, konsole, fang.Meldungen()));
   ASSERT_TRUE(konsole.Lies());
   EXPECT_EQ(konsole.Token(), "J");
 }
@@ -200,7 +200,7 @@ class Abfrageschleife : public ::testing::Test {
     CTokenLeser konsole(ein);
     CAusgabeFang fang;
     SDialog dialog;
-    dialog.ergebnis = Abfragen(plan, konsole);
+    dialog.ergebnis = Abfragen(plan, konsole, fang.Meldungen());
     dialog.aus = fang.Aus();
     dialog.fehler = fang.Fehler();
     return dialog;
@@ -262,7 +262,7 @@ TEST(Abfrageschleife18, JederPlatzDerGruppeZaehlt) {
     std::istringstream ein(fall.eingabe);
     CTokenLeser konsole(ein);
     CAusgabeFang fang;
-    EXPECT_TRUE(Abfragen(plan, konsole)) << fall.eingabe;
+    EXPECT_TRUE(Abfragen(plan, konsole, fang.Meldungen())) << fall.eingabe;
     EXPECT_EQ(fang.Aus(), fall.aus) << fall.eingabe;
     EXPECT_EQ(fang.Fehler(), fall.fehler) << fall.eingabe;
   }

@@ -32,8 +32,8 @@ SGelesen Laden(CSpielplan& plan, const std::string& rangliste, const std::string
   CAusgabeFang fang;
   std::istringstream r(rangliste);
   std::istringstream s(spielplan);
-  RanglisteLesen(plan, r);
-  SpielplanLesen(plan, s);
+  RanglisteLesen(plan, r, fang.Meldungen());
+  SpielplanLesen(plan, s, std::cout, fang.Meldungen());
   return {fang.Aus(), fang.Fehler()};
 }
 
@@ -101,7 +101,7 @@ std::vector<std::string> Stand(const CGruppe& gruppe) {
 std::string SpieleAlle(CSpielplan& plan, bool drucken) {
   CAusgabeFang fang;
   if (drucken) {
-    plan.Simulieren();
+    plan.Simulieren(std::cout);
   } else {
     for (CGruppe& gruppe : plan.Gruppen()) {
       gruppe.ErstelleSpielplan();
@@ -350,7 +350,7 @@ TEST(DritteAnzeige, SpielplanZeigtPlaetzeUndZahlDerZeilen) {
           Gruppen("ABC") + "<dritte Dritte 2\n" + Verweise("ABC") + (mitZeilen ? kZeilen : "") +
               "<ko 2\n<spiel 1 <gp A 1 <gp Dritte 1\n<spiel 2 <gp B 1 <gp Dritte 2\n");
     CAusgabeFang fang;
-    plan.Anzeigen();
+    plan.Anzeigen(std::cout);
     const std::string erwartet =
         "Cc\n"
         "\nWertung Dritte: die besten 2 kommen weiter\n"
@@ -391,7 +391,6 @@ class DritteTurnier : public testing::TestWithParam<STurnier> {};
 // tie sets a group winner against the third of its own group.
 TEST_P(DritteTurnier, LaedtUndKeinSiegerTrifftDenDrittenSeinerGruppe) {
   const STurnier& t = GetParam();
-  CSkalaZurueck skala;
   CSpielplan plan;
   const SGelesen gelesen =
       Laden(plan, LiesDatei(t.ordner + "/rangliste.txt"), LiesDatei(t.ordner + "/spielplan.txt"));

@@ -187,7 +187,6 @@ std::string Kodiert(const std::string& utf8, EKodierung kodierung) {
 
 class Dateikodierung : public testing::TestWithParam<SDateien> {
  protected:
-  CSkalaZurueck zurueck_;
 };
 
 TEST_P(Dateikodierung, NamenPassenUeberAlleDateienHinweg) {
@@ -211,13 +210,14 @@ TEST_P(Dateikodierung, NamenPassenUeberAlleDateienHinweg) {
   CArbeitsverzeichnis arbeit(verzeichnis.Pfad());
   CSpielplan plan;
   CAusgabeFang fang;
-  RanglisteAuslesen(plan);
-  const SVorgaben vorgaben = VorgabenAuslesen(plan, false);
-  SpielplanAuslesen(plan);
-  const SErgebnisDatei ergebnisse = ErgebnisseAuslesen(plan, "");
+  RanglisteAuslesen(plan, std::cout, fang.Meldungen());
+  std::ostringstream ansage;
+  const SVorgaben vorgaben = VorgabenAuslesen(plan, ansage, fang.Meldungen());
+  SpielplanAuslesen(plan, std::cout, fang.Meldungen());
+  const SErgebnisDatei ergebnisse = ErgebnisseAuslesen(plan, "", fang.Meldungen());
 
   EXPECT_EQ(fang.Fehler(), d.hinweise);
-  EXPECT_EQ(CSpiel::Skala(), 50);
+  EXPECT_EQ(plan.Skala(), 50);
   ASSERT_EQ(plan.Teams().size(), 4u);
   EXPECT_EQ(plan.Teams()[0].name, "T\xC3\xBCrkei");
   EXPECT_EQ(plan.Teams()[0].punkte, 900);
@@ -264,7 +264,7 @@ TEST(Dateikodierung, BeispieldateienWerdenByteFuerByteGelesen) {
     if (!eintrag.is_regular_file()) continue;
     ++dateien;
     CAusgabeFang fang;
-    const SDateiInhalt inhalt = DateiLesen(eintrag.path().string());
+    const SDateiInhalt inhalt = DateiLesen(eintrag.path().string(), fang.Meldungen());
     EXPECT_EQ(inhalt.text, LiesDatei(eintrag.path())) << eintrag.path();
     EXPECT_EQ(fang.Fehler(), "") << eintrag.path();
   }
@@ -273,12 +273,7 @@ TEST(Dateikodierung, BeispieldateienWerdenByteFuerByteGelesen) {
 
 // --- "<skala" out of place ---------------------------------------------------
 
-class SkalaAmFalschenOrt : public testing::Test {
- protected:
-  CSkalaZurueck zurueck_;
-};
-
-TEST_F(SkalaAmFalschenOrt, WirdGemeldetUndDieEintraegeBleibenWieOhneSie) {
+TEST(SkalaAmFalschenOrt, WirdGemeldetUndDieEintraegeBleibenWieOhneSie) {
   struct Fall {
     const char* text;
     std::int32_t skala;
@@ -309,9 +304,9 @@ TEST_F(SkalaAmFalschenOrt, WirdGemeldetUndDieEintraegeBleibenWieOhneSie) {
     CSpielplan plan;
     std::istringstream ein(fall.text);
     CAusgabeFang fang;
-    RanglisteLesen(plan, ein);
+    RanglisteLesen(plan, ein, fang.Meldungen());
     EXPECT_EQ(fang.Fehler(), fall.fehler) << fall.text;
-    EXPECT_EQ(CSpiel::Skala(), fall.skala) << fall.text;
+    EXPECT_EQ(plan.Skala(), fall.skala) << fall.text;
     ASSERT_EQ(plan.Teams().size(), 2u) << fall.text;
     EXPECT_EQ(plan.Teams()[0].name, "Argentinien");
     EXPECT_EQ(plan.Teams()[0].punkte, 1877);

@@ -29,14 +29,14 @@ struct SAusgabe {
 SAusgabe RanglisteAus(CSpielplan& plan, const std::string& text) {
   std::istringstream ein(text);
   CAusgabeFang fang;
-  RanglisteLesen(plan, ein);
+  RanglisteLesen(plan, ein, fang.Meldungen());
   return {fang.Aus(), fang.Fehler()};
 }
 
 SAusgabe SpielplanAus(CSpielplan& plan, const std::string& text) {
   std::istringstream ein(text);
   CAusgabeFang fang;
-  SpielplanLesen(plan, ein);
+  SpielplanLesen(plan, ein, std::cout, fang.Meldungen());
   return {fang.Aus(), fang.Fehler()};
 }
 
@@ -194,7 +194,7 @@ TEST(RanglisteAuslesen, FehlendeDateiWirdGemeldetUndDieListeBleibtLeer) {
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
   CSpielplan plan;
   CAusgabeFang fang;
-  RanglisteAuslesen(plan);
+  RanglisteAuslesen(plan, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Fehler(), "Rangliste konnte nicht geoeffnet werden");
   EXPECT_EQ(fang.Aus(), "Rangliste 'rangliste.txt' auslesen...\n");
   EXPECT_TRUE(plan.Teams().empty());
@@ -206,7 +206,7 @@ TEST(RanglisteAuslesen, LiestDieDateiDesArbeitsverzeichnisses) {
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
   CSpielplan plan;
   CAusgabeFang fang;
-  RanglisteAuslesen(plan);
+  RanglisteAuslesen(plan, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), "Rangliste 'rangliste.txt' auslesen...\n");
   EXPECT_EQ(fang.Fehler(), "");
   EXPECT_EQ(Teams(plan), (Teamliste{{"Costa Rica", 590}}));
@@ -479,7 +479,7 @@ TEST(SpielplanAuslesen, FehlendeDateiWirdGemeldetDannDerKopffehlerDannDieZeile) 
   CArbeitsverzeichnis hier(verzeichnis.Pfad());
   CSpielplan plan;
   CAusgabeFang fang;
-  SpielplanAuslesen(plan);
+  SpielplanAuslesen(plan, std::cout, fang.Meldungen());
   const std::string fehler = fang.Fehler();
   const std::string kopf = "Fehler in Spielplan-Datei!";
   ASSERT_GT(fehler.size(), kopf.size()) << "a message about the file comes first";
@@ -496,7 +496,7 @@ TEST(SpielplanAuslesen, LiestDieDateiDesArbeitsverzeichnisses) {
   CSpielplan plan;
   BeispielTeams(plan);
   CAusgabeFang fang;
-  SpielplanAuslesen(plan);
+  SpielplanAuslesen(plan, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), kSpielplanZeile);
   EXPECT_EQ(fang.Fehler(), "");
   ASSERT_EQ(Namen(plan), (std::vector<std::string>{"A"}));

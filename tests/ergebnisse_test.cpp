@@ -32,8 +32,8 @@ class Ergebniszeilen : public testing::Test {
         "<ko 2\n<spiel 13 <gp A 1 <gp B 2\n<spiel 14 <gp B 1 <gp A 2\n"
         "<finale 1\n<spiel 16 <se 13 1 <se 14 1\n");
     CAusgabeFang fang;
-    RanglisteLesen(plan_, rangliste);
-    SpielplanLesen(plan_, spielplan);
+    RanglisteLesen(plan_, rangliste, fang.Meldungen());
+    SpielplanLesen(plan_, spielplan, std::cout, fang.Meldungen());
   }
 
   SErgebnisListe Lies(const std::string& text) {

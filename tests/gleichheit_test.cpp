@@ -52,7 +52,7 @@ std::string GedrucktUndStill(CSpielplan (&plaene)[2], std::uint32_t seed, SZusta
   Zufall().Saeen(seed);
   {
     CAusgabeFang fang;
-    plaene[0].Simulieren();
+    plaene[0].Simulieren(std::cout);
     gedruckt = fang.Aus();
   }
   zustand[0].naechsteZiehung = Zufall().Ziehe();
@@ -228,7 +228,6 @@ TEST(StillWieGedrucktTurnier, Beispielturnier) {
 // rows). The ranking's standing is compared with every other, and the row
 // it used.
 TEST(StillWieGedrucktTurnier, TurniereMitBestenDritten) {
-  CSkalaZurueck skala;
   for (const std::string& ordner :
        {std::string(WM_BEISPIELE) + "/wm2026", std::string(WM_TESTDATEN) + "/em2024"}) {
     CSpielplan plaene[2];
@@ -251,7 +250,6 @@ TEST(StillWieGedrucktTurnier, TurniereMitBestenDritten) {
 // The three tournaments under every rule set: the schedule with "<regeln
 // NAME" after its header.
 TEST(StillWieGedrucktTurnier, TurniereNachJedenRegeln) {
-  CSkalaZurueck skala;
   for (const std::string& ordner :
        {std::string(WM_BEISPIELE) + "/wm2006", std::string(WM_BEISPIELE) + "/wm2026",
         std::string(WM_TESTDATEN) + "/em2024"}) {

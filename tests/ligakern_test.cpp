@@ -61,7 +61,7 @@ TEST(Liga, JedesPaarZweimalErstHinDannRueck) {
   std::string gedruckt;
   {
     CAusgabeFang fang;
-    plan.Simulieren();
+    plan.Simulieren(std::cout);
     gedruckt = fang.Aus();
   }
   EXPECT_NE(

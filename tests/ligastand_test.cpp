@@ -367,7 +367,6 @@ TEST(LigaStandBeispiel, Bundesliga2025NachDem31Spieltag) {
   // from the collected results by the league's rules.
   CSpielplan plan;
   const std::filesystem::path ordner = std::filesystem::path(WM_BEISPIELE) / "bundesliga2025";
-  CSkalaZurueck skala;
   ASSERT_EQ(OrdnerLesen(plan, ordner), "");
   std::istringstream ein(LiesDatei(ordner / "ergebnisse" / "spieltag31.txt"));
   const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "spieltag31.txt");

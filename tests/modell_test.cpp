@@ -269,7 +269,7 @@ TEST(Spielplan, AendereTeamSkaliertMitAbschneidenUndDrucktEineZeile) {
     CSpielplan plan;
     plan.AddTeam(STeam{"Trinidad und Tobago", fall.punkte, 0});
     CAusgabeFang fang;
-    plan.AendereTeam("Trinidad und Tobago", fall.prozent);
+    plan.AendereTeam("Trinidad und Tobago", fall.prozent, std::cout, fang.Meldungen());
     EXPECT_EQ(fang.Aus(), "Trinidad und Tobago: " + std::to_string(fall.punkte) + " -> " +
                               std::to_string(fall.neu) + "\n");
     EXPECT_EQ(fang.Fehler(), "");
@@ -282,11 +282,11 @@ TEST(Spielplan, AendereTeamWirktMehrfachUndTrifftNurDenErstenGleichenNamens) {
   plan.AddTeam(STeam{"Brasilien", 1001, 0});
   plan.AddTeam(STeam{"Brasilien", 500, 0});
   CAusgabeFang fang;
-  plan.AendereTeam("Brasilien", 90);
-  plan.AendereTeam("Brasilien", 90);
-  plan.AendereTeam("brasilien", 90);
-  plan.AendereTeam("Brasilien ", 90);
-  plan.AendereTeam("", 90);
+  plan.AendereTeam("Brasilien", 90, std::cout, fang.Meldungen());
+  plan.AendereTeam("Brasilien", 90, std::cout, fang.Meldungen());
+  plan.AendereTeam("brasilien", 90, std::cout, fang.Meldungen());
+  plan.AendereTeam("Brasilien ", 90, std::cout, fang.Meldungen());
+  plan.AendereTeam("", 90, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), "Brasilien: 1001 -> 900\nBrasilien: 900 -> 810\n");
   EXPECT_EQ(plan.Teams()[0].punkte, 810);
   EXPECT_EQ(plan.Teams()[1].punkte, 500);
@@ -297,8 +297,8 @@ TEST(Spielplan, AendereTeamLehntErgebnisJenseitsDesGanzzahlbereichsAb) {
   plan.AddTeam(STeam{"Ghana", 2000000000, 0});
   plan.AddTeam(STeam{"Togo", -2000000000, 0});
   CAusgabeFang fang;
-  plan.AendereTeam("Ghana", 110);
-  plan.AendereTeam("Togo", 200);
+  plan.AendereTeam("Ghana", 110, std::cout, fang.Meldungen());
+  plan.AendereTeam("Togo", 200, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), "") << "no half-written line";
   EXPECT_NE(fang.Fehler(), "");
   EXPECT_EQ(fang.Fehler().back(), '\n');
@@ -310,14 +310,14 @@ TEST(Spielplan, WRListeAnzeigenDrucktJedeMannschaftInListenreihenfolge) {
   CSpielplan plan;
   {
     CAusgabeFang fang;
-    plan.WRListeAnzeigen();
+    plan.WRListeAnzeigen(std::cout);
     EXPECT_EQ(fang.Aus(), "");
   }
   plan.AddTeam(STeam{"Brasilien", 1000, 0});
   plan.AddTeam(STeam{"Trinidad und Tobago", -5, 0});
   plan.AddTeam(STeam{"Angola", 380, 0});
   CAusgabeFang fang;
-  plan.WRListeAnzeigen();
+  plan.WRListeAnzeigen(std::cout);
   EXPECT_EQ(fang.Aus(), "Brasilien: 1000 Pkt.\nTrinidad und Tobago: -5 Pkt.\nAngola: 380 Pkt.\n");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -135,12 +136,12 @@ TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
     {
       CAusgabeFang fang;
       std::istringstream r1(rangliste);
-      RanglisteLesen(dialog, r1);
+      RanglisteLesen(dialog, r1, fang.Meldungen());
       std::istringstream r2(rangliste);
-      RanglisteLesen(option, r2);
+      RanglisteLesen(option, r2, fang.Meldungen());
       std::istringstream eingabe(text + "\ne\n");
       CTokenLeser konsole(eingabe);
-      ASSERT_TRUE(FaktorenAuswaehlen(dialog, konsole));
+      ASSERT_TRUE(FaktorenAuswaehlen(dialog, konsole, fang.Meldungen()));
       dialogAus = fang.Aus();
     }
     SFaktorEintrag eintrag;
@@ -148,7 +149,7 @@ TEST(PrognoseOptionen, FaktoroptionUndDialogAendernDieselbenPunkte) {
     std::string optionAus;
     {
       CAusgabeFang fang;
-      FaktorAnwenden(option, eintrag);
+      FaktorAnwenden(option, eintrag, std::cout, fang.Meldungen());
       optionAus = fang.Aus();
     }
     for (std::size_t i = 0; i < dialog.Teams().size(); ++i) {

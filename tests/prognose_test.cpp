@@ -430,7 +430,6 @@ TEST(Prognose, Beispiel2026DieBestenDrittenKommenAusIhrerGruppeWeiter) {
   // Twelve groups: the first two of each and eight of the twelve thirds go
   // on. A team goes on as a third only from place 3, and its going on is its
   // places 1 and 2 and its going on as a third.
-  CSkalaZurueck skala;
   CSpielplan plan;
   const std::filesystem::path wm2026 = std::filesystem::path(WM_BEISPIELE) / "wm2026";
   Laden(plan, LiesDatei(wm2026 / "rangliste.txt"), LiesDatei(wm2026 / "spielplan.txt"));
@@ -476,7 +475,7 @@ TEST(Prognose, EinLaufIstDasTurnierDerEinzelsimulation) {
     Zufall().Saeen(seed);
     {
       CAusgabeFang fang;
-      gedruckt.Simulieren();
+      gedruckt.Simulieren(std::cout);
     }
     std::vector<std::set<std::string>> erwartet(6);
     for (const char* gruppe : {"A", "B", "C", "D", "E", "F", "G", "H"}) {

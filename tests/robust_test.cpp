@@ -100,7 +100,7 @@ std::string Inhalt(const CSpielplan& plan) {
 void LadeRangliste(CSpielplan& plan, const std::string& text) {
   std::istringstream ein(text);
   CAusgabeFang fang;
-  RanglisteLesen(plan, ein);
+  RanglisteLesen(plan, ein, fang.Meldungen());
 }
 
 struct SAusgabe {
@@ -111,7 +111,7 @@ struct SAusgabe {
 SAusgabe LadeSpielplan(CSpielplan& plan, const std::string& text) {
   std::istringstream ein(text);
   CAusgabeFang fang;
-  SpielplanLesen(plan, ein);
+  SpielplanLesen(plan, ein, std::cout, fang.Meldungen());
   return {fang.Aus(), fang.Fehler()};
 }
 
@@ -148,7 +148,7 @@ TEST(RobustRangliste, UnvollstaendigerLetzterEintragWirdGemeldetUndNichtAufgenom
     CSpielplan plan;
     std::istringstream ein(fall.text);
     CAusgabeFang fang;
-    RanglisteLesen(plan, ein);
+    RanglisteLesen(plan, ein, fang.Meldungen());
     std::string teams;
     for (const STeam& team : plan.Teams()) {
       if (!teams.empty()) teams += " ";
@@ -330,7 +330,7 @@ TEST(RobustSpielplan, MehrAlsZweihundertGruppenUndKoSpieleLadenUndWerdenSimulier
   Zufall().Saeen(11);
   {
     CAusgabeFang fang;
-    plan.Simulieren();
+    plan.Simulieren(std::cout);
     EXPECT_EQ(Anzahl(fang.Aus(), "\nRangliste:\n"), std::size_t{kGruppen});
     EXPECT_NE(fang.Aus().find("\nGruppe G240\n"), std::string::npos);
     // The final is the last match: its line ends the output.
@@ -347,7 +347,7 @@ TEST(RobustSpielplan, MehrAlsZweihundertGruppenUndKoSpieleLadenUndWerdenSimulier
               sieger == g[kGruppen + 1].GetLink(1).GetTeam());
 
   CAusgabeFang fang;
-  const std::vector<STeam> liste = PlatzAnalyse(plan, "F", 1, 40, true);
+  const std::vector<STeam> liste = PlatzAnalyse(plan, "F", 1, 40, &std::cout, fang.Meldungen());
   std::int64_t summe = 0;
   for (const STeam& eintrag : liste) summe += eintrag.zaehler;
   EXPECT_EQ(summe, 40);
@@ -464,8 +464,8 @@ TEST(RobustAbfrage, UnbekannterNameAendertNichtsAmPlan) {
   LadeSpielplan(plan, kGruppen + "<finale 1\n<spiel 16 <gp A 1 <gp B 2\n");
   for (CGruppe& gruppe : plan.Gruppen()) gruppe.markiert = true;
   CAusgabeFang fang;
-  EXPECT_TRUE(PlatzAnalyse(plan, "16x", 1, 10, true).empty());
-  TeilnehmerAnalyse(plan, "a", 10);
+  EXPECT_TRUE(PlatzAnalyse(plan, "16x", 1, 10, &std::cout, fang.Meldungen()).empty());
+  TeilnehmerAnalyse(plan, "a", 10, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Aus(), "");
   EXPECT_EQ(Zeilen(fang.Fehler()).size(), 2u);
   // Nothing was marked afresh or played: the marks and the file order stay.
@@ -492,7 +492,7 @@ TEST(RobustAbfrage, PaarungEinesZielsMitMehrAlsZwanzigPlaetzenNenntJedenPlatz) {
 
   Zufall().Saeen(8);
   CAusgabeFang fang;
-  TeilnehmerAnalyse(plan, "Z", 1);
+  TeilnehmerAnalyse(plan, "Z", 1, std::cout, fang.Meldungen());
   EXPECT_EQ(fang.Fehler(), "");
   const std::vector<std::string> zeilen = Zeilen(fang.Aus());
   ASSERT_GE(zeilen.size(), 2u + 24u + 2u);
@@ -602,7 +602,7 @@ TEST(RobustArithmetik, AendereTeamRechnetBreitUndLehntNurErgebnisseAusserhalbDes
     CSpielplan plan;
     plan.AddTeam(STeam{"Ghana", fall.punkte, 0});
     CAusgabeFang fang;
-    plan.AendereTeam("Ghana", fall.prozent);
+    plan.AendereTeam("Ghana", fall.prozent, std::cout, fang.Meldungen());
     const std::string fall_text =
         std::to_string(fall.punkte) + " * " + std::to_string(fall.prozent);
     EXPECT_EQ(plan.Teams()[0].punkte, fall.danach) << fall_text;
@@ -663,7 +663,7 @@ TEST(RobustAnzeige, PhasenOhneRundennamenErscheinenAlsRundenInAnzeigeUndLauf) {
             "");
   {
     CAusgabeFang fang;
-    plan.Anzeigen();
+    plan.Anzeigen(std::cout);
     EXPECT_TRUE(EndetMit(fang.Aus(),
                          "Trinidad und Tobago\n"
                          "\nRunde 7:\n~~~~~~~~\n9: Erster A - Erster B\n"
@@ -672,7 +672,7 @@ TEST(RobustAnzeige, PhasenOhneRundennamenErscheinenAlsRundenInAnzeigeUndLauf) {
   }
   Zufall().Saeen(6);
   CAusgabeFang fang;
-  plan.Simulieren();
+  plan.Simulieren(std::cout);
   const std::string& aus = fang.Aus();
   const std::size_t runde7 = aus.find("\nRunde 7:\n~~~~~~~~\n");
   const std::size_t runde2 = aus.find("\nRunde -2:\n~~~~~~~~~\n");

@@ -94,7 +94,6 @@ TEST(TabellenWertung, TextUndCsvNennenOffeneSpalten) {
 // A folder's plan with one of its results files; the folder's ranking list
 // may set a point scale, which is reset at the end.
 struct SMitErgebnissen {
-  CSkalaZurueck skala;
   CSpielplan plan;
   SMitErgebnissen(const std::string& ordner, const std::string& datei) {
     OrdnerLesen(plan, ordner);

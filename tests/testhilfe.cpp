@@ -26,19 +26,14 @@ std::vector<int> Regulaer(int a, int b) {
   return z;
 }
 
-CSkalaZurueck::~CSkalaZurueck() {
-  CSpiel::SetSkala(CSpiel::kSkalaNormal);
-}
-
 CAusgabeFang::CAusgabeFang()
-    : altAus_(std::cout.rdbuf(aus_.rdbuf())), altFehler_(std::cerr.rdbuf(fehler_.rdbuf())) {
-  MeldungenNeuBeginnen();
-}
+    : altAus_(std::cout.rdbuf(aus_.rdbuf())),
+      altFehler_(std::cerr.rdbuf(fehler_.rdbuf())),
+      meldungen_(std::cerr, &std::cout) {}
 
 CAusgabeFang::~CAusgabeFang() {
   std::cout.rdbuf(altAus_);
   std::cerr.rdbuf(altFehler_);
-  MeldungenNeuBeginnen();
 }
 
 CTempVerzeichnis::CTempVerzeichnis() {
@@ -141,9 +136,9 @@ std::string PlanLesen(CSpielplan& plan, const std::string& rangliste,
                       const std::string& spielplan) {
   CAusgabeFang fang;
   std::istringstream r(rangliste);
-  RanglisteLesen(plan, r);
+  RanglisteLesen(plan, r, fang.Meldungen());
   std::istringstream s(spielplan);
-  SpielplanLesen(plan, s);
+  SpielplanLesen(plan, s, std::cout, fang.Meldungen());
   return fang.Fehler();
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
+
 // Draws for scripted matches at equal strength: a chance is converted for
 // draws 0 to 7218, a penalty for draws 0 to 26213.
 constexpr int kTor = 0;
@@ -17,21 +19,38 @@ constexpr int kElfFehl = 26214;
 // alternate, side 1 first.
 std::vector<int> Regulaer(int a, int b);
 
-// Captures everything written to std::cout and std::cerr while it lives;
-// standard error counts as standing at the start of a line within it and
-// after it.
+// Captures everything written to std::cout and std::cerr while it lives,
+// and has the messages of the dialogue for them: messages on std::cerr,
+// the schedule reader's "SYNTAX ERROR!!!" lines on std::cout.
 class CAusgabeFang {
  public:
   CAusgabeFang();
   ~CAusgabeFang();
   std::string Aus() const { return aus_.str(); }
   std::string Fehler() const { return fehler_.str(); }
+  wm::CMeldungen& Meldungen() { return meldungen_; }
 
  private:
   std::ostringstream aus_;
   std::ostringstream fehler_;
   std::streambuf* altAus_;
   std::streambuf* altFehler_;
+  wm::CMeldungen meldungen_;
+};
+
+// Messages kept in a string, for code whose messages a test does not look
+// at or expects none of.
+class CMeldungenText {
+ public:
+  CMeldungenText() : meldungen_(text_) {}
+  CMeldungenText(const CMeldungenText&) = delete;
+  CMeldungenText& operator=(const CMeldungenText&) = delete;
+  wm::CMeldungen& Meldungen() { return meldungen_; }
+  std::string Text() const { return text_.str(); }
+
+ private:
+  std::ostringstream text_;
+  wm::CMeldungen meldungen_;
 };
 
 // A fresh directory under the system's temporary directory, removed again
@@ -55,17 +74,6 @@ class CArbeitsverzeichnis {
 
  private:
   std::filesystem::path alt_;
-};
-
-// Sets the point scale of the match model back to 100 when it goes, for a
-// test that reads a ranking list with "<skala": the scale is the program's
-// one setting for all matches, and the next test expects none.
-class CSkalaZurueck {
- public:
-  CSkalaZurueck() = default;
-  CSkalaZurueck(const CSkalaZurueck&) = delete;
-  CSkalaZurueck& operator=(const CSkalaZurueck&) = delete;
-  ~CSkalaZurueck();
 };
 
 // What one run of the real program gave.

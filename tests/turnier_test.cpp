@@ -30,14 +30,14 @@ const char* const kRangliste =
 void Laden(CSpielplan& plan, const std::string& spielplan) {
   CAusgabeFang still;  // the readers' progress lines are not under test here
   std::istringstream rangliste(kRangliste);
-  RanglisteLesen(plan, rangliste);
+  RanglisteLesen(plan, rangliste, still.Meldungen());
   std::istringstream datei(spielplan);
-  SpielplanLesen(plan, datei);
+  SpielplanLesen(plan, datei, std::cout, still.Meldungen());
 }
 
 std::string Turnier(CSpielplan& plan) {
   CAusgabeFang fang;
-  plan.Simulieren();
+  plan.Simulieren(std::cout);
   EXPECT_EQ(fang.Fehler(), "");
   return fang.Aus();
 }

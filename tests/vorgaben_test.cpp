@@ -62,10 +62,10 @@ struct SGelesen {
 SGelesen Lesen(const std::string& text) {
   CSpielplan plan;
   std::istringstream rangliste("1 USA 1671\n2 Mexiko 1687\n3 Kap Verde 1371\n");
-  RanglisteLesen(plan, rangliste);
   std::istringstream ein(text);
   CAusgabeFang fang;
-  SGelesen gelesen{VorgabenLesen(ein, plan, "faktoren.txt"), ""};
+  RanglisteLesen(plan, rangliste, fang.Meldungen());
+  SGelesen gelesen{VorgabenLesen(ein, plan, "faktoren.txt", fang.Meldungen()), ""};
   gelesen.fehler = fang.Fehler();
   EXPECT_EQ(fang.Aus(), "");
   return gelesen;

@@ -72,7 +72,6 @@ SWirklich LiesWirklich(const std::string& name) {
 
 // The tournament's plan with one of its results files.
 struct SPlan {
-  CSkalaZurueck skala;
   CSpielplan plan;
   std::string planMeldungen;
   SErgebnisListe ergebnisse;
@@ -117,11 +116,13 @@ TEST_P(TurnierWieGespielt, NachDerGruppenphaseJedeGruppeUndDieErsteKoRundeWieWir
 
   // Every place of every group, over many runs of the silent ranking.
   Zufall().Saeen(1);
+  CMeldungenText meldungen;
   for (const auto& [gruppe, reihe] : wirklich.gruppen) {
     ASSERT_NE(turnier.plan.GetGruppe(gruppe), nullptr) << gruppe;
     for (int platz = 1; platz <= 4; ++platz) {
       SCOPED_TRACE(gruppe + " " + std::to_string(platz));
-      const std::vector<STeam> teams = PlatzAnalyse(turnier.plan, gruppe, platz, 200, false);
+      const std::vector<STeam> teams =
+          PlatzAnalyse(turnier.plan, gruppe, platz, 200, nullptr, meldungen.Meldungen());
       ASSERT_EQ(teams.size(), 1u);
       EXPECT_EQ(teams[0].name, reihe[platz - 1]);
       EXPECT_EQ(teams[0].zaehler, 200);
@@ -134,7 +135,7 @@ TEST_P(TurnierWieGespielt, NachDerGruppenphaseJedeGruppeUndDieErsteKoRundeWieWir
     Zufall().Saeen(lauf);
     {
       CAusgabeFang fang;
-      turnier.plan.Simulieren();
+      turnier.plan.Simulieren(std::cout);
     }
     for (const auto& [gruppe, reihe] : wirklich.gruppen) EXPECT_EQ(turnier.Stand(gruppe), reihe);
     // A tie played puts its winner first.
@@ -154,7 +155,9 @@ TEST_P(TurnierWieGespielt, MitAllenErgebnissenGewinntDerWirklicheSiegerJedenLauf
     EXPECT_EQ(turnier.ergebnisse.meldungen, std::vector<std::string>{});
     Zufall().Saeen(2);
     turnier.plan.VerfehlteLaeufe();
-    const std::vector<STeam> titel = PlatzAnalyse(turnier.plan, wirklich.finale, 1, 1000, false);
+    CMeldungenText meldungen;
+    const std::vector<STeam> titel =
+        PlatzAnalyse(turnier.plan, wirklich.finale, 1, 1000, nullptr, meldungen.Meldungen());
     ASSERT_EQ(titel.size(), 1u);
     EXPECT_EQ(titel[0].name, wirklich.sieger);
     EXPECT_EQ(titel[0].zaehler, 1000);

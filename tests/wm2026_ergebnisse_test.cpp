@@ -38,8 +38,6 @@ struct SWm2026 {
     ergebnisse = ErgebnisseLesen(plan, text, datei);
     ErgebnisseEintragen(plan, ergebnisse);
   }
-  ~SWm2026() { CSpiel::SetSkala(CSpiel::kSkalaNormal); }
-
   std::string GruppeVon(const STeam* team) {
     for (const CGruppe& gruppe : plan.Gruppen()) {
       if (gruppe.AnzahlTeams() != 4) continue;
@@ -138,7 +136,9 @@ TEST(Wm2026Ergebnisse, MitAllen104ErgebnissenGewinntSpanienJedenLauf) {
   ASSERT_EQ(wm.ergebnisse.ergebnisse.size(), 104u);
   Zufall().Saeen(1);
   wm.plan.VerfehlteLaeufe();
-  const std::vector<STeam> titel = PlatzAnalyse(wm.plan, "104", 1, 2000, false);
+  CMeldungenText meldungen;
+  const std::vector<STeam> titel =
+      PlatzAnalyse(wm.plan, "104", 1, 2000, nullptr, meldungen.Meldungen());
   ASSERT_EQ(titel.size(), 1u);
   EXPECT_EQ(titel[0].name, "Spanien");
   EXPECT_EQ(titel[0].zaehler, 2000);

@@ -73,13 +73,10 @@ class Zeilenmeldung : public testing::TestWithParam<SFall> {
     std::istringstream r(fall.rangliste);
     std::istringstream s(fall.spielplan);
     CAusgabeFang fang;
-    RanglisteLesen(plan, r, rangliste);
-    if (!fall.spielplan.empty()) SpielplanLesen(plan, s, spielplan);
+    RanglisteLesen(plan, r, fang.Meldungen(), rangliste);
+    if (!fall.spielplan.empty()) SpielplanLesen(plan, s, std::cout, fang.Meldungen(), spielplan);
     return fang.Fehler();
   }
-
- private:
-  CSkalaZurueck zurueck_;
 };
 
 TEST_P(Zeilenmeldung, NenntDateiUndZeile) {
@@ -233,7 +230,7 @@ TEST(Lesefehler, NenntDieDateiOhneZeile) {
   };
   for (const SLesefehler& fall : faelle) {
     CAusgabeFang fang;
-    LesefehlerMelden("rangliste.txt", fall.inhalt);
+    LesefehlerMelden("rangliste.txt", fall.inhalt, fang.Meldungen());
     EXPECT_EQ(fang.Fehler(), fall.meldung);
   }
 }

@@ -55,12 +55,13 @@ std::string Rechts(const std::string& text, std::size_t breite) {
 
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed) {
   TabellenKopfSchreiben(aus, tabelle.laeufe, seed, tabelle.ergebnisse, tabelle.liga,
-                        tabelle.heimvorteil);
+                        tabelle.heimvorteil, tabelle.skala);
   TabellenRumpfSchreiben(aus, tabelle);
 }
 
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
-                           std::size_t ergebnisse, bool liga, std::int32_t heimvorteil) {
+                           std::size_t ergebnisse, bool liga, std::int32_t heimvorteil,
+                           std::int32_t skala) {
   const char* was =
       liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
   aus << "Prognose aus " << laeufe << " simulierten " << was << ", Startwert " << seed;
@@ -68,9 +69,7 @@ void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_
     aus << ", " << ergebnisse
         << (ergebnisse == 1 ? " Ergebnis eingetragen" : " Ergebnisse eingetragen");
   }
-  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
-    aus << ", Punkteskala " << CSpiel::Skala() << " Prozent";
-  }
+  if (skala != CSpiel::kSkalaNormal) aus << ", Punkteskala " << skala << " Prozent";
   aus << " (Anteile in Prozent)\n";
   if (heimvorteil != 0) aus << "Heimvorteil: " << heimvorteil << " Punkte\n";
   aus << "\n";

@@ -31,15 +31,15 @@ void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::u
 void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 
 // The two in parts: the first part depends only on the number of runs, the
-// seed, the columns and the point scale in force (CSpiel::Skala(), named
-// when it is not 100), so it can be written before the runs; the second
+// seed, the columns and the plan's point scale (`skala`, named when it is
+// not 100), so it can be written before the runs; the second
 // part is the rest. Both parts together give the whole table. The heading
 // names the number of known results when there are any, a league's runs
 // as seasons ("Spielzeiten"), and on a line of its own the home advantage
 // when one is set ("Heimvorteil: 60 Punkte").
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
                            std::size_t ergebnisse = 0, bool liga = false,
-                           std::int32_t heimvorteil = 0);
+                           std::int32_t heimvorteil = 0, std::int32_t skala = 100);
 void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten,
                       bool liga = false);

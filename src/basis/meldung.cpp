@@ -3,19 +3,14 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
+#include <ostream>
+#include <string>
 
 #include "basis/kodierung.h"
 
 namespace wm {
 
 namespace {
-
-// Whether the last byte written to standard error was a line break (or
-// nothing has been written yet).
-bool zeilenanfang = true;
-
-std::uint64_t abweichungen = 0;
 
 // Characters of two or three bytes that show as a blank or as nothing.
 bool IstUnsichtbar(std::uint32_t zeichen) {
@@ -32,12 +27,6 @@ std::uint32_t Codepunkt(const std::string& text, std::size_t pos, std::size_t la
            (byte(2) & 0x3F);
   }
   return 0x10000;  // beyond the characters looked at
-}
-
-void Schreibe(const std::string& zeile) {
-  if (!zeilenanfang) std::cerr << '\n';
-  std::cerr << Sichtbar(zeile) << std::endl;
-  zeilenanfang = true;
 }
 
 }  // namespace
@@ -67,27 +56,38 @@ std::string Sichtbar(const std::string& text) {
   return sichtbar;
 }
 
-void Melden(const std::string& zeile) {
-  ++abweichungen;
+void CMeldungen::Schreibe(const std::string& zeile) {
+  if (!zeilenanfang_) *fehler_ << '\n';
+  *fehler_ << Sichtbar(zeile) << std::endl;
+  zeilenanfang_ = true;
+}
+
+void CMeldungen::Melden(const std::string& zeile) {
+  ++abweichungen_;
   Schreibe(zeile);
 }
 
-void Hinweisen(const std::string& zeile) {
+void CMeldungen::Hinweisen(const std::string& zeile) {
   Schreibe(zeile);
 }
 
-std::uint64_t Abweichungen() {
-  return abweichungen;
-}
-
-void FesterText(const std::string& text) {
+void CMeldungen::FesterText(const std::string& text) {
   if (text.empty()) return;
-  std::cerr << text << std::flush;
-  zeilenanfang = text.back() == '\n';
+  *fehler_ << text << std::flush;
+  zeilenanfang_ = text.back() == '\n';
 }
 
-void MeldungenNeuBeginnen() {
-  zeilenanfang = true;
+void CMeldungen::Unpassend(const std::string& zeile) {
+  if (ausgabe_ != nullptr) {
+    *ausgabe_ << zeile << std::endl;
+  } else {
+    zurueck_.push_back(zeile);
+  }
+}
+
+void CMeldungen::Nachtragen() {
+  for (const std::string& zeile : zurueck_) Melden(zeile);
+  zurueck_.clear();
 }
 
 std::string Fehlertext(int nummer) {
@@ -120,19 +120,18 @@ std::string Fehlertext(int nummer) {
   }
 }
 
-bool AusgabeGeschrieben() {
-  static bool gemeldet = false;
+bool CMeldungen::AusgabeGeschrieben(std::ostream& aus) {
   // When an earlier write failed, errno may still tell why; it is trusted
   // only with a number that a failing write gives.
   int nummer = errno;
-  if (std::cout) {
+  if (aus) {
     errno = 0;
-    std::cout.flush();
-    if (std::cout) return true;
+    aus.flush();
+    if (aus) return true;
     nummer = errno;
   }
-  if (gemeldet) return false;
-  gemeldet = true;
+  if (ausgabeGemeldet_) return false;
+  ausgabeGemeldet_ = true;
   std::string zeile = "wm-prognose: Die Ausgabe konnte nicht geschrieben werden";
   const bool schreibfehler = nummer == ENOSPC || nummer == EDQUOT || nummer == EFBIG ||
                              nummer == EIO || nummer == EBADF || nummer == EROFS;

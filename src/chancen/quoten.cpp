@@ -98,7 +98,8 @@ SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko) {
 
 SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko, std::int32_t heimvorteil) {
   const std::int64_t differenz = std::int64_t{team1.punkte} - team2.punkte + heimvorteil;
-  return QuoteAusGrenzen(CSpiel::Grenze(differenz), CSpiel::Grenze(-differenz), ko);
+  return QuoteAusGrenzen(CSpiel::Grenze(differenz, team1.skala),
+                         CSpiel::Grenze(-differenz, team1.skala), ko);
 }
 
 std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
@@ -131,8 +132,8 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
       if (team1 == nullptr || team2 == nullptr || IstBekannt(gruppe, team1, team2)) continue;
       spiele.push_back({gruppe.Name(), team1->name, team2->name, spiel.IstKo(),
                         QuoteZwischen(*team1, *team2, spiel.IstKo(), spiel.Heimvorteil()),
-                        std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil(),
-                        spieltag});
+                        std::int64_t{team1->punkte} - team2->punkte + spiel.Heimvorteil(), spieltag,
+                        team1->skala});
     }
     // Played once, so that later entries read its standing; certain when
     // nothing in it was left to chance. A ranking across groups whose

@@ -50,6 +50,7 @@ struct SOffenesSpiel {
   std::int64_t differenz = 0;
   // Of a league's fixture listed with "<spieltag N": N; otherwise 0.
   std::int32_t spieltag = 0;
+  std::int32_t skala = 100;  // the point scale of the teams' plan, in percent
 };
 
 // Every match whose two teams are certain and that has no known result, in

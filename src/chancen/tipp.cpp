@@ -142,9 +142,10 @@ std::vector<STipp> Tipps(const SVerteilung& verteilung, const SRegel& regel) {
 }
 
 std::vector<STipp> TippsFuer(const SOffenesSpiel& spiel, const SRegel& regel, bool nach120) {
-  return Tipps(VerteilungAusGrenzen(CSpiel::Grenze(spiel.differenz),
-                                    CSpiel::Grenze(-spiel.differenz), nach120 && spiel.ko),
-               regel);
+  return Tipps(
+      VerteilungAusGrenzen(CSpiel::Grenze(spiel.differenz, spiel.skala),
+                           CSpiel::Grenze(-spiel.differenz, spiel.skala), nach120 && spiel.ko),
+      regel);
 }
 
 }  // namespace wm

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 #include <ios>
-#include <iostream>
 #include <limits>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -19,25 +19,25 @@ namespace wm {
 
 // --- Files ---------------------------------------------------------------
 
-SDateiInhalt DateiLesen(const std::string& name) {
+SDateiInhalt DateiLesen(const std::string& name, CMeldungen& meldungen) {
   SDateiInhalt inhalt;
   std::ifstream datei(name, std::ios::binary);
   inhalt.geoeffnet = static_cast<bool>(datei);
   if (inhalt.geoeffnet) {
     InhaltLesen(datei, inhalt);
-    TextEntschluesseln(name, inhalt.text);
+    TextEntschluesseln(name, inhalt.text, meldungen);
   }
   return inhalt;
 }
 
-void TextEntschluesseln(const std::string& datei, std::string& text) {
+void TextEntschluesseln(const std::string& datei, std::string& text, CMeldungen& meldungen) {
   BomEntfernen(text);
   const std::size_t fremd = ErstesFremdesByte(text);
   if (fremd == std::string::npos) return;
   const auto zeile =
       1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(fremd), '\n');
-  Hinweisen(datei + ":" + std::to_string(zeile) + ": Hinweis: kein UTF-8 (Byte " +
-            text.substr(fremd, 1) + "); die Datei wird als Windows-1252 gelesen.");
+  meldungen.Hinweisen(datei + ":" + std::to_string(zeile) + ": Hinweis: kein UTF-8 (Byte " +
+                      text.substr(fremd, 1) + "); die Datei wird als Windows-1252 gelesen.");
   text = AusWindows1252(text);
 }
 
@@ -64,30 +64,31 @@ void InhaltLesen(std::istream& ein, SDateiInhalt& inhalt) {
   }
 }
 
-void LesefehlerMelden(const std::string& datei, const SDateiInhalt& inhalt) {
+void LesefehlerMelden(const std::string& datei, const SDateiInhalt& inhalt, CMeldungen& meldungen) {
   if (!inhalt.Lesbar()) {
-    Melden(datei + ": die Datei kann nicht gelesen werden (" + inhalt.grund + ").");
+    meldungen.Melden(datei + ": die Datei kann nicht gelesen werden (" + inhalt.grund + ").");
   } else {
-    Melden(datei + ": Lesefehler nach " + std::to_string(inhalt.text.size()) + " Bytes (" +
-           inhalt.grund + "); nur der Teil davor wird verwendet.");
+    meldungen.Melden(datei + ": Lesefehler nach " + std::to_string(inhalt.text.size()) +
+                     " Bytes (" + inhalt.grund + "); nur der Teil davor wird verwendet.");
   }
 }
 
-void ZeileMelden(const std::string& datei, std::int32_t zeile, const std::string& text) {
-  Melden(datei + ":" + std::to_string(zeile) + ": " + text);
+void ZeileMelden(const std::string& datei, std::int32_t zeile, const std::string& text,
+                 CMeldungen& meldungen) {
+  meldungen.Melden(datei + ":" + std::to_string(zeile) + ": " + text);
 }
 
 // --- Ranking list --------------------------------------------------------
 
-void RanglisteAuslesen(CSpielplan& plan) {
-  const SDateiInhalt datei = DateiLesen("rangliste.txt");
-  if (datei.geoeffnet && !datei.Lesbar()) LesefehlerMelden("rangliste.txt", datei);
-  if (!datei.Lesbar()) FesterText("Rangliste konnte nicht geoeffnet werden");
-  std::cout << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
+void RanglisteAuslesen(CSpielplan& plan, std::ostream& aus, CMeldungen& meldungen) {
+  const SDateiInhalt datei = DateiLesen("rangliste.txt", meldungen);
+  if (datei.geoeffnet && !datei.Lesbar()) LesefehlerMelden("rangliste.txt", datei, meldungen);
+  if (!datei.Lesbar()) meldungen.FesterText("Rangliste konnte nicht geoeffnet werden");
+  aus << "Rangliste 'rangliste.txt' auslesen..." << std::endl;
   if (!datei.Lesbar()) return;
-  if (!datei.grund.empty()) LesefehlerMelden("rangliste.txt", datei);
+  if (!datei.grund.empty()) LesefehlerMelden("rangliste.txt", datei, meldungen);
   std::istringstream ein(datei.text);
-  RanglisteLesen(plan, ein);
+  RanglisteLesen(plan, ein, meldungen);
 }
 
 namespace {
@@ -107,7 +108,8 @@ bool IstSkala(const std::string& token) {
 // the number on its line.
 class CRanglistenWorte {
  public:
-  CRanglistenWorte(std::istream& ein, const std::string& datei) : leser_(ein), datei_(datei) {}
+  CRanglistenWorte(std::istream& ein, const std::string& datei, CMeldungen& meldungen)
+      : leser_(ein), datei_(datei), meldungen_(meldungen) {}
 
   // The next word that is not part of a "<skala"; false at the end.
   bool Lies() {
@@ -140,18 +142,20 @@ class CRanglistenWorte {
                   "'<skala" + (zahl ? " " + leser_.Token() : std::string()) + "' " +
                       (skalaZeile_ != 0 ? "steht schon in Zeile " + std::to_string(skalaZeile_)
                                         : "steht nicht am Anfang der Rangliste") +
-                      " und wird uebergangen.");
+                      " und wird uebergangen.",
+                  meldungen_);
       return;
     }
     skalaZeile_ = zeile;
     if (!zahl) {
       ZeileMelden(datei_, zeile,
-                  "nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.");
+                  "nach '<skala' fehlt die Prozentzahl; die Punkte gelten unskaliert.", meldungen_);
     } else if (!IstSkala(leser_.Token())) {
       ZeileMelden(datei_, zeile,
                   "'<skala " + leser_.Token() + "': die Skala muss eine ganze Zahl von " +
                       std::to_string(CSpiel::kSkalaMin) + " bis " +
-                      std::to_string(CSpiel::kSkalaMax) + " sein; die Punkte gelten unskaliert.");
+                      std::to_string(CSpiel::kSkalaMax) + " sein; die Punkte gelten unskaliert.",
+                  meldungen_);
     } else {
       skala_ = Zahl(leser_.Token());
     }
@@ -159,6 +163,7 @@ class CRanglistenWorte {
 
   CTokenLeser leser_;
   const std::string& datei_;
+  CMeldungen& meldungen_;
   bool vorrat_ = false;  // the current token is read but not yet handed out
   bool erstes_ = true;
   int skalaZeile_ = 0;  // of the first "<skala"
@@ -167,8 +172,9 @@ class CRanglistenWorte {
 
 }  // namespace
 
-void RanglisteLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
-  CRanglistenWorte leser(ein, datei);
+void RanglisteLesen(CSpielplan& plan, std::istream& ein, CMeldungen& meldungen,
+                    const std::string& datei) {
+  CRanglistenWorte leser(ein, datei, meldungen);
   // The latest entry's leading token and its line, kept until a name follows:
   // a "<skala" read in search of the name replaces the reader's token.
   bool fuehrend = false;
@@ -190,18 +196,23 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein, const std::string& date
     if (!punkte) {
       ZeileMelden(
           datei, zeile,
-          "Eintrag '" + name + "' am Dateiende hat keine Punkte und wird nicht aufgenommen.");
+          "Eintrag '" + name + "' am Dateiende hat keine Punkte und wird nicht aufgenommen.",
+          meldungen);
       break;
     }
-    plan.AddTeam(STeam{name, Zahl(leser.Token()), 0});
+    if (!plan.AddTeam(STeam{name, Zahl(leser.Token()), 0})) {
+      meldungen.Melden("Mannschaft '" + name +
+                       "' nicht aufgenommen: der Spielplan ist schon geladen.");
+    }
     fuehrendLesen();
   }
   if (fuehrend) {
     ZeileMelden(datei, fuehrendeZeile,
                 "Eintrag '" + fuehrendesWort +
-                    "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.");
+                    "' am Dateiende hat weder Namen noch Punkte und wird nicht aufgenommen.",
+                meldungen);
   }
-  CSpiel::SetSkala(leser.Skala());
+  plan.SetSkala(leser.Skala());
 }
 
 }  // namespace wm

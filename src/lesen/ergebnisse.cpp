@@ -128,13 +128,13 @@ std::string Lesefehler(const std::string& datei, const SDateiInhalt& inhalt) {
 
 }  // namespace
 
-SErgebnisDatei ErgebnisDateiLesen(const std::string& datei) {
+SErgebnisDatei ErgebnisDateiLesen(const std::string& datei, CMeldungen& meldungen) {
   SErgebnisDatei ergebnis;
   ergebnis.name = datei.empty() ? "ergebnisse.txt" : datei;
-  SDateiInhalt inhalt = DateiLesen(ergebnis.name);
+  SDateiInhalt inhalt = DateiLesen(ergebnis.name, meldungen);
   if (!inhalt.geoeffnet && datei.empty()) return ergebnis;  // no results: nothing to say
   if (const std::string fehler = Lesefehler(ergebnis.name, inhalt); !fehler.empty()) {
-    Melden(fehler);
+    meldungen.Melden(fehler);
     ergebnis.fehlt = true;
     return ergebnis;
   }
@@ -143,18 +143,19 @@ SErgebnisDatei ErgebnisDateiLesen(const std::string& datei) {
   return ergebnis;
 }
 
-void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei) {
+void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& meldungen) {
   if (!datei.gelesen) return;
   std::istringstream ein(datei.text);
   const SErgebnisListe liste = ErgebnisseLesen(plan, ein, datei.name);
-  for (const std::string& meldung : liste.meldungen) Melden(meldung);
+  for (const std::string& meldung : liste.meldungen) meldungen.Melden(meldung);
   ErgebnisseEintragen(plan, liste);
   datei.anzahl = liste.ergebnisse.size();
 }
 
-SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei) {
-  SErgebnisDatei ergebnis = ErgebnisDateiLesen(datei);
-  ErgebnisseUebernehmen(plan, ergebnis);
+SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei,
+                                  CMeldungen& meldungen) {
+  SErgebnisDatei ergebnis = ErgebnisDateiLesen(datei, meldungen);
+  ErgebnisseUebernehmen(plan, ergebnis, meldungen);
   return ergebnis;
 }
 

@@ -69,13 +69,14 @@ struct SErgebnisDatei {
   std::string text;        // its text, as the readers take it
   std::size_t anzahl = 0;  // results entered
 };
-SErgebnisDatei ErgebnisDateiLesen(const std::string& datei);
+SErgebnisDatei ErgebnisDateiLesen(const std::string& datei, CMeldungen& meldungen);
 // Reads the results of a file read in full (`gelesen`) for the loaded plan,
-// reports each faulty line on standard error and enters the rest into the
-// plan; sets `anzahl`. Does nothing for a file not read.
-void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei);
+// reports each faulty line and enters the rest into the plan; sets
+// `anzahl`. Does nothing for a file not read.
+void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& meldungen);
 // Both in one.
-SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei);
+SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei,
+                                  CMeldungen& meldungen);
 
 }  // namespace wm
 

@@ -1,7 +1,7 @@
 #include "lesen/faktoren.h"
 
 #include <cerrno>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -62,12 +62,13 @@ std::string FaktorFehler(CSpielplan& plan, const SFaktorEintrag& eintrag) {
   return std::string();
 }
 
-void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag, const SVorgaben& vorgaben) {
+void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag, std::ostream& aus,
+                    CMeldungen& meldungen, const SVorgaben& vorgaben) {
   if (!eintrag.vorgabe) {
-    plan.AendereTeam(eintrag.name, eintrag.prozent);
+    plan.AendereTeam(eintrag.name, eintrag.prozent, aus, meldungen);
   } else if (eintrag.nummer >= 0 && eintrag.nummer <= 9) {
     const SVorgabe& vorgabe = vorgaben.eintrag[static_cast<std::size_t>(eintrag.nummer)];
-    plan.AendereTeam(vorgabe.team, vorgabe.prozent);
+    plan.AendereTeam(vorgabe.team, vorgabe.prozent, aus, meldungen);
   }
 }
 
@@ -108,7 +109,8 @@ std::string MenueZeile(int ziffer, const std::string& text, std::int32_t prozent
   return links + std::string(luecke, ' ') + rechts;
 }
 
-SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& datei) {
+SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& datei,
+                        CMeldungen& meldungen) {
   SVorgaben vorgaben;
   for (std::size_t i = 0; i < vorgaben.eintrag.size(); ++i) {
     vorgaben.eintrag[i] = SVorgabe{"", 100, std::to_string(i) + " - "};
@@ -117,7 +119,8 @@ SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& 
   std::string zeile;
   for (int nummer = 1; std::getline(ein, zeile); ++nummer) {
     auto melde = [&](const std::string& text) {
-      Melden(datei + ":" + std::to_string(nummer) + ": " + text + "; die Zeile wird uebergangen.");
+      meldungen.Melden(datei + ":" + std::to_string(nummer) + ": " + text +
+                       "; die Zeile wird uebergangen.");
     };
     std::istringstream worte(zeile);
     CTokenLeser leser(worte);
@@ -167,27 +170,28 @@ SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& 
   return vorgaben;
 }
 
-SVorgaben VorgabenAuslesen(CSpielplan& plan, bool ansagen) {
+SVorgaben VorgabenAuslesen(CSpielplan& plan, std::ostream& aus, CMeldungen& meldungen) {
   // Without the file nothing changes, errno included: it may still tell
   // why an earlier write to standard output failed (AusgabeGeschrieben).
   const int fehlerVorher = errno;
-  const SDateiInhalt datei = DateiLesen("faktoren.txt");
+  const SDateiInhalt datei = DateiLesen("faktoren.txt", meldungen);
   if (!datei.geoeffnet) {
     errno = fehlerVorher;
     return EingebauteVorgaben();
   }
   if (!datei.Lesbar()) {
-    Melden("Faktoren: 'faktoren.txt' kann nicht gelesen werden (" + datei.grund +
-           "); es gelten die eingebauten Vorgaben.");
+    meldungen.Melden("Faktoren: 'faktoren.txt' kann nicht gelesen werden (" + datei.grund +
+                     "); es gelten die eingebauten Vorgaben.");
     return EingebauteVorgaben();
   }
-  if (ansagen) std::cout << "Faktoren 'faktoren.txt' auslesen..." << std::endl;
+  aus << "Faktoren 'faktoren.txt' auslesen..." << std::endl;
   if (!datei.grund.empty()) {
-    Melden("Faktoren: Lesefehler in 'faktoren.txt' nach " + std::to_string(datei.text.size()) +
-           " Bytes (" + datei.grund + "); nur der Teil davor wird verwendet.");
+    meldungen.Melden("Faktoren: Lesefehler in 'faktoren.txt' nach " +
+                     std::to_string(datei.text.size()) + " Bytes (" + datei.grund +
+                     "); nur der Teil davor wird verwendet.");
   }
   std::istringstream ein(datei.text);
-  return VorgabenLesen(ein, plan, "faktoren.txt");
+  return VorgabenLesen(ein, plan, "faktoren.txt", meldungen);
 }
 
 }  // namespace wm

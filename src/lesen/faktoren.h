@@ -4,8 +4,10 @@
 #include <array>
 #include <cstdint>
 #include <istream>
+#include <ostream>
 #include <string>
 
+#include "basis/meldung.h"
 #include "basis/token.h"
 #include "turnier/spielplan.h"
 
@@ -65,14 +67,15 @@ std::string MenueZeile(int ziffer, const std::string& text, std::int32_t prozent
 // 0), and the rest of the line as the menu text (the team's name when there
 // is none). Empty lines and lines whose first word begins with '#' are
 // skipped. Digits the text does not give stay empty (menu line "N - ").
-// A faulty line is reported on standard error as "<datei>:<zeile>: ..." and
-// skipped. Teams are looked up in the plan's ranking list.
-SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& datei);
+// A faulty line is reported as "<datei>:<zeile>: ..." and skipped. Teams
+// are looked up in the plan's ranking list.
+SVorgaben VorgabenLesen(std::istream& ein, CSpielplan& plan, const std::string& datei,
+                        CMeldungen& meldungen);
 
 // The presets in effect: those of "faktoren.txt" in the working directory
-// when it can be read (announced on standard output with `ansagen`), else
-// the built-in ones. Read the ranking list first.
-SVorgaben VorgabenAuslesen(CSpielplan& plan, bool ansagen);
+// when it can be read (announced on `aus`), else the built-in ones. Read the
+// ranking list first.
+SVorgaben VorgabenAuslesen(CSpielplan& plan, std::ostream& aus, CMeldungen& meldungen);
 
 // Why a free entry typed in the dialogue cannot be applied, in one German
 // line: its team is not in the ranking list, or its percentage is below 1
@@ -80,10 +83,10 @@ SVorgaben VorgabenAuslesen(CSpielplan& plan, bool ansagen);
 // Empty for an entry that can be applied and for preset commands.
 std::string FaktorFehler(CSpielplan& plan, const SFaktorEintrag& eintrag);
 
-// Applies an entry with AendereTeam: presets 0 to 9 of `vorgaben` and free
-// entries; other preset numbers change nothing.
-void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag,
-                    const SVorgaben& vorgaben = EingebauteVorgaben());
+// Applies an entry with AendereTeam, its line on `aus`: presets 0 to 9 of
+// `vorgaben` and free entries; other preset numbers change nothing.
+void FaktorAnwenden(CSpielplan& plan, const SFaktorEintrag& eintrag, std::ostream& aus,
+                    CMeldungen& meldungen, const SVorgaben& vorgaben = EingebauteVorgaben());
 
 }  // namespace wm
 

@@ -1,6 +1,6 @@
 #include "lesen/laden.h"
 
-#include <iostream>
+#include <ostream>
 #include <sstream>
 
 #include "basis/meldung.h"
@@ -13,95 +13,74 @@ namespace wm {
 
 namespace {
 
-void Melde(const std::string& text) {
-  Melden("wm-prognose: " + text);
-}
-
-// Sends std::cout elsewhere while it lives.
-class CUmleitung {
- public:
-  explicit CUmleitung(std::streambuf* ziel) : alt_(std::cout.rdbuf(ziel)) {}
-  ~CUmleitung() { std::cout.rdbuf(alt_); }
-  CUmleitung(const CUmleitung&) = delete;
-  CUmleitung& operator=(const CUmleitung&) = delete;
-
- private:
-  std::streambuf* alt_;
-};
-
-// The schedule reader announces itself and reports syntax errors on
-// standard output, which here belongs to the mode: its announcement is
-// dropped, and whatever else it writes goes to standard error.
-void SpielplanLesenOhneAnsage(CSpielplan& plan, std::istream& datei) {
-  std::ostringstream ausgabe;
-  {
-    CUmleitung umleitung(ausgabe.rdbuf());
-    SpielplanLesen(plan, datei);
-  }
-  std::istringstream zeilen(ausgabe.str());
-  std::string zeile;
-  while (std::getline(zeilen, zeile)) {
-    if (zeile.empty() || zeile == "Spielplan 'spielplan.txt' auslesen...") continue;
-    Melden(zeile);
-  }
+void Melde(CMeldungen& meldungen, const std::string& text) {
+  meldungen.Melden("wm-prognose: " + text);
 }
 
 // Output from part of a file would look right and be wrong: a read error
 // ends the program, before or after the first byte alike.
-bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt) {
+bool DateiGanzGelesen(const std::string& datei, const SDateiInhalt& inhalt, CMeldungen& meldungen) {
   if (inhalt.grund.empty()) return true;
   if (inhalt.text.empty()) {
-    Melde(datei + " im aktuellen Verzeichnis kann nicht gelesen werden (" + inhalt.grund + ").");
+    Melde(meldungen,
+          datei + " im aktuellen Verzeichnis kann nicht gelesen werden (" + inhalt.grund + ").");
   } else {
-    Melde(datei + " konnte nur bis Byte " + std::to_string(inhalt.text.size()) +
-          " gelesen werden (" + inhalt.grund + ").");
+    Melde(meldungen, datei + " konnte nur bis Byte " + std::to_string(inhalt.text.size()) +
+                         " gelesen werden (" + inhalt.grund + ").");
   }
   return false;
 }
 
 }  // namespace
 
-int PlanLaden(const SOptionen& optionen, CSpielplan& plan, bool mitErgebnissen) {
-  const SDateiInhalt rangliste = DateiLesen("rangliste.txt");
+int PlanLaden(const SOptionen& optionen, CSpielplan& plan, CMeldungen& meldungen,
+              bool mitErgebnissen) {
+  // Standard output belongs to the mode: what the readers announce there
+  // goes nowhere.
+  std::ostream nirgends(nullptr);
+  const SDateiInhalt rangliste = DateiLesen("rangliste.txt", meldungen);
   if (!rangliste.geoeffnet) {
-    Melde("Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
+    Melde(meldungen,
+          "Die Rangliste 'rangliste.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
     return 1;
   }
-  if (!DateiGanzGelesen("Die Rangliste 'rangliste.txt'", rangliste)) return 1;
+  if (!DateiGanzGelesen("Die Rangliste 'rangliste.txt'", rangliste, meldungen)) return 1;
   std::istringstream ranglisteText(rangliste.text);
-  RanglisteLesen(plan, ranglisteText);
-  const SVorgaben vorgaben = VorgabenAuslesen(plan, false);
+  RanglisteLesen(plan, ranglisteText, meldungen);
+  const SVorgaben vorgaben = VorgabenAuslesen(plan, nirgends, meldungen);
 
   for (std::size_t i = 0; i < optionen.faktoren.size(); ++i) {
     const SFaktorEintrag& faktor = optionen.faktoren[i];
     if (!faktor.vorgabe && plan.GetTeam(faktor.name) == nullptr) {
-      Melde("--faktor '" + optionen.faktorTexte[i] + "': Eine Mannschaft '" + faktor.name +
-            "' gibt es in der Rangliste nicht.");
+      Melde(meldungen, "--faktor '" + optionen.faktorTexte[i] + "': Eine Mannschaft '" +
+                           faktor.name + "' gibt es in der Rangliste nicht.");
       return 2;
     }
     // The line with the old and new points is for the user, not the mode's output.
-    CUmleitung umleitung(std::cerr.rdbuf());
-    FaktorAnwenden(plan, faktor, vorgaben);
+    FaktorAnwenden(plan, faktor, meldungen.Fehlerstrom(), meldungen, vorgaben);
   }
 
-  const SDateiInhalt spielplan = DateiLesen("spielplan.txt");
+  const SDateiInhalt spielplan = DateiLesen("spielplan.txt", meldungen);
   if (!spielplan.geoeffnet) {
-    Melde("Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
+    Melde(meldungen,
+          "Der Spielplan 'spielplan.txt' im aktuellen Verzeichnis konnte nicht geoeffnet werden.");
     return 1;
   }
-  if (!DateiGanzGelesen("Der Spielplan 'spielplan.txt'", spielplan)) return 1;
+  if (!DateiGanzGelesen("Der Spielplan 'spielplan.txt'", spielplan, meldungen)) return 1;
   std::istringstream spielplanText(spielplan.text);
-  SpielplanLesenOhneAnsage(plan, spielplanText);
+  SpielplanLesen(plan, spielplanText, nirgends, meldungen);
+  // Its lines about words it had no use for follow its other messages.
+  meldungen.Nachtragen();
   if (plan.Gruppen().empty()) {
-    Melde("Der Spielplan enthaelt keine Gruppe und kein Spiel.");
+    Melde(meldungen, "Der Spielplan enthaelt keine Gruppe und kein Spiel.");
     return 1;
   }
-  if (mitErgebnissen && ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
+  if (mitErgebnissen && ErgebnisseAuslesen(plan, optionen.ergebnisse, meldungen).fehlt) return 1;
   return 0;
 }
 
-int StatusNachMeldungen(const SOptionen& optionen, int status) {
-  return status == 0 && Abweichungen() > 0 && !optionen.trotzdem ? 1 : status;
+int StatusNachMeldungen(const SOptionen& optionen, const CMeldungen& meldungen, int status) {
+  return status == 0 && meldungen.Abweichungen() > 0 && !optionen.trotzdem ? 1 : status;
 }
 
 }  // namespace wm

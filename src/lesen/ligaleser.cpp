@@ -43,14 +43,15 @@ int SlotVon(const CGruppe& gruppe, const std::string& name) {
 
 std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
                                       const std::vector<SPartieZeile>& zeilen,
-                                      const std::string& datei, const std::string& wo) {
+                                      const std::string& datei, const std::string& wo,
+                                      CMeldungen& meldungen) {
   std::vector<SPartie> partien;
   std::vector<std::int32_t> zeileVon;  // the line of each fixture taken
   for (const SPartieZeile& z : zeilen) {
     const std::string text = "'<partie " + Verbunden(z.worte, 0, z.worte.size()) + "'";
     auto melden = [&](const std::string& grund) {
-      Melden(datei + ":" + std::to_string(z.zeile) + ": " + wo + ": " + text + " " + grund +
-             "; die Partie wird nicht verwendet.");
+      meldungen.Melden(datei + ":" + std::to_string(z.zeile) + ": " + wo + ": " + text + " " +
+                       grund + "; die Partie wird nicht verwendet.");
     };
     // The first division at a "-" that gives two teams of the group; the
     // first "-" names the faulty side when none does.
@@ -117,7 +118,8 @@ EZahl GanzeZahl(const std::string& token, std::int32_t& wert) {
   return EZahl::kGut;
 }
 
-bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert, bool* gesetzt) {
+bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert,
+                  CMeldungen& meldungen, bool* gesetzt) {
   const std::int32_t zeile = leser.Zeile();
   const bool spieltag = leser.Token() == "<spieltag";
   std::int32_t zahl = 0;
@@ -133,30 +135,34 @@ bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& we
     const std::string bleibt = "; der Spieltag der folgenden Partien bleibt " +
                                (wert == 0 ? std::string("offen") : std::to_string(wert)) + ".";
     if (art == EZahl::kZuGross && leser.Token()[0] != '-') {
-      Melden(wo + "die Nummer des Spieltags '" + leser.Token() + "' ist zu gross (hoechstens " +
-             std::to_string(std::numeric_limits<std::int32_t>::max()) + ")" + bleibt);
+      meldungen.Melden(wo + "die Nummer des Spieltags '" + leser.Token() +
+                       "' ist zu gross (hoechstens " +
+                       std::to_string(std::numeric_limits<std::int32_t>::max()) + ")" + bleibt);
     } else {
-      Melden(wo + "nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1)" +
-             bleibt);
+      meldungen.Melden(
+          wo + "nach '<spieltag' steht keine Nummer eines Spieltags (eine ganze Zahl ab 1)" +
+          bleibt);
     }
   } else {
     const std::string bleibt = "; es gilt weiter der Heimvorteil " + std::to_string(wert) + ".";
     if (art == EZahl::kZuGross) {
-      Melden(wo + "der Heimvorteil '" + leser.Token() + "' liegt ausserhalb von " +
-             std::to_string(std::numeric_limits<std::int32_t>::min()) + " bis " +
-             std::to_string(std::numeric_limits<std::int32_t>::max()) + " Punkten" + bleibt);
+      meldungen.Melden(wo + "der Heimvorteil '" + leser.Token() + "' liegt ausserhalb von " +
+                       std::to_string(std::numeric_limits<std::int32_t>::min()) + " bis " +
+                       std::to_string(std::numeric_limits<std::int32_t>::max()) + " Punkten" +
+                       bleibt);
     } else {
-      Melden(wo + "nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte)" + bleibt);
+      meldungen.Melden(wo + "nach '<heimvorteil' steht keine ganze Zahl (Ranglistenpunkte)" +
+                       bleibt);
     }
   }
   if (!gleicheZeile) return gefunden;
   return !leser.Ende() && leser.Lies();
 }
 
-bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei) {
+bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei, CMeldungen& meldungen) {
   const std::int32_t zeile = leser.Zeile();
-  Melden(datei + ":" + std::to_string(zeile) + ": '" + leser.Token() +
-         "' steht ausserhalb einer Gruppe oder Liga; die Zeile wird nicht verwendet.");
+  meldungen.Melden(datei + ":" + std::to_string(zeile) + ": '" + leser.Token() +
+                   "' steht ausserhalb einer Gruppe oder Liga; die Zeile wird nicht verwendet.");
   while (!leser.Ende()) {
     if (!leser.Lies()) return false;
     if (leser.Zeile() != zeile) return true;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/token.h"
 #include "turnier/gruppe.h"
 
@@ -34,7 +35,8 @@ bool PartieLesen(CTokenLeser& leser, SPartieZeile& zeile);
 // "DATEI:ZEILE: ..." (`wo` names the group) and left out.
 std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
                                       const std::vector<SPartieZeile>& zeilen,
-                                      const std::string& datei, const std::string& wo);
+                                      const std::string& datei, const std::string& wo,
+                                      CMeldungen& meldungen);
 
 // "<heimvorteil P" or "<spieltag N", the current token being the tag: the
 // number on the same line goes to `wert`. A missing or faulty one is
@@ -43,11 +45,11 @@ std::vector<SPartie> PartienAufloesen(const CGruppe& gruppe,
 // token, which is then current and still to be looked at; false when the
 // file has ended.
 bool TagZahlLesen(CTokenLeser& leser, const std::string& datei, std::int32_t& wert,
-                  bool* gesetzt = nullptr);
+                  CMeldungen& meldungen, bool* gesetzt = nullptr);
 
 // A "<partie" or "<spieltag" line outside a group: reported and skipped to
 // its end. Returns as TagZahlLesen.
-bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei);
+bool ZeileUebergehen(CTokenLeser& leser, const std::string& datei, CMeldungen& meldungen);
 
 // The value of "<heimvorteil P" or "<spieltag N": a whole number, an
 // optional sign and decimal digits and nothing else, within the 32-bit

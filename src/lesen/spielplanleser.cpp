@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <ios>
-#include <iostream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -47,8 +47,9 @@ constexpr std::int32_t kMeldeGrenze = 200;
 // a place of an earlier group or tie that exists.
 class CSpielplanLeser {
  public:
-  CSpielplanLeser(CSpielplan& plan, std::istream& ein, const std::string& datei)
-      : plan_(plan), leser_(ein), datei_(datei) {}
+  CSpielplanLeser(CSpielplan& plan, std::istream& ein, std::ostream& aus, CMeldungen& meldungen,
+                  const std::string& datei)
+      : plan_(plan), leser_(ein), aus_(aus), meldungen_(meldungen), datei_(datei) {}
 
   void Lesen();
 
@@ -57,10 +58,10 @@ class CSpielplanLeser {
 
   bool Lies() { return gefunden_ = leser_.Lies(); }
   const std::string& Token() const { return leser_.Token(); }
-  // "DATEI:ZEILE: text" on standard error, the line of the current token unless given.
+  // "DATEI:ZEILE: text" as a message, the line of the current token unless given.
   void Meldung(const std::string& text) const { Meldung(leser_.Zeile(), text); }
   void Meldung(std::int32_t zeile, const std::string& text) const {
-    ZeileMelden(datei_, zeile, text);
+    ZeileMelden(datei_, zeile, text, meldungen_);
   }
 
   void LiesGruppe(bool liga);
@@ -91,6 +92,8 @@ class CSpielplanLeser {
 
   CSpielplan& plan_;
   CTokenLeser leser_;
+  std::ostream& aus_;
+  CMeldungen& meldungen_;
   const std::string& datei_;
   std::map<std::string, int> zeileVon_;  // the line of each name in the plan
   bool gefunden_ = false;                // whether the latest read found a token
@@ -109,8 +112,8 @@ class CSpielplanLeser {
 };
 
 void CSpielplanLeser::Lesen() {
-  if (!Lies() || Token() != "<spielplan") FesterText("Fehler in Spielplan-Datei!");
-  std::cout << std::endl << "Spielplan 'spielplan.txt' auslesen..." << std::endl;
+  if (!Lies() || Token() != "<spielplan") meldungen_.FesterText("Fehler in Spielplan-Datei!");
+  aus_ << std::endl << "Spielplan 'spielplan.txt' auslesen..." << std::endl;
   Lies();
   while (!leser_.Ende()) {
     if (Token() == "<gruppen") {
@@ -122,7 +125,7 @@ void CSpielplanLeser::Lesen() {
     } else if (Token() == "<heimvorteil") {
       const std::int32_t zeile = leser_.Zeile();
       bool gesetzt = false;
-      gefunden_ = TagZahlLesen(leser_, datei_, heimvorteil_, &gesetzt);
+      gefunden_ = TagZahlLesen(leser_, datei_, heimvorteil_, meldungen_, &gesetzt);
       if (gesetzt) {
         if (heimvorteilOffen_ > 0) {
           OffenMelden(heimvorteilOffen_, heimvorteilText_,
@@ -132,7 +135,7 @@ void CSpielplanLeser::Lesen() {
         heimvorteilText_ = "<heimvorteil " + std::to_string(heimvorteil_);
       }
     } else if (Token() == "<partie" || Token() == "<spieltag") {
-      gefunden_ = ZeileUebergehen(leser_, datei_);
+      gefunden_ = ZeileUebergehen(leser_, datei_, meldungen_);
     } else if (Token() == "<dritte") {
       LiesDritte();
     } else if (Token() == "<regeln") {
@@ -140,8 +143,7 @@ void CSpielplanLeser::Lesen() {
     } else if (Token() == "<ko" || Token() == "<finale") {
       LiesStufe(Token() == "<finale");
     } else {
-      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
-                << std::endl;
+      meldungen_.Unpassend("SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " + Sichtbar(Token()));
       Lies();
     }
   }
@@ -183,7 +185,7 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
       gefunden_ = PartieLesen(leser_, partien.back());
       weiter = !gefunden_;  // a word of the next line is current
     } else if (Token() == "<spieltag") {
-      gefunden_ = TagZahlLesen(leser_, datei_, spieltag);
+      gefunden_ = TagZahlLesen(leser_, datei_, spieltag, meldungen_);
       weiter = false;
     } else if (IstVerweis(Token())) {
       CLink link;
@@ -202,7 +204,8 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
     return;
   }
   std::vector<SPartie> aufgeloest;
-  if (liga || !partien.empty()) aufgeloest = PartienAufloesen(gruppe, partien, datei_, wo);
+  if (liga || !partien.empty())
+    aufgeloest = PartienAufloesen(gruppe, partien, datei_, wo, meldungen_);
   // A group with fixtures of its own is a league; one of two slots without
   // them is played as a tie, like "<spiel".
   if (!aufgeloest.empty()) gruppe.SetArt(EArt::kLiga);
@@ -349,7 +352,7 @@ void CSpielplanLeser::LiesDritte() {
                        " Plaetzen ist nicht moeglich; die Wertung wird nicht aufgenommen.");
     return;
   }
-  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, datei_, wo));
+  wertung.SetDritte(DritteBauen(wertung, weiter, zeilen, datei_, wo, meldungen_));
   RegelnSetzen(wertung);
   Hinzufuegen(wertung, zeile, wo);
 }
@@ -427,8 +430,8 @@ void CSpielplanLeser::LiesStufe(bool finale) {
       const std::int32_t fehlend = spiele - i;
       const std::int32_t zeilen = std::min(fehlend, kMeldeGrenze);
       for (std::int32_t k = 0; k < zeilen; ++k) {
-        std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
-                  << std::endl;
+        meldungen_.Unpassend("SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " +
+                             Sichtbar(Token()));
       }
       if (fehlend > zeilen) {
         Meldung("die Datei endet in einer Runde, der noch " + std::to_string(fehlend) +
@@ -443,8 +446,7 @@ void CSpielplanLeser::LiesStufe(bool finale) {
       ImEintragUebergehen(worte, "einer K.-o.-Runde");
       --i;
     } else {
-      std::cout << "SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " << Sichtbar(Token())
-                << std::endl;
+      meldungen_.Unpassend("SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " + Sichtbar(Token()));
     }
   }
   Lies();
@@ -573,22 +575,23 @@ CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::st
 
 }  // namespace
 
-void SpielplanAuslesen(CSpielplan& plan) {
-  const SDateiInhalt datei = DateiLesen("spielplan.txt");
+void SpielplanAuslesen(CSpielplan& plan, std::ostream& aus, CMeldungen& meldungen) {
+  const SDateiInhalt datei = DateiLesen("spielplan.txt", meldungen);
   if (!datei.Lesbar()) {
-    if (datei.geoeffnet) LesefehlerMelden("spielplan.txt", datei);
-    FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
+    if (datei.geoeffnet) LesefehlerMelden("spielplan.txt", datei, meldungen);
+    meldungen.FesterText("Spielplan 'spielplan.txt' konnte nicht geoeffnet werden");
     std::istringstream leer;
-    SpielplanLesen(plan, leer);
+    SpielplanLesen(plan, leer, aus, meldungen);
     return;
   }
-  if (!datei.grund.empty()) LesefehlerMelden("spielplan.txt", datei);
+  if (!datei.grund.empty()) LesefehlerMelden("spielplan.txt", datei, meldungen);
   std::istringstream ein(datei.text);
-  SpielplanLesen(plan, ein);
+  SpielplanLesen(plan, ein, aus, meldungen);
 }
 
-void SpielplanLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
-  CSpielplanLeser(plan, ein, datei).Lesen();
+void SpielplanLesen(CSpielplan& plan, std::istream& ein, std::ostream& aus, CMeldungen& meldungen,
+                    const std::string& datei) {
+  CSpielplanLeser(plan, ein, aus, meldungen, datei).Lesen();
 }
 
 }  // namespace wm

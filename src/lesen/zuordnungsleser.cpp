@@ -29,7 +29,10 @@ std::uint64_t Binomial(std::uint64_t n, std::uint64_t k) {
 
 SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
                     const std::vector<SZuordnungsZeile>& zeilen, const std::string& datei,
-                    const std::string& wo) {
+                    const std::string& wo, CMeldungen& meldungen) {
+  auto melde = [&](std::int32_t zeile, const std::string& text) {
+    ZeileMelden(datei, zeile, text, meldungen);
+  };
   SDritte w;
   w.weiter = weiter;
   for (std::int32_t platz = 1; platz <= wertung.AnzahlTeams(); ++platz) {
@@ -40,10 +43,9 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
   }
   if (zeilen.empty()) return w;
   if (w.herkunft.size() > 64) {
-    ZeileMelden(
-        datei, zeilen[0].zeile,
-        wo + ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
-             "uebergangen.");
+    melde(zeilen[0].zeile,
+          wo + ": eine Zuordnung ueber mehr als 64 Gruppen ist nicht moeglich; die Zeilen werden "
+               "uebergangen.");
     return w;
   }
   w.tabelle = true;
@@ -51,9 +53,8 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
     const std::string zeileWo = wo + ", Zeile " + std::to_string(r + 1) + ": ";
     const std::vector<std::string>& namen = zeilen[r].namen;
     if (namen.size() != static_cast<std::size_t>(weiter)) {
-      ZeileMelden(datei, zeilen[r].zeile,
-                  zeileWo + std::to_string(namen.size()) + " statt " + std::to_string(weiter) +
-                      " Namen; die Zeile wird uebersprungen.");
+      melde(zeilen[r].zeile, zeileWo + std::to_string(namen.size()) + " statt " +
+                                 std::to_string(weiter) + " Namen; die Zeile wird uebersprungen.");
       continue;
     }
     std::vector<int> zeile;
@@ -83,7 +84,7 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
       }
     }
     if (!fehler.empty()) {
-      ZeileMelden(datei, zeilen[r].zeile, zeileWo + fehler + "; die Zeile wird uebersprungen.");
+      melde(zeilen[r].zeile, zeileWo + fehler + "; die Zeile wird uebersprungen.");
       continue;
     }
     w.mengen.emplace_back(menge, static_cast<int>(w.zeilen.size()));
@@ -93,10 +94,10 @@ SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
   std::sort(w.mengen.begin(), w.mengen.end());
   const std::uint64_t moeglich = Binomial(w.herkunft.size(), static_cast<std::uint64_t>(weiter));
   if (w.zeilen.size() < moeglich) {
-    ZeileMelden(datei, zeilen[0].zeile,
-                wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) +
-                    " der " + std::to_string(moeglich) +
-                    " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
+    melde(zeilen[0].zeile,
+          wo + ": der Zuordnung fehlen " + std::to_string(moeglich - w.zeilen.size()) + " der " +
+              std::to_string(moeglich) +
+              " Mengen; fehlt in einem Turnier die Menge, folgen die Plaetze der Rangfolge.");
   }
   return w;
 }

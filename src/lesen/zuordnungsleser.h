@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "turnier/drittedaten.h"
 #include "turnier/gruppe.h"
 
@@ -24,7 +25,7 @@ struct SZuordnungsZeile {
 // table when it would span more than 64 groups (reported at its first row).
 SDritte DritteBauen(const CGruppe& wertung, std::int32_t weiter,
                     const std::vector<SZuordnungsZeile>& zeilen, const std::string& datei,
-                    const std::string& wo);
+                    const std::string& wo, CMeldungen& meldungen);
 
 }  // namespace wm
 

@@ -139,10 +139,10 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
   return spiele;
 }
 
-int SpieleAusgeben(const SOptionen& optionen) {
+int SpieleAusgeben(const SOptionen& optionen, CMeldungen& meldungen) {
   CSpielplan plan;
-  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
-  UnmoeglicheErgebnisseMelden(plan);
+  if (const int status = PlanLaden(optionen, plan, meldungen); status != 0) return status;
+  UnmoeglicheErgebnisseMelden(plan, meldungen);
   std::vector<SOffenesSpiel> spiele = QuotenOffenerSpiele(plan);
   NachSpieltagenOrdnen(plan, spiele);
   if (optionen.csv) {
@@ -150,20 +150,20 @@ int SpieleAusgeben(const SOptionen& optionen) {
   } else {
     SpieleSchreiben(std::cout, spiele);
   }
-  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+  return StatusNachMeldungen(optionen, meldungen, meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1);
 }
 
-int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
+int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meldungen) {
   // The tournament before its first result, and a copy with the results.
   CSpielplan vorher;
-  if (const int status = PlanLaden(optionen, vorher, false); status != 0) return status;
+  if (const int status = PlanLaden(optionen, vorher, meldungen, false); status != 0) return status;
   CSpielplan plan;
   plan.KopieVon(vorher);
-  if (ErgebnisseAuslesen(plan, optionen.ergebnisse).fehlt) return 1;
-  UnmoeglicheErgebnisseMelden(plan);
+  if (ErgebnisseAuslesen(plan, optionen.ergebnisse, meldungen).fehlt) return 1;
+  UnmoeglicheErgebnisseMelden(plan, meldungen);
   const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
   if (spiele.empty()) {
-    Melden(
+    meldungen.Melden(
         "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht 'ergebnisse.txt' oder "
         "--ergebnisse DATEI.");
     return 1;
@@ -173,13 +173,13 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   } else {
     BewertungSchreiben(std::cout, Bewerten(spiele));
   }
-  if (!AusgabeGeschrieben()) return 1;
+  if (!meldungen.AusgabeGeschrieben(std::cout)) return 1;
 
   const std::vector<SWirklicheSpalte> wirklich = WirklicheSpalten(plan);
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(vorher);
-  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) meldungen.Hinweisen("Startwert: " + std::to_string(seed));
   prognose.LaufenInBloecken(optionen.bewertungsLaeufe, seed, threads);
   const STabellenWertung wertung = TabelleWerten(prognose.Tabelle(), wirklich);
   std::cout << '\n';
@@ -188,7 +188,7 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   } else {
     TabellenWertungSchreiben(std::cout, wertung, seed);
   }
-  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+  return StatusNachMeldungen(optionen, meldungen, meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1);
 }
 
 }  // namespace wm

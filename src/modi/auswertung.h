@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "chancen/bewertung.h"
 #include "chancen/quoten.h"
 #include "lesen/optionen.h"
@@ -36,8 +37,8 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan);
 // results, from `optionen.bewertungsLaeufe` runs from `seed` on
 // `optionen.threads` threads (0: every hardware thread), against what the
 // results decide (see tabellenwertung.h).
-int SpieleAusgeben(const SOptionen& optionen);
-int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed);
+int SpieleAusgeben(const SOptionen& optionen, CMeldungen& meldungen);
+int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meldungen);
 
 }  // namespace wm
 

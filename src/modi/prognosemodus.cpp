@@ -32,8 +32,8 @@ namespace wm {
 
 namespace {
 
-void Melde(const std::string& text) {
-  Melden("wm-prognose: " + text);
+void Melde(CMeldungen& meldungen, const std::string& text) {
+  meldungen.Melden("wm-prognose: " + text);
 }
 
 // The forecast page.
@@ -41,15 +41,15 @@ constexpr std::size_t kEndspiele = 10;  // the most likely finals on the page
 
 // A page that would overwrite one of the inputs is refused before anything
 // is read: it is named with the input it would destroy.
-bool SeiteNichtEingabe(const SOptionen& optionen) {
+bool SeiteNichtEingabe(const SOptionen& optionen, CMeldungen& meldungen) {
   if (optionen.html.empty()) return true;
   const std::vector<std::string> eingaben = {
       "rangliste.txt", "spielplan.txt",
       optionen.ergebnisse.empty() ? "ergebnisse.txt" : optionen.ergebnisse, "faktoren.txt"};
   const std::string gleich = GleicheDatei(optionen.html, eingaben);
   if (gleich.empty()) return true;
-  Melde("Die Seite '" + optionen.html + "' ist die Eingabedatei '" + gleich +
-        "'; sie wird nicht ueberschrieben.");
+  Melde(meldungen, "Die Seite '" + optionen.html + "' ist die Eingabedatei '" + gleich +
+                       "'; sie wird nicht ueberschrieben.");
   return false;
 }
 
@@ -94,7 +94,7 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
   bericht.gruppen = prognose.Gruppen();
-  bericht.skala = CSpiel::Skala();
+  bericht.skala = plan.Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
@@ -119,14 +119,15 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
 }
 
 // Writes the page to its temporary file and moves it to its place.
-bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBericht& bericht) {
+bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBericht& bericht,
+                    CMeldungen& meldungen) {
   BerichtSchreiben(seite.Strom(), bericht);
   // The table first, where the page is written to the same place
   // (--html /dev/stdout).
   std::cout.flush();
   if (!seite.Uebernehmen()) {
-    Melde("Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" + Fehlertext(errno) +
-          ").");
+    Melde(meldungen, "Die Seite '" + datei + "' konnte nicht ganz geschrieben werden (" +
+                         Fehlertext(errno) + ").");
     return false;
   }
   return true;
@@ -201,7 +202,7 @@ std::string VerfehltText(CSpielplan& plan) {
   return VerfehltText(plan, plan.VerfehlteLaeufe());
 }
 
-void UnmoeglicheErgebnisseMelden(const CSpielplan& plan) {
+void UnmoeglicheErgebnisseMelden(const CSpielplan& plan, CMeldungen& meldungen) {
   if (plan.AnzahlErgebnisse() == 0) return;
   CSpielplan kopie;
   kopie.KopieVon(plan);
@@ -210,16 +211,16 @@ void UnmoeglicheErgebnisseMelden(const CSpielplan& plan) {
   const CSpielplan::SVerfehlt verfehlt = kopie.VerfehlteLaeufe();
   for (const SVerfehltesErgebnis& ergebnis : VerfehlteErgebnisse(kopie, verfehlt)) {
     if (ergebnis.laeufe < verfehlt.laeufe) continue;
-    Melden("Ergebnis passt nicht: '" + ergebnis.text + "' passte in keinem von " +
-           std::to_string(verfehlt.laeufe) +
-           " Laeufen zu den Mannschaften, die dort aufeinandertrafen.");
+    meldungen.Melden("Ergebnis passt nicht: '" + ergebnis.text + "' passte in keinem von " +
+                     std::to_string(verfehlt.laeufe) +
+                     " Laeufen zu den Mannschaften, die dort aufeinandertrafen.");
   }
 }
 
-int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
-  if (!SeiteNichtEingabe(optionen)) return 2;
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meldungen) {
+  if (!SeiteNichtEingabe(optionen, meldungen)) return 2;
   CSpielplan plan;
-  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
+  if (const int status = PlanLaden(optionen, plan, meldungen); status != 0) return status;
 
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
@@ -234,14 +235,14 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   if (!optionen.html.empty()) {
     seite.emplace(optionen.html);
     if (!seite->Offen()) {
-      Melde("Die Seite '" + optionen.html + "' kann nicht geschrieben werden (" +
-            Fehlertext(errno) + ").");
+      Melde(meldungen, "Die Seite '" + optionen.html + "' kann nicht geschrieben werden (" +
+                           Fehlertext(errno) + ").");
       return 1;
     }
   }
   // A seed from the clock is named before the runs, so that a table worth
   // keeping can be made again with --seed (the CSV has no heading naming it).
-  if (!optionen.mitSeed) Hinweisen("Startwert: " + std::to_string(seed));
+  if (!optionen.mitSeed) meldungen.Hinweisen("Startwert: " + std::to_string(seed));
   const SPrognoseTabelle leer = prognose.Tabelle();
   // A league's table of the day stands before the forecast.
   SLigaStand stand = LigaStand(plan);
@@ -250,9 +251,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
     CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(), leer.liga,
-                          plan.Heimvorteil());
+                          plan.Heimvorteil(), plan.Skala());
   }
-  if (!AusgabeGeschrieben()) return 1;
+  if (!meldungen.AusgabeGeschrieben(std::cout)) return 1;
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
   const bool abgebrochen = Abgebrochen();
   const CSpielplan::SVerfehlt verfehlt = plan.VerfehlteLaeufe();
@@ -261,7 +262,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
                              std::to_string(optionen.laeufe) +
                              (leer.liga ? " Spielzeiten" : " Turnieren");
     if (!optionen.csv) std::cout << text << "; die Tabelle zaehlt nur diese.\n\n";
-    Melde(text + "; keine Seite geschrieben.");
+    Melde(meldungen, text + "; keine Seite geschrieben.");
   }
   if (optionen.csv) {
     CsvRumpfSchreiben(std::cout, prognose.Tabelle());
@@ -281,22 +282,23 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed) {
   }
   // One message a line.
   std::istringstream hinweis(VerfehltText(plan, verfehlt));
-  for (std::string zeile; std::getline(hinweis, zeile);) Melden(zeile);
-  if (abgebrochen) return AusgabeGeschrieben() ? AbbruchStatus() : 1;
+  for (std::string zeile; std::getline(hinweis, zeile);) meldungen.Melden(zeile);
+  if (abgebrochen) return meldungen.AusgabeGeschrieben(std::cout) ? AbbruchStatus() : 1;
   // A signal after the last block: the table is complete, the page is
   // still not written, as asked.
   if (seite && Abgebrochen()) {
-    Melde("Abgebrochen nach allen Laeufen; keine Seite geschrieben.");
+    Melde(meldungen, "Abgebrochen nach allen Laeufen; keine Seite geschrieben.");
     return AbbruchStatus();
   }
   // The runs in blocks have left the plan as loaded; the page may now play
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
                                BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt,
-                                                      std::move(stand)))) {
+                                                      std::move(stand)),
+                               meldungen)) {
     return 1;
   }
-  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+  return StatusNachMeldungen(optionen, meldungen, meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1);
 }
 
 }  // namespace wm

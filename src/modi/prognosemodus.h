@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "chancen/quoten.h"
 #include "lesen/optionen.h"
 #include "turnier/spielplan.h"
@@ -20,7 +21,7 @@ namespace wm {
 // output that cannot be written ends the program before they start, and so
 // does a page that cannot be opened. Returns the exit status: 0; that of
 // PlanLaden; 1 when standard output or the page cannot be written.
-int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed);
+int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meldungen);
 
 // After runs with known results: the line that says in how many of the runs
 // counted since the last call a known result could not be used; empty when
@@ -59,7 +60,7 @@ std::string SpieltagText(std::int32_t spieltag);
 // Stand' passte in keinem von N Laeufen zu den Mannschaften, die dort
 // aufeinandertrafen." `plan` and the run's generator are left as they are.
 inline constexpr std::uint32_t kPruefLaeufe = 1024;
-void UnmoeglicheErgebnisseMelden(const CSpielplan& plan);
+void UnmoeglicheErgebnisseMelden(const CSpielplan& plan, CMeldungen& meldungen);
 
 }  // namespace wm
 

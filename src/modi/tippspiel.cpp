@@ -103,10 +103,10 @@ void TippsCsvSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele)
   aus.flush();
 }
 
-int TippsAusgeben(const SOptionen& optionen) {
+int TippsAusgeben(const SOptionen& optionen, CMeldungen& meldungen) {
   CSpielplan plan;
-  if (const int status = PlanLaden(optionen, plan); status != 0) return status;
-  UnmoeglicheErgebnisseMelden(plan);
+  if (const int status = PlanLaden(optionen, plan, meldungen); status != 0) return status;
+  UnmoeglicheErgebnisseMelden(plan, meldungen);
   const std::vector<STippSpiel> spiele =
       TippsOffenerSpiele(plan, optionen.regel, optionen.tippsNach120);
   if (optionen.csv) {
@@ -114,7 +114,7 @@ int TippsAusgeben(const SOptionen& optionen) {
   } else {
     TippsSchreiben(std::cout, spiele, optionen.regel, optionen.tippsNach120);
   }
-  return StatusNachMeldungen(optionen, AusgabeGeschrieben() ? 0 : 1);
+  return StatusNachMeldungen(optionen, meldungen, meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1);
 }
 
 }  // namespace wm

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "chancen/quoten.h"
 #include "chancen/tipp.h"
 #include "lesen/optionen.h"
@@ -37,7 +38,7 @@ void TippsCsvSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele)
 
 // The mode as a whole, after PlanLaden. Returns the exit status: that of
 // PlanLaden, 1 when standard output cannot be written, otherwise 0.
-int TippsAusgeben(const SOptionen& optionen);
+int TippsAusgeben(const SOptionen& optionen, CMeldungen& meldungen);
 
 }  // namespace wm
 

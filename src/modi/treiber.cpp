@@ -39,11 +39,11 @@ std::int32_t PlatzFuer(CSpielplan& plan, const std::string& name, std::int32_t p
 // The next answer, read after everything written so far has been flushed.
 // False when the input has ended, or when standard output cannot be written
 // (said on standard error): the dialogue ends then.
-bool Antwort(CTokenLeser& konsole) {
-  return AusgabeGeschrieben() && konsole.Lies();
+bool Antwort(CTokenLeser& konsole, CMeldungen& meldungen) {
+  return meldungen.AusgabeGeschrieben(std::cout) && konsole.Lies();
 }
-bool Antwort(CTokenLeser& konsole, std::int32_t& zahl) {
-  return AusgabeGeschrieben() && konsole.LiesGanzzahl(zahl);
+bool Antwort(CTokenLeser& konsole, CMeldungen& meldungen, std::int32_t& zahl) {
+  return meldungen.AusgabeGeschrieben(std::cout) && konsole.LiesGanzzahl(zahl);
 }
 
 void FaktorenErklaeren(const SVorgaben& vorgaben) {
@@ -83,31 +83,32 @@ void MenueZeigen(bool liga) {
 
 }  // namespace
 
-bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, const SVorgaben& vorgaben) {
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meldungen,
+                        const SVorgaben& vorgaben) {
   FaktorenErklaeren(vorgaben);
-  if (!Antwort(konsole)) return false;
+  if (!Antwort(konsole, meldungen)) return false;
   while (konsole.Token() != "e" && konsole.Token() != "E") {
     SFaktorEintrag eintrag;
     if (!FaktorLesen(konsole, eintrag)) return false;
     if (const std::string fehler = FaktorFehler(plan, eintrag); !fehler.empty()) {
-      Melden(fehler);
+      meldungen.Melden(fehler);
     } else {
-      FaktorAnwenden(plan, eintrag, vorgaben);
+      FaktorAnwenden(plan, eintrag, std::cout, meldungen, vorgaben);
     }
     std::cout << ">>";
-    if (!Antwort(konsole)) return false;
+    if (!Antwort(konsole, meldungen)) return false;
   }
   return true;
 }
 
-bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
+bool Abfragen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meldungen) {
   const bool liga = EineLiga(plan);
   for (;;) {
     MenueZeigen(liga);
-    if (!Antwort(konsole)) return false;
+    if (!Antwort(konsole, meldungen)) return false;
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {
-      plan.Simulieren();
+      plan.Simulieren(std::cout);
       VerfehltZeigen(plan);
       continue;
     }
@@ -117,59 +118,59 @@ bool Abfragen(CSpielplan& plan, CTokenLeser& konsole) {
               << "Platz eingeben oder 0 fuer Auflistung der Teilnehmer" << std::endl
               << ">>";
     std::int32_t platz = 0;
-    if (!Antwort(konsole, platz)) return false;
+    if (!Antwort(konsole, meldungen, platz)) return false;
     platz = PlatzFuer(plan, name, platz);
 
     std::cout << std::endl << "Wieviele Berechnungen?" << std::endl << ">>";
-    if (!Antwort(konsole)) return false;
+    if (!Antwort(konsole, meldungen)) return false;
     const auto laeufe = static_cast<std::uint32_t>(Zahl(konsole.Token()));
 
     std::cout << "Bitte Warten..." << std::endl;
-    if (!AusgabeGeschrieben()) return false;
+    if (!meldungen.AusgabeGeschrieben(std::cout)) return false;
     if (platz != 0) {
-      PlatzAnalyse(plan, name, platz, laeufe, true);
+      PlatzAnalyse(plan, name, platz, laeufe, &std::cout, meldungen);
     } else {
-      TeilnehmerAnalyse(plan, name, laeufe);
+      TeilnehmerAnalyse(plan, name, laeufe, std::cout, meldungen);
     }
     VerfehltZeigen(plan);
   }
 }
 
-int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei) {
+int Ablauf(std::istream& eingabe, CMeldungen& meldungen, const std::string& ergebnisDatei) {
   // Read at once, and only once: a missing file ends the course before it
   // begins, and a pipe gives its text only one time.
-  SErgebnisDatei ergebnisse = ErgebnisDateiLesen(ergebnisDatei);
+  SErgebnisDatei ergebnisse = ErgebnisDateiLesen(ergebnisDatei, meldungen);
   if (ergebnisse.fehlt) return 1;
   CSpielplan plan;
   CTokenLeser konsole(eingabe);
   // The input may end at any question; the course then ends at once, with
   // the cursor on a fresh line. Output that cannot be written ends it too,
   // with status 1.
-  auto ende = [] {
+  auto ende = [&meldungen] {
     std::cout << std::endl;
-    return AusgabeGeschrieben() ? 0 : 1;
+    return meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1;
   };
 
-  RanglisteAuslesen(plan);
-  const SVorgaben vorgaben = VorgabenAuslesen(plan, true);
+  RanglisteAuslesen(plan, std::cout, meldungen);
+  const SVorgaben vorgaben = VorgabenAuslesen(plan, std::cout, meldungen);
   std::cout << "Rangliste anzeigen? (J/N) ";
-  if (!Antwort(konsole)) return ende();
-  if (IstJa(konsole.Token())) plan.WRListeAnzeigen();
+  if (!Antwort(konsole, meldungen)) return ende();
+  if (IstJa(konsole.Token())) plan.WRListeAnzeigen(std::cout);
 
-  if (!FaktorenAuswaehlen(plan, konsole, vorgaben)) return ende();
+  if (!FaktorenAuswaehlen(plan, konsole, meldungen, vorgaben)) return ende();
 
-  SpielplanAuslesen(plan);
-  ErgebnisseUebernehmen(plan, ergebnisse);
+  SpielplanAuslesen(plan, std::cout, meldungen);
+  ErgebnisseUebernehmen(plan, ergebnisse, meldungen);
   if (ergebnisse.gelesen) {
     std::cout << ergebnisse.anzahl << (ergebnisse.anzahl == 1 ? " Ergebnis" : " Ergebnisse")
               << " aus '" << Sichtbar(ergebnisse.name) << "' uebernommen." << std::endl;
   }
   std::cout << "Spielplan anzeigen? (J/N) ";
-  if (!Antwort(konsole)) return ende();
-  if (IstJa(konsole.Token())) plan.Anzeigen();
+  if (!Antwort(konsole, meldungen)) return ende();
+  if (IstJa(konsole.Token())) plan.Anzeigen(std::cout);
 
-  if (!Abfragen(plan, konsole)) return ende();
-  return AusgabeGeschrieben() ? 0 : 1;
+  if (!Abfragen(plan, konsole, meldungen)) return ende();
+  return meldungen.AusgabeGeschrieben(std::cout) ? 0 : 1;
 }
 
 }  // namespace wm

@@ -4,6 +4,7 @@
 #include <istream>
 #include <string>
 
+#include "basis/meldung.h"
 #include "basis/token.h"
 #include "lesen/faktoren.h"
 #include "turnier/spielplan.h"
@@ -16,17 +17,19 @@ namespace wm {
 // `eingabe`. The end of the input ends the course at once. Known results
 // come from `ergebnisDatei`, or from "ergebnisse.txt" when it is empty and
 // that file exists; they are read after the schedule. Returns 1 at once
-// when the named results file cannot be opened.
-int Ablauf(std::istream& eingabe, const std::string& ergebnisDatei = std::string());
+// when the named results file cannot be opened. Prints on standard output;
+// says everything about the input through `meldungen`.
+int Ablauf(std::istream& eingabe, CMeldungen& meldungen,
+           const std::string& ergebnisDatei = std::string());
 
 // The strength-factor dialogue; a digit picks one of `vorgaben`. Returns
 // false when the input has ended.
-bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole,
+bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meldungen,
                         const SVorgaben& vorgaben = EingebauteVorgaben());
 
 // The query loop. Returns true when the user typed "E" or "e", false when
 // the input ended.
-bool Abfragen(CSpielplan& plan, CTokenLeser& konsole);
+bool Abfragen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meldungen);
 
 }  // namespace wm
 

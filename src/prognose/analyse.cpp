@@ -1,6 +1,6 @@
 #include "prognose/analyse.h"
 
-#include <iostream>
+#include <ostream>
 
 #include "basis/auswahl.h"
 #include "basis/fortschritt.h"
@@ -12,8 +12,8 @@ namespace wm {
 
 namespace {
 
-void MeldeUnbekannt(const std::string& name) {
-  Melden("Kein Spiel mit dem Namen '" + name + "' im Spielplan.");
+void MeldeUnbekannt(const std::string& name, CMeldungen& meldungen) {
+  meldungen.Melden("Kein Spiel mit dem Namen '" + name + "' im Spielplan.");
 }
 
 double Prozent(std::int64_t zaehler, std::uint32_t laeufe) {
@@ -40,15 +40,15 @@ void Zaehle(std::vector<STeam>& liste, const STeam& team) {
 }  // namespace
 
 std::vector<STeam> PlatzAnalyse(CSpielplan& plan, const std::string& name, std::int32_t platz,
-                                std::uint32_t laeufe, bool drucken) {
+                                std::uint32_t laeufe, std::ostream* aus, CMeldungen& meldungen) {
   CGruppe* ziel = plan.GetGruppe(name);
   if (ziel == nullptr) {
-    MeldeUnbekannt(name);
+    MeldeUnbekannt(name, meldungen);
     return {};
   }
   if (platz < 1 || platz > ziel->AnzahlTeams()) {
-    Melden("Spiel '" + name + "' hat keinen Platz " + std::to_string(platz) +
-           ", nur die Plaetze 1 bis " + std::to_string(ziel->AnzahlTeams()) + ".");
+    meldungen.Melden("Spiel '" + name + "' hat keinen Platz " + std::to_string(platz) +
+                     ", nur die Plaetze 1 bis " + std::to_string(ziel->AnzahlTeams()) + ".");
     return {};
   }
 
@@ -108,45 +108,47 @@ std::vector<STeam> PlatzAnalyse(CSpielplan& plan, const std::string& name, std::
   if (sonstige.zaehler != 0) liste.push_back(sonstige);
   SortiereTally(liste);
 
-  if (drucken) {
+  if (aus != nullptr) {
     for (const STeam& eintrag : liste) {
-      std::cout << "    " << eintrag.name << ": " << Prozent(eintrag.zaehler, laeufe) << " Prozent"
-                << std::endl;
+      *aus << "    " << eintrag.name << ": " << Prozent(eintrag.zaehler, laeufe) << " Prozent"
+           << std::endl;
     }
   }
   return liste;
 }
 
-void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t laeufe) {
+void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t laeufe,
+                       std::ostream& aus, CMeldungen& meldungen) {
   CGruppe* ziel = plan.GetGruppe(name);
   if (ziel == nullptr) {
-    MeldeUnbekannt(name);
+    MeldeUnbekannt(name, meldungen);
     return;
   }
   const std::int32_t anzahl = ziel->AnzahlTeams();
   bool hatVerweise = false;
   for (std::int32_t i = 1; i <= anzahl; ++i) hatVerweise |= ziel->GetLink(i).GetGruppe() != nullptr;
   if (laeufe == 0 && hatVerweise) {
-    Melden("Bei 0 Berechnungen gibt es keine Wahrscheinlichkeiten.");
+    meldungen.Melden("Bei 0 Berechnungen gibt es keine Wahrscheinlichkeiten.");
     return;
   }
 
-  std::cout << "Wahrscheinlichste Zusammensetzung:" << std::endl;
-  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  aus << "Wahrscheinlichste Zusammensetzung:" << std::endl;
+  aus << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
   std::vector<std::vector<STeam>> listen(static_cast<std::size_t>(anzahl));
   for (std::int32_t i = 1; i <= anzahl; ++i) {
     const CLink slot = ziel->GetLink(i);
     if (slot.GetGruppe() == nullptr) continue;
     std::vector<STeam>& liste = listen[i - 1];
-    liste = PlatzAnalyse(plan, slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, false);
+    liste = PlatzAnalyse(plan, slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, nullptr,
+                         meldungen);
     if (liste.empty()) continue;
     const double prozent = static_cast<double>(liste[0].zaehler) / laeufe * 100;
-    std::cout << slot.Beschreibung() << ":" << liste[0].name << " mit " << prozent << " Prozent"
-              << std::endl;
+    aus << slot.Beschreibung() << ":" << liste[0].name << " mit " << prozent << " Prozent"
+        << std::endl;
   }
 
-  std::cout << "Wahrscheinlichkeiten fuer alle Teams:" << std::endl;
-  std::cout << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
+  aus << "Wahrscheinlichkeiten fuer alle Teams:" << std::endl;
+  aus << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
   if (listen.empty()) return;
   std::vector<STeam>& alle = listen[0];
   for (std::size_t k = 1; k < listen.size(); ++k) {
@@ -154,8 +156,7 @@ void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t 
   }
   SortiereTally(alle);
   for (const STeam& eintrag : alle) {
-    std::cout << eintrag.name << " mit " << Prozent(eintrag.zaehler, laeufe) << " Prozent"
-              << std::endl;
+    aus << eintrag.name << " mit " << Prozent(eintrag.zaehler, laeufe) << " Prozent" << std::endl;
   }
 }
 

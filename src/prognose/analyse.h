@@ -2,9 +2,11 @@
 #define WM_ANALYSE_H
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/team.h"
 #include "turnier/spielplan.h"
 
@@ -18,13 +20,16 @@ namespace wm {
 // Placement analysis: how often each team finishes at `platz` of the group
 // or tie `name` over `laeufe` runs of it and of everything feeding it.
 // Returns the tallies, rare ones folded into "Sonstige", greatest first;
-// prints them when `drucken` is set.
+// prints them on `aus` unless it is null. A name or place the plan does not
+// have is a message.
 std::vector<STeam> PlatzAnalyse(CSpielplan& plan, const std::string& name, std::int32_t platz,
-                                std::uint32_t laeufe, bool drucken);
+                                std::uint32_t laeufe, std::ostream* aus, CMeldungen& meldungen);
 
 // Pairing analysis: the most likely team for each slot of `name` that
-// refers to a group or tie, and every team's chance of taking part.
-void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t laeufe);
+// refers to a group or tie, and every team's chance of taking part,
+// printed on `aus`.
+void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t laeufe,
+                       std::ostream& aus, CMeldungen& meldungen);
 
 }  // namespace wm
 

@@ -13,6 +13,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
   tabelle.laeufe = gesamt_.laeufe;
   tabelle.ergebnisse = plan_.AnzahlErgebnisse();
   tabelle.heimvorteil = plan_.Heimvorteil();
+  tabelle.skala = plan_.Skala();
   tabelle.spalten = spalten_;
   if (liga_) return LigaTabelle(std::move(tabelle));
   for (std::size_t team : teams_) {

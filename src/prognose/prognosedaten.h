@@ -24,6 +24,7 @@ struct SPrognoseTabelle {
   std::uint64_t laeufe = 0;
   std::size_t ergebnisse = 0;        // known results the runs took
   std::int32_t heimvorteil = 0;      // of the leagues, 0 when none is set
+  std::int32_t skala = 100;          // the plan's point scale in percent
   std::vector<std::string> spalten;  // "Gruppensieg", the stages, "Titel"
   // A schedule that is one league: `spalten` are the league's ("Meister",
   // "Platz 1-4", ...; see CPrognose), and after them every writer adds the

@@ -23,7 +23,7 @@ int GrenzeBerechnen(std::int32_t differenz) {
   return static_cast<int>(std::ceil(schwelle));
 }
 
-std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kGrenzen = [] {
+const std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kTabelle = [] {
   std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> t{};
   for (int d = CSpiel::kTabelleMin; d <= CSpiel::kTabelleMax; ++d)
     t[d - CSpiel::kTabelleMin] = CSpiel::GrenzeBei(d, CSpiel::kSkalaNormal);
@@ -32,14 +32,7 @@ std::array<int, CSpiel::kTabelleMax - CSpiel::kTabelleMin + 1> kGrenzen = [] {
 
 }  // namespace
 
-int* const CSpiel::sGrenzen = kGrenzen.data();
-std::int32_t CSpiel::sSkala = CSpiel::kSkalaNormal;
-
-std::int64_t CSpiel::Skaliert(std::int64_t differenz, std::int32_t prozent) {
-  const std::int64_t betrag = differenz < 0 ? -differenz : differenz;
-  const std::int64_t skaliert = (betrag * prozent + 50) / 100;
-  return differenz < 0 ? -skaliert : skaliert;
-}
+const int* const CSpiel::kGrenzen = kTabelle.data();
 
 int CSpiel::GrenzeBei(std::int64_t differenz, std::int32_t prozent) {
   // Beyond the table's range the threshold stays as at its ends.
@@ -48,11 +41,10 @@ int CSpiel::GrenzeBei(std::int64_t differenz, std::int32_t prozent) {
   return GrenzeBerechnen(static_cast<std::int32_t>(d));
 }
 
-void CSpiel::SetSkala(std::int32_t prozent) {
-  if (prozent == sSkala) return;
-  sSkala = prozent;
-  for (int d = kTabelleMin; d <= kTabelleMax; ++d)
-    sGrenzen[d - kTabelleMin] = GrenzeBei(d, prozent);
+std::vector<int> CSpiel::Grenzen(std::int32_t prozent) {
+  std::vector<int> grenzen(kTabelleMax - kTabelleMin + 1);
+  for (int d = kTabelleMin; d <= kTabelleMax; ++d) grenzen[d - kTabelleMin] = GrenzeBei(d, prozent);
+  return grenzen;
 }
 
 void CSpiel::SetLinks(CLink seite1, CLink seite2, bool k, std::int32_t heimvorteil) {

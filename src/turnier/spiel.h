@@ -63,37 +63,46 @@ class CSpiel {
   // ranking points stronger than its opponent (negative for the weaker one).
   static float GetP(std::int32_t differenz);
 
-  // The point scale of the loaded ranking list ("<skala P"), in percent:
-  // every difference of ranking points enters the model multiplied by
-  // P / 100 and rounded to a whole number, halves away from zero. 100 (the
-  // default) leaves every difference as it is. The ranking-list reader sets
-  // it; it holds for every match played afterwards.
+  // The point scale of a ranking list ("<skala P"), in percent: every
+  // difference of ranking points enters the model multiplied by P / 100 and
+  // rounded to a whole number, halves away from zero. 100 (the default)
+  // leaves every difference as it is. It belongs to the plan that read the
+  // list (CSpielplan::Skala), which hands it to its teams (STeam::skala); a
+  // match plays at the scale of its teams.
   static constexpr std::int32_t kSkalaNormal = 100;
   static constexpr std::int32_t kSkalaMin = 1;
   static constexpr std::int32_t kSkalaMax = 1000;
-  // REQUIRES: kSkalaMin <= prozent <= kSkalaMax. Works the thresholds of the
-  // new scale out once (a few milliseconds) when it differs from the one in
-  // force; a match then costs no more than without a scale.
-  static void SetSkala(std::int32_t prozent);
-  static std::int32_t Skala() { return sSkala; }
   // `differenz` at `prozent` percent, rounded to the nearest whole number,
   // halves away from zero: 3 at 50 percent gives 2, -3 gives -2.
-  static std::int64_t Skaliert(std::int64_t differenz, std::int32_t prozent);
+  static std::int64_t Skaliert(std::int64_t differenz, std::int32_t prozent) {
+    const std::int64_t betrag = differenz < 0 ? -differenz : differenz;
+    const std::int64_t skaliert = (betrag * prozent + 50) / 100;
+    return differenz < 0 ? -skaliert : skaliert;
+  }
 
   // Beyond these (scaled) differences the threshold no longer changes: at
   // -27692 and below the probability is 0, from +409 on it exceeds 1.
   static constexpr int kTabelleMin = -30000;
   static constexpr int kTabelleMax = 30000;
   // The number of draws (0 ... 32767) below which a chance is converted by a
-  // side `differenz` ranking points stronger than its opponent, under the
-  // scale in force: a draw scores exactly when it is below this.
-  static int Grenze(std::int64_t differenz) {
+  // side `differenz` ranking points stronger than its opponent, at the scale
+  // `prozent`: a draw scores exactly when it is below this. Looked up in one
+  // table of the unscaled thresholds, so a scale costs a multiplication.
+  static int Grenze(std::int64_t differenz, std::int32_t prozent = kSkalaNormal) {
+    if (prozent != kSkalaNormal) differenz = Skaliert(differenz, prozent);
     if (differenz < kTabelleMin || differenz > kTabelleMax) [[unlikely]]
-      return GrenzeBei(differenz, sSkala);
-    return sGrenzen[differenz - kTabelleMin];
+      differenz = differenz < kTabelleMin ? kTabelleMin : kTabelleMax;
+    return kGrenzen[differenz - kTabelleMin];
   }
-  // The same under any scale, worked out afresh (no table).
+  // The same worked out afresh (no table).
   static int GrenzeBei(std::int64_t differenz, std::int32_t prozent);
+  // The thresholds at `prozent` of every difference from kTabelleMin to
+  // kTabelleMax, in this order, for a plan to hand to its teams
+  // (STeam::grenzen): a match then looks its thresholds up as fast at any
+  // scale. Works them out afresh (a few milliseconds).
+  static std::vector<int> Grenzen(std::int32_t prozent);
+  // The same at 100 percent, worked out once for every plan.
+  static const int* NormaleGrenzen() { return kGrenzen; }
 
   // Plays the match from 0:0 and, with `drucken`, prints its line.
   void Simulieren(bool drucken);
@@ -175,11 +184,9 @@ class CSpiel {
       (kElfmeterSchwelle > static_cast<unsigned>(kElfmeterSchwelle) ? 1 : 0);
   static_assert(kElfmeterGrenze == 26214);
 
-  // The thresholds of every raw difference from kTabelleMin to kTabelleMax
-  // under the scale in force, worked out when the scale is set: ranking
-  // points never change while matches are played.
-  static int* const sGrenzen;
-  static std::int32_t sSkala;
+  // The thresholds of every unscaled difference from kTabelleMin to
+  // kTabelleMax, worked out once when the program starts.
+  static const int* const kGrenzen;
 
   const STeam* team1() const { return link1.Aufgeloest(); }
   const STeam* team2() const { return link2.Aufgeloest(); }
@@ -223,9 +230,18 @@ inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
     tore2 = 0;
     return false;
   }
+  // Both teams come from the ranking list of one plan, so they share its
+  // scale and its thresholds. A team of no plan has none: it plays at its
+  // scale the slow way, as does a difference beyond the table.
   const std::int64_t differenz = std::int64_t{t1->punkte} - t2->punkte + heimvorteil_;
-  grenze1 = static_cast<unsigned>(Grenze(differenz));
-  grenze2 = static_cast<unsigned>(Grenze(-differenz));
+  const int* grenzen = t1->grenzen;
+  if (grenzen == nullptr || differenz < kTabelleMin || differenz > kTabelleMax) [[unlikely]] {
+    grenze1 = static_cast<unsigned>(Grenze(differenz, t1->skala));
+    grenze2 = static_cast<unsigned>(Grenze(-differenz, t1->skala));
+    return true;
+  }
+  grenze1 = static_cast<unsigned>(grenzen[differenz - kTabelleMin]);
+  grenze2 = static_cast<unsigned>(grenzen[-differenz - kTabelleMin]);
   return true;
 }
 

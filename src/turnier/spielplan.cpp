@@ -1,7 +1,7 @@
 #include "turnier/spielplan.h"
 
-#include <iostream>
 #include <limits>
+#include <ostream>
 
 #include "basis/meldung.h"
 #include "turnier/spiel.h"
@@ -15,6 +15,8 @@ CSpielplan::CSpielplan() {
 void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
   datum_ = vorlage.datum_;
+  skala_ = vorlage.skala_;
+  grenzen_ = vorlage.grenzen_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {
     CGruppe neu(alt.Art());
@@ -70,13 +72,26 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
 
 // --- Teams ---------------------------------------------------------------
 
-void CSpielplan::AddTeam(STeam team) {
-  if (!gruppen.empty()) {
-    // Groups hold addresses of teams; the list must not move any more.
-    Melden("Mannschaft '" + team.name + "' nicht aufgenommen: der Spielplan ist schon geladen.");
-    return;
-  }
+bool CSpielplan::AddTeam(STeam team) {
+  if (!gruppen.empty()) return false;
+  team.skala = skala_;
+  team.grenzen = grenzen_ != nullptr ? grenzen_->data() : CSpiel::NormaleGrenzen();
   teams.push_back(std::move(team));
+  return true;
+}
+
+void CSpielplan::SetSkala(std::int32_t prozent) {
+  if (prozent != skala_) {
+    skala_ = prozent;
+    grenzen_.reset();
+    if (prozent != CSpiel::kSkalaNormal) {
+      grenzen_ = std::make_shared<const std::vector<int>>(CSpiel::Grenzen(prozent));
+    }
+  }
+  for (STeam& team : teams) {
+    team.skala = skala_;
+    team.grenzen = grenzen_ != nullptr ? grenzen_->data() : CSpiel::NormaleGrenzen();
+  }
 }
 
 STeam* CSpielplan::GetTeam(const std::string& name) {
@@ -86,27 +101,25 @@ STeam* CSpielplan::GetTeam(const std::string& name) {
   return nullptr;
 }
 
-void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent) {
+void CSpielplan::AendereTeam(const std::string& name, std::int32_t prozent, std::ostream& aus,
+                             CMeldungen& meldungen) {
   STeam* team = GetTeam(name);
   if (team == nullptr) return;
   const std::int64_t neu = std::int64_t{team->punkte} * prozent / 100;
   if (neu < std::numeric_limits<std::int32_t>::min() ||
       neu > std::numeric_limits<std::int32_t>::max()) {
-    Melden("Faktor " + std::to_string(prozent) + " fuer " + team->name +
-           " nicht angewendet: die Punktzahl waere zu gross.");
+    meldungen.Melden("Faktor " + std::to_string(prozent) + " fuer " + team->name +
+                     " nicht angewendet: die Punktzahl waere zu gross.");
     return;
   }
-  std::cout << team->name << ": " << team->punkte << " -> ";
+  aus << team->name << ": " << team->punkte << " -> ";
   team->punkte = static_cast<std::int32_t>(neu);
-  std::cout << team->punkte << std::endl;
+  aus << team->punkte << std::endl;
 }
 
-void CSpielplan::WRListeAnzeigen() const {
-  if (CSpiel::Skala() != CSpiel::kSkalaNormal) {
-    std::cout << "Punkteskala: " << CSpiel::Skala() << " Prozent" << std::endl;
-  }
-  for (const STeam& team : teams)
-    std::cout << team.name << ": " << team.punkte << " Pkt." << std::endl;
+void CSpielplan::WRListeAnzeigen(std::ostream& aus) const {
+  if (skala_ != CSpiel::kSkalaNormal) aus << "Punkteskala: " << skala_ << " Prozent" << std::endl;
+  for (const STeam& team : teams) aus << team.name << ": " << team.punkte << " Pkt." << std::endl;
 }
 
 // --- Groups and ties -------------------------------------------------------
@@ -164,17 +177,17 @@ namespace {
 
 // Of a league: its home advantage when set, and that the home side is
 // named first.
-void LigaAngaben(const CGruppe& gruppe) {
+void LigaAngaben(const CGruppe& gruppe, std::ostream& aus) {
   if (!gruppe.IstLiga()) return;
-  std::cout << gruppe.AnzahlSpiele() << " Spiele, die Heimmannschaft zuerst";
-  if (gruppe.Heimvorteil() != 0) std::cout << ", Heimvorteil " << gruppe.Heimvorteil() << " Punkte";
-  std::cout << std::endl;
+  aus << gruppe.AnzahlSpiele() << " Spiele, die Heimmannschaft zuerst";
+  if (gruppe.Heimvorteil() != 0) aus << ", Heimvorteil " << gruppe.Heimvorteil() << " Punkte";
+  aus << std::endl;
 }
 
-void DruckeStufe(std::int32_t phase) {
+void DruckeStufe(std::int32_t phase, std::ostream& aus) {
   const std::string stufe = CSpielplan::GetWortVonGrad(phase);
-  std::cout << std::endl << stufe << ":" << std::endl;
-  std::cout << std::string(stufe.size() + 1, '~') << std::endl;
+  aus << std::endl << stufe << ":" << std::endl;
+  aus << std::string(stufe.size() + 1, '~') << std::endl;
 }
 
 // A schedule that is one league is a season: no group phase, no World Cup.
@@ -184,59 +197,59 @@ bool EineSaison(const std::deque<CGruppe>& gruppen) {
 
 }  // namespace
 
-void CSpielplan::Anzeigen() const {
-  std::cout << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
-  std::cout << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
+void CSpielplan::Anzeigen(std::ostream& aus) const {
+  aus << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
+  aus << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
   std::int32_t phase = 0;
   for (const CGruppe& gruppe : gruppen) {
     if (gruppe.IstDritte()) {
       // Stands outside the stages: it neither prints nor changes a heading.
       const SDritte& wertung = *gruppe.Dritte();
-      std::cout << std::endl
-                << "Wertung " << gruppe.GetName() << ": die besten " << wertung.weiter
-                << " kommen weiter" << std::endl;
-      std::cout << "~~~~~~~~" << std::endl;
-      for (const CLink& slot : wertung.slots) std::cout << slot.Beschreibung() << std::endl;
+      aus << std::endl
+          << "Wertung " << gruppe.GetName() << ": die besten " << wertung.weiter << " kommen weiter"
+          << std::endl;
+      aus << "~~~~~~~~" << std::endl;
+      for (const CLink& slot : wertung.slots) aus << slot.Beschreibung() << std::endl;
       if (wertung.zeilen.empty()) {
-        std::cout << "Ohne Zuordnung: die Plaetze folgen der Rangfolge." << std::endl;
+        aus << "Ohne Zuordnung: die Plaetze folgen der Rangfolge." << std::endl;
       } else {
-        std::cout << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
-                  << " der Zuordnung" << std::endl;
+        aus << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
+            << " der Zuordnung" << std::endl;
       }
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        if (!EineSaison(gruppen)) std::cout << "Gruppenphase " << phase << ":" << std::endl;
+        if (!EineSaison(gruppen)) aus << "Gruppenphase " << phase << ":" << std::endl;
       }
-      std::cout << std::endl
-                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
-      std::cout << "~~~~~~~~" << std::endl;
-      LigaAngaben(gruppe);
+      aus << std::endl
+          << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
+      aus << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe, aus);
       for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
-        std::cout << gruppe.GetLink(i).Beschreibung() << std::endl;
+        aus << gruppe.GetLink(i).Beschreibung() << std::endl;
       }
     } else {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        DruckeStufe(phase);
+        DruckeStufe(phase, aus);
       }
       // The reader refuses entries with fewer than two slots; should one
       // exist all the same, its missing slots are shown empty.
-      std::cout << gruppe.GetName() << ": "
-                << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
-                << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "") << std::endl;
+      aus << gruppe.GetName() << ": "
+          << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
+          << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "") << std::endl;
     }
   }
 }
 
 // --- One printed tournament ------------------------------------------------
 
-void CSpielplan::Simulieren() {
+void CSpielplan::Simulieren(std::ostream& aus) {
   const bool saison = EineSaison(gruppen);
   const std::string titel =
       saison ? "Einmalige Simulation der Saison" : "Einmalige Simulation der WM";
-  std::cout << std::endl << titel << std::endl;
-  std::cout << std::string(titel.size(), '~') << std::endl;
+  aus << std::endl << titel << std::endl;
+  aus << std::string(titel.size(), '~') << std::endl;
   std::int32_t phase = 0;
   for (CGruppe& gruppe : gruppen) {
     if (gruppe.IstDritte()) {
@@ -247,23 +260,22 @@ void CSpielplan::Simulieren() {
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        if (!saison) std::cout << "Gruppenphase " << phase << ":" << std::endl;
+        if (!saison) aus << "Gruppenphase " << phase << ":" << std::endl;
       }
-      std::cout << std::endl
-                << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;
-      std::cout << "~~~~~~~~" << std::endl;
-      LigaAngaben(gruppe);
+      aus << std::endl << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;
+      aus << "~~~~~~~~" << std::endl;
+      LigaAngaben(gruppe, aus);
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(true);
-      std::cout << std::endl << "Rangliste:" << std::endl;
+      aus << std::endl << "Rangliste:" << std::endl;
       for (std::int32_t j = 1; j <= gruppe.AnzahlTeams(); ++j) {
         const STeam* team = gruppe.GetLink(j).GetTeam();
-        std::cout << "  " << j << ". " << (team ? team->name : std::string()) << std::endl;
+        aus << "  " << j << ". " << (team ? team->name : std::string()) << std::endl;
       }
     } else {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
-        DruckeStufe(phase);
+        DruckeStufe(phase, aus);
       }
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(true);

@@ -3,9 +3,12 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "basis/meldung.h"
 #include "basis/team.h"
 #include "turnier/gruppe.h"
 
@@ -30,17 +33,28 @@ class CSpielplan {
   // same time as the original.
   void KopieVon(const CSpielplan& vorlage);
 
-  // Teams.
-  void AddTeam(STeam team);
+  // Teams. A team is added at the plan's scale. Returns false, adding
+  // nothing, once the schedule is loaded: groups hold addresses of teams,
+  // and the list must not move any more.
+  bool AddTeam(STeam team);
   // The first team of exactly this name, or null.
   STeam* GetTeam(const std::string& name);
   // Scales one team's points to `prozent` percent (truncated toward zero)
-  // and prints "<name>: <alt> -> <neu>". An unknown name does nothing. A
-  // result outside the 32-bit range is refused with a message on stderr.
-  void AendereTeam(const std::string& name, std::int32_t prozent);
-  // Prints every team as "<name>: <punkte> Pkt.".
-  void WRListeAnzeigen() const;
+  // and prints "<name>: <alt> -> <neu>" on `aus`. An unknown name does
+  // nothing. A result outside the 32-bit range is refused with a message.
+  void AendereTeam(const std::string& name, std::int32_t prozent, std::ostream& aus,
+                   CMeldungen& meldungen);
+  // Prints every team as "<name>: <punkte> Pkt.", after the scale when it
+  // is not 100.
+  void WRListeAnzeigen(std::ostream& aus) const;
   const std::vector<STeam>& Teams() const { return teams; }
+
+  // The point scale of the match model for this plan's teams, in percent
+  // (see CSpiel::kSkalaNormal); the ranking-list reader sets it. Every team
+  // of the plan, read before or after, plays at it.
+  // REQUIRES: CSpiel::kSkalaMin <= prozent <= CSpiel::kSkalaMax.
+  void SetSkala(std::int32_t prozent);
+  std::int32_t Skala() const { return skala_; }
 
   // Groups and ties.
   void AddGruppe(CGruppe gruppe);
@@ -57,13 +71,13 @@ class CSpielplan {
   std::deque<CGruppe>& Gruppen() { return gruppen; }
 
   // The schedule with its headings, as loaded.
-  void Anzeigen() const;
+  void Anzeigen(std::ostream& aus) const;
   // The German name of the knockout stage with this phase number.
   static std::string GetWortVonGrad(std::int32_t phase);
 
-  // One tournament, printed in full. (The analyses of many runs are in
-  // prognose/analyse.h.)
-  void Simulieren();
+  // One tournament, printed in full on `aus`. (The analyses of many runs
+  // are in prognose/analyse.h.)
+  void Simulieren(std::ostream& aus);
 
   // Known results. Each is handed to its entry (CGruppe::AddBekannt).
   void ErgebnisEintragen(CGruppe& gruppe, const SBekannt& bekannt);
@@ -114,6 +128,10 @@ class CSpielplan {
   std::size_t anzahlErgebnisse_ = 0;
   std::int32_t datum_ = 0;
   SVerfehlt verfehlt_;
+  std::int32_t skala_ = CSpiel::kSkalaNormal;
+  // The thresholds of the scale when it is not 100, shared with the copies,
+  // whose teams point into them too.
+  std::shared_ptr<const std::vector<int>> grenzen_;
 };
 
 }  // namespace wm
