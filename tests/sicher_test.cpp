@@ -63,16 +63,20 @@ int Punkte(int tore, int gegentore) {
   return tore > gegentore ? 3 : (tore == gegentore ? 1 : 0);
 }
 
-STabellenLage LageVon(const SFall& fall) {
+STabellenLage LageVon(const SFall& fall, bool direkt = false) {
   STabellenLage lage;
+  lage.direktPunkte = direkt;
   lage.punkte.assign(static_cast<std::size_t>(fall.teams), 0);
   for (std::size_t k = 0; k < fall.spiele.size(); ++k) {
     const auto [i, j] = fall.spiele[k];
     if (fall.offen[k]) {
       lage.offen.emplace_back(i, j);
     } else {
-      lage.punkte[static_cast<std::size_t>(i)] += Punkte(fall.tore[k].first, fall.tore[k].second);
-      lage.punkte[static_cast<std::size_t>(j)] += Punkte(fall.tore[k].second, fall.tore[k].first);
+      const int p1 = Punkte(fall.tore[k].first, fall.tore[k].second);
+      const int p2 = Punkte(fall.tore[k].second, fall.tore[k].first);
+      lage.punkte[static_cast<std::size_t>(i)] += p1;
+      lage.punkte[static_cast<std::size_t>(j)] += p2;
+      if (direkt) lage.bekannt.push_back({i, j, p1, p2});
     }
   }
   return lage;
@@ -114,7 +118,7 @@ struct SBefund {
 };
 
 std::vector<SBefund> Aufzaehlen(const SFall& fall, int grenze,
-                                const std::vector<std::pair<int, int>>& baender) {
+                                const std::vector<std::pair<int, int>>& baender, bool direkt) {
   const int n = fall.teams;
   std::vector<SBefund> befund(static_cast<std::size_t>(n) * baender.size());
   std::vector<std::size_t> offen;
@@ -141,18 +145,40 @@ std::vector<SBefund> Aufzaehlen(const SFall& fall, int grenze,
       tore[static_cast<std::size_t>(i)] += a;
       tore[static_cast<std::size_t>(j)] += b;
     }
+    // With `direkt`: the points of the matches among teams level on points.
+    std::vector<int> direktPunkte(static_cast<std::size_t>(n), 0);
+    if (direkt) {
+      for (std::size_t k = 0; k < fall.spiele.size(); ++k) {
+        auto [a, b] = fall.tore[k];
+        const auto stelle = std::find(offen.begin(), offen.end(), k);
+        if (stelle != offen.end()) {
+          const int s = stand[static_cast<std::size_t>(stelle - offen.begin())];
+          a = s / (grenze + 1);
+          b = s % (grenze + 1);
+        }
+        const auto i = static_cast<std::size_t>(fall.spiele[k].first);
+        const auto j = static_cast<std::size_t>(fall.spiele[k].second);
+        if (punkte[i] != punkte[j]) continue;
+        direktPunkte[i] += Punkte(a, b);
+        direktPunkte[j] += Punkte(b, a);
+      }
+    }
     for (int t = 0; t < n; ++t) {
       const auto wert = [&](int u) {
         const auto x = static_cast<std::size_t>(u);
-        return std::make_tuple(punkte[x], differenz[x], tore[x]);
+        return std::make_tuple(punkte[x], direktPunkte[x], differenz[x], tore[x]);
+      };
+      const auto nachPunkten = [&](int u) {
+        const auto x = static_cast<std::size_t>(u);
+        return std::make_pair(punkte[x], direktPunkte[x]);
       };
       int besser = 0, gleich = 0, mehrPunkte = 0, gleichPunkte = 0;
       for (int u = 0; u < n; ++u) {
         if (u == t) continue;
         besser += wert(u) > wert(t);
         gleich += wert(u) == wert(t);
-        mehrPunkte += punkte[static_cast<std::size_t>(u)] > punkte[static_cast<std::size_t>(t)];
-        gleichPunkte += punkte[static_cast<std::size_t>(u)] == punkte[static_cast<std::size_t>(t)];
+        mehrPunkte += nachPunkten(u) > nachPunkten(t);
+        gleichPunkte += nachPunkten(u) == nachPunkten(t);
       }
       for (std::size_t b = 0; b < baender.size(); ++b) {
         const auto [von, bis] = baender[b];
@@ -198,6 +224,24 @@ SNachPunkten NachPunkten(const STabellenLage& lage) {
       punkte[static_cast<std::size_t>(i)] += ausgang == 0 ? 3 : (ausgang == 1 ? 1 : 0);
       punkte[static_cast<std::size_t>(j)] += ausgang == 2 ? 3 : (ausgang == 1 ? 1 : 0);
     }
+    std::vector<int> direkt(n, 0);
+    if (lage.direktPunkte) {
+      std::size_t c2 = c;
+      for (const auto& [i, j] : lage.offen) {
+        const int ausgang = static_cast<int>(c2 % 3);
+        c2 /= 3;
+        if (punkte[static_cast<std::size_t>(i)] != punkte[static_cast<std::size_t>(j)]) continue;
+        direkt[static_cast<std::size_t>(i)] += ausgang == 0 ? 3 : (ausgang == 1 ? 1 : 0);
+        direkt[static_cast<std::size_t>(j)] += ausgang == 2 ? 3 : (ausgang == 1 ? 1 : 0);
+      }
+      for (const auto& spiel : lage.bekannt) {
+        const auto i = static_cast<std::size_t>(spiel[0]);
+        const auto j = static_cast<std::size_t>(spiel[1]);
+        if (punkte[i] != punkte[j]) continue;
+        direkt[i] += spiel[2];
+        direkt[j] += spiel[3];
+      }
+    }
     std::vector<int> sortiert = punkte;
     std::sort(sortiert.rbegin(), sortiert.rend());
     for (std::size_t p = 0; p < n; ++p) {
@@ -205,9 +249,14 @@ SNachPunkten NachPunkten(const STabellenLage& lage) {
       e.platzMax[p] = std::max(e.platzMax[p], sortiert[p]);
     }
     for (std::size_t t = 0; t < n; ++t) {
-      const int mehr = static_cast<int>(
-          std::count_if(punkte.begin(), punkte.end(), [&](int x) { return x > punkte[t]; }));
-      const int gleich = static_cast<int>(std::count(punkte.begin(), punkte.end(), punkte[t])) - 1;
+      int mehr = 0, gleich = 0;
+      for (std::size_t u = 0; u < n; ++u) {
+        if (u == t) continue;
+        const auto a = std::make_pair(punkte[u], direkt[u]);
+        const auto b = std::make_pair(punkte[t], direkt[t]);
+        mehr += a > b;
+        gleich += a == b;
+      }
       for (int p = mehr + 1; p <= mehr + gleich + 1; ++p) {
         e.plaetze[t] |= std::uint64_t{1} << (p - 1);
         const std::size_t stelle = t * n + static_cast<std::size_t>(p - 1);
@@ -229,14 +278,17 @@ struct SZaehlung {
 
 // One case: both ways of deciding the places agree with points alone and
 // with each other, and no status contradicts the enumeration of scores.
-void Pruefen(const SFall& fall, int grenze, SZaehlung& zaehlung) {
-  const STabellenLage lage = LageVon(fall);
+// With `direkt`, teams level on points are ranked next by the points among
+// them, in the table and in the enumeration; the search knows only points
+// and finds what points alone leave possible.
+void Pruefen(const SFall& fall, int grenze, SZaehlung& zaehlung, bool direkt = false) {
+  const STabellenLage lage = LageVon(fall, direkt);
   const SNachPunkten erwartet = NachPunkten(lage);
   const SPlatzLage gezaehlt = PlaetzeAufgezaehlt(lage);
   std::uint64_t budget = 1u << 30;
   const SPlatzLage gesucht = PlaetzeGesucht(lage, budget);
   ASSERT_EQ(gezaehlt.plaetze, erwartet.plaetze);
-  ASSERT_EQ(gesucht.plaetze, erwartet.plaetze);
+  ASSERT_EQ(gesucht.plaetze, NachPunkten(LageVon(fall)).plaetze);
   ASSERT_EQ(gesucht.offenGelassen, 0u);
   ASSERT_TRUE(gezaehlt.mitPunkten);
   EXPECT_EQ(gezaehlt.platzMin, erwartet.platzMin);
@@ -245,12 +297,12 @@ void Pruefen(const SFall& fall, int grenze, SZaehlung& zaehlung) {
   EXPECT_EQ(gezaehlt.teamMax, erwartet.teamMax);
 
   const std::vector<std::pair<int, int>> baender = Baender(fall.teams);
-  const std::vector<SBefund> befund = Aufzaehlen(fall, grenze, baender);
+  const std::vector<SBefund> befund = Aufzaehlen(fall, grenze, baender, direkt);
   for (int t = 0; t < fall.teams; ++t) {
     for (std::size_t b = 0; b < baender.size(); ++b) {
       const auto [von, bis] = baender[b];
       const SBefund& f = befund[static_cast<std::size_t>(t) * baender.size() + b];
-      const EStatus status = StatusAus(gesucht.plaetze[static_cast<std::size_t>(t)], von, bis);
+      const EStatus status = StatusAus(gezaehlt.plaetze[static_cast<std::size_t>(t)], von, bis);
       SCOPED_TRACE("Mannschaft " + std::to_string(t) + ", Plaetze " + std::to_string(von) + "-" +
                    std::to_string(bis));
       if (status == EStatus::kSicher) {
@@ -272,7 +324,9 @@ void Pruefen(const SFall& fall, int grenze, SZaehlung& zaehlung) {
 
 // Groups of four with 0 to 6 open matches, scores up to three goals a side
 // with up to three open matches, up to two with more: enough for any order
-// of goal differences among four teams.
+// of goal differences among four teams. Each ranked by points, goal
+// difference and goals, and again with the points among teams level on
+// points before the goals.
 TEST(SicherAufgezaehlt, VierergruppenWieJedeVervollstaendigung) {
   std::mt19937 zufall(2026);
   SZaehlung zaehlung;
@@ -280,8 +334,11 @@ TEST(SicherAufgezaehlt, VierergruppenWieJedeVervollstaendigung) {
     const int faelle = offen == 6 ? 6 : 40;
     for (int fall = 0; fall < faelle; ++fall) {
       SCOPED_TRACE("offen " + std::to_string(offen) + ", Fall " + std::to_string(fall));
-      Pruefen(Zufallsfall(zufall, 4, false, offen), offen <= 3 ? 3 : 2, zaehlung);
-      if (HasFatalFailure()) return;
+      const SFall zufallsfall = Zufallsfall(zufall, 4, false, offen);
+      for (bool direkt : {false, true}) {
+        Pruefen(zufallsfall, offen <= 3 ? 3 : 2, zaehlung, direkt);
+        if (HasFatalFailure()) return;
+      }
     }
   }
   std::cout << "Vierergruppen: " << zaehlung.entschiedenOffen << " von " << zaehlung.werte
@@ -298,8 +355,11 @@ TEST(SicherAufgezaehlt, KleineLigenWieJedeVervollstaendigung) {
       for (int fall = 0; fall < faelle; ++fall) {
         SCOPED_TRACE(std::to_string(teams) + " Vereine, offen " + std::to_string(offen) +
                      ", Fall " + std::to_string(fall));
-        Pruefen(Zufallsfall(zufall, teams, true, offen), offen <= 3 ? 3 : 2, zaehlung);
-        if (HasFatalFailure()) return;
+        const SFall zufallsfall = Zufallsfall(zufall, teams, true, offen);
+        for (bool direkt : {false, true}) {
+          Pruefen(zufallsfall, offen <= 3 ? 3 : 2, zaehlung, direkt);
+          if (HasFatalFailure()) return;
+        }
       }
     }
   }
@@ -469,6 +529,28 @@ TEST(SicherBeispiele, Wm2026NachDemZweitenSpieltag) {
     EXPECT_EQ(zeile.status.back() == EStatus::kUnmoeglich, zeile.status[1] == EStatus::kUnmoeglich)
         << zeile.team;
     EXPECT_NE(zeile.status.back(), EStatus::kSicher) << zeile.team;
+  }
+  // Group E: Deutschland 6 (7:1 against Curacao, 2:1 against
+  // Elfenbeinkueste), Elfenbeinkueste 3, Ecuador and Curacao 1 each. Only
+  // Elfenbeinkueste can still reach 6, and then the points between the two
+  // put Deutschland first: certain group winner. Group A (Mexiko 6 after
+  // beating Suedkorea, the only one who can reach 6) and group J
+  // (Argentinien 6 after beating both who can reach 6) alike. Group I:
+  // Frankreich and Norwegen 6 each, Senegal and Irak 0; the two meet last,
+  // so either can win the group (a draw leaves it to the goals), both are
+  // in the round of 32, and the other two can no longer win the group.
+  for (const char* team : {"Deutschland", "Mexiko", "Argentinien"}) {
+    EXPECT_EQ(StatusVon(sicher, team, "Gruppensieg"), EStatus::kSicher) << team;
+    EXPECT_EQ(ZeileVon(sicher, team).plaetze, Band(1, 1)) << team;
+  }
+  for (const char* team : {"Frankreich", "Norwegen"}) {
+    EXPECT_EQ(StatusVon(sicher, team, "Gruppensieg"), EStatus::kOffen) << team;
+    EXPECT_EQ(StatusVon(sicher, team, "Sechzehntelfinale"), EStatus::kSicher) << team;
+    EXPECT_EQ(ZeileVon(sicher, team).plaetze, Band(1, 2)) << team;
+  }
+  for (const char* team : {"Senegal", "Irak"}) {
+    EXPECT_EQ(StatusVon(sicher, team, "Gruppensieg"), EStatus::kUnmoeglich) << team;
+    EXPECT_EQ(ZeileVon(sicher, team).plaetze, Band(3, 4)) << team;
   }
   WieDieTabelle(plan, sicher, 20000);
 }

@@ -329,6 +329,17 @@ class CAnalyse {
       if (!paarung.bekannt) tabelle.offen.emplace_back(i, j);
       paarungen.push_back(paarung);
     }
+    // Rules that rank those level on points next by the points among them
+    // (the documented ranking does): the counting uses it.
+    const std::vector<SKriterium>& liste = regeln.gruppe;
+    tabelle.direktPunkte = liste.size() >= 2 && liste[0].art == EKriterium::kPunkte &&
+                           liste[1].art == EKriterium::kDirektPunkte && liste[1].blockAnfang;
+    for (const SPaarung& spiel : paarungen) {
+      if (!spiel.bekannt) continue;
+      tabelle.bekannt.push_back({spiel.eins, spiel.zwei,
+                                 static_cast<std::int32_t>(PunkteFuer(spiel.tore1, spiel.tore2)),
+                                 static_cast<std::int32_t>(PunkteFuer(spiel.tore2, spiel.tore1))});
+    }
     offen_ += tabelle.offen.size();
     lage.lage = MoeglichePlaetze(tabelle, budget_);
     lage.gezaehlt = lage.lage.mitPunkten;

@@ -155,6 +155,28 @@ class CSuche {
   std::string schluessel_;
 };
 
+// Of one completion (`ausgang` per open match: 0 side 1 wins, 1 draw, 2
+// side 2 wins): each team's points from the matches against the teams
+// level with it on points.
+void DirektPunkte(const STabellenLage& lage, const std::vector<std::int32_t>& punkte,
+                  const std::vector<int>& ausgang, std::vector<std::int32_t>& direkt) {
+  std::fill(direkt.begin(), direkt.end(), 0);
+  for (const auto& spiel : lage.bekannt) {
+    const auto i = static_cast<std::size_t>(spiel[0]);
+    const auto j = static_cast<std::size_t>(spiel[1]);
+    if (punkte[i] != punkte[j]) continue;
+    direkt[i] += spiel[2];
+    direkt[j] += spiel[3];
+  }
+  for (std::size_t m = 0; m < lage.offen.size(); ++m) {
+    const auto i = static_cast<std::size_t>(lage.offen[m].first);
+    const auto j = static_cast<std::size_t>(lage.offen[m].second);
+    if (punkte[i] != punkte[j]) continue;
+    direkt[i] += kPunkte1[ausgang[m]];
+    direkt[j] += kPunkte2[ausgang[m]];
+  }
+}
+
 }  // namespace
 
 SPlatzLage PlaetzeAufgezaehlt(const STabellenLage& lage) {
@@ -173,6 +195,7 @@ SPlatzLage PlaetzeAufgezaehlt(const STabellenLage& lage) {
   std::vector<int> ausgang(lage.offen.size(), 0);
   for (const auto& [i, j] : lage.offen) punkte[i] += 3;
   std::vector<std::int32_t> sortiert(n);
+  std::vector<std::int32_t> direkt(n, 0);
   for (;;) {
     sortiert = punkte;
     std::sort(sortiert.begin(), sortiert.end(), std::greater<>());
@@ -180,12 +203,17 @@ SPlatzLage PlaetzeAufgezaehlt(const STabellenLage& lage) {
       ergebnis.platzMin[p] = std::min(ergebnis.platzMin[p], sortiert[p]);
       ergebnis.platzMax[p] = std::max(ergebnis.platzMax[p], sortiert[p]);
     }
+    if (lage.direktPunkte) DirektPunkte(lage, punkte, ausgang, direkt);
     for (std::size_t t = 0; t < n; ++t) {
       std::int32_t ueber = 0, mindestens = 0;
       for (std::size_t u = 0; u < n; ++u) {
         if (u == t) continue;
-        ueber += punkte[u] > punkte[t];
-        mindestens += punkte[u] >= punkte[t];
+        const bool vorn = punkte[u] > punkte[t] ||
+                          (lage.direktPunkte && punkte[u] == punkte[t] && direkt[u] > direkt[t]);
+        const bool gleich =
+            punkte[u] == punkte[t] && (!lage.direktPunkte || direkt[u] == direkt[t]);
+        ueber += vorn;
+        mindestens += vorn || gleich;
       }
       for (std::int32_t platz = ueber + 1; platz <= mindestens + 1; ++platz) {
         ergebnis.plaetze[t] |= Bit(platz);

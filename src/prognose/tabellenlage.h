@@ -1,6 +1,7 @@
 #ifndef WM_TABELLENLAGE_H
 #define WM_TABELLENLAGE_H
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -24,6 +25,14 @@ namespace wm {
 struct STabellenLage {
   std::vector<std::int32_t> punkte;        // per team, from the known results
   std::vector<std::pair<int, int>> offen;  // open matches, as team indices
+  // When the rules rank teams level on points next by the points of the
+  // matches among them (a direct block right after points): the known
+  // matches as (team, team, its points, the other's points). Counting every
+  // completion then ranks by those points too, which the outcomes decide;
+  // only teams level on both may stand in either order. The search does
+  // not use them (it stays sound, it may leave more open).
+  bool direktPunkte = false;
+  std::vector<std::array<std::int32_t, 4>> bekannt;
 };
 
 // What the places of a table can still be.
