@@ -27,6 +27,12 @@ std::vector<std::string> WeiterePlaetze(const SSicherTabelle& tabelle) {
 
 }  // namespace
 
+std::string OffenGelassenText(std::size_t anzahl) {
+  return "Hinweis: " + std::to_string(anzahl) +
+         (anzahl == 1 ? " Frage nach einem Platz brauchte zu lange; sie zaehlt als offen."
+                      : " Fragen nach einem Platz brauchten zu lange; sie zaehlen als offen.");
+}
+
 std::string PlaetzeText(std::uint64_t plaetze) {
   std::string text;
   std::int32_t platz = 1;
@@ -87,11 +93,7 @@ void SicherSchreiben(std::ostream& aus, const SSicherTabelle& tabelle) {
       << kPlaetze
       << (tabelle.liga ? ": die Plaetze, die noch moeglich sind.\n"
                        : ": die Plaetze in der Gruppe, die noch moeglich sind.\n");
-  if (tabelle.offenGelassen > 0) {
-    aus << "Hinweis: " << tabelle.offenGelassen
-        << (tabelle.offenGelassen == 1 ? " Frage brauchte" : " Fragen brauchten")
-        << " zu lange und gilt als offen.\n";
-  }
+  if (tabelle.offenGelassen > 0) aus << OffenGelassenText(tabelle.offenGelassen) << '\n';
   aus.flush();
 }
 

@@ -15,6 +15,11 @@ namespace wm {
 // The places of a mask as text: "1", "2-4", "1, 3-4"; "-" for none.
 std::string PlaetzeText(std::uint64_t plaetze);
 
+// The line on the questions the search gave up at its bound (offenGelassen):
+// "Hinweis: 12 Fragen nach einem Platz brauchten zu lange; sie zaehlen als
+// offen."
+std::string OffenGelassenText(std::size_t anzahl);
+
 // For the reader: a heading with the known results and the matches still
 // open, then a row per team with the word of each column's status and the
 // places it can still reach (of a league; of a tournament in its group),

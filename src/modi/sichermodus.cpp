@@ -19,11 +19,7 @@ int SicherAusgeben(const SOptionen& optionen, CMeldungen& meldungen) {
   if (optionen.csv) {
     SicherCsvSchreiben(std::cout, tabelle);
     // The CSV has no line of its own for it.
-    if (tabelle.offenGelassen > 0) {
-      meldungen.Hinweisen("Hinweis: " + std::to_string(tabelle.offenGelassen) +
-                          (tabelle.offenGelassen == 1 ? " Frage brauchte" : " Fragen brauchten") +
-                          " zu lange und gilt als offen.");
-    }
+    if (tabelle.offenGelassen > 0) meldungen.Hinweisen(OffenGelassenText(tabelle.offenGelassen));
   } else {
     SicherSchreiben(std::cout, tabelle);
   }

@@ -38,7 +38,7 @@ namespace wm {
 // Draws nothing and changes nothing of the plan. Bounded work
 // (kSicherKnoten nodes of search in all, see tabellenlage.h): what is left
 // then counts as open and is counted in `offenGelassen`.
-inline constexpr std::uint64_t kSicherKnoten = 20000000;
+inline constexpr std::uint64_t kSicherKnoten = 1000000;
 SSicherTabelle SicherAnalyse(const CSpielplan& plan, std::uint64_t knoten = kSicherKnoten);
 
 // Enters the statuses in the forecast table's rows (SPrognoseZeile::status,

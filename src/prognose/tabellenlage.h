@@ -70,7 +70,7 @@ SPlatzLage PlaetzeAufgezaehlt(const STabellenLage& lage);
 // stopped there counts as possible (offenGelassen). So the answer depends
 // only on the inputs, never on the machine's speed. REQUIRES: at most
 // kPlaetzeMax teams.
-inline constexpr std::uint64_t kKnotenJeFrage = 400000;
+inline constexpr std::uint64_t kKnotenJeFrage = 50000;
 SPlatzLage PlaetzeGesucht(const STabellenLage& lage, std::uint64_t& budget);
 
 // PlaetzeAufgezaehlt for few open matches, else PlaetzeGesucht.
