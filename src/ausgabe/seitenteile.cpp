@@ -222,7 +222,7 @@ void MarkenLegende(std::ostream& aus) {
   aus << "<p class=\"hinweis\">\u2713 sicher: so kommt es, wie auch immer die offenen Spiele "
          "ausgehen; \u2717 unm\u00f6glich: so kommt es in keinem ihrer Ausg\u00e4nge, "
          "gerechnet aus den bekannten Ergebnissen, nicht simuliert. Ohne Zeichen sind auch 0 und "
-         "100 nur simuliert; bei Punktgleichheit gilt der Platz als offen.</p>\n";
+         "100 nur simuliert; was erst Tore entscheiden k\u00f6nnen, bleibt ohne Zeichen.</p>\n";
 }
 
 std::string Komma(double wert, int stellen) {
