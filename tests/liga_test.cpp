@@ -60,6 +60,10 @@ const char* const kErgebnisse =
     "Liga: Delta - Eps<&>ilon 4:0\nLiga: Delta - Zeta 1:0\n"
     "Liga: Eps<&>ilon - Zeta 1:0\n";
 constexpr int kErgebnisseAnzahl = 12;
+// The line under a text table with certain or impossible values.
+const std::string kMarkenZeile =
+    "* sicher: so kommt es, wie auch immer die offenen Spiele ausgehen; x unmoeglich: so kommt es "
+    "in keinem ihrer Ausgaenge.";
 constexpr std::uint64_t kLaeufe = 3000;
 const std::vector<std::string> kMitte = {"Beta", "Gamma", "Delta"};
 
@@ -106,7 +110,10 @@ TEST_F(LigaAusgabe, TextTabelleHatDieSpaltenDerLiga) {
   ASSERT_GT(zeilen.size(), 10u) << lauf.aus;
   EXPECT_EQ(zeilen[0], "Tabelle nach den bekannten Ergebnissen (12 Spiele)");
   zeilen.erase(zeilen.begin(), zeilen.begin() + 10);
-  ASSERT_EQ(zeilen.size(), 9u) << lauf.aus;
+  // Six clubs, then under an empty line what the marks mean.
+  ASSERT_EQ(zeilen.size(), 11u) << lauf.aus;
+  EXPECT_EQ(zeilen[9], "");
+  EXPECT_EQ(zeilen[10], kMarkenZeile);
   EXPECT_EQ(zeilen[0], "Prognose aus 3000 simulierten Spielzeiten, Startwert 7, " +
                            std::to_string(kErgebnisseAnzahl) +
                            " Ergebnisse eingetragen (Anteile in Prozent)");
@@ -117,10 +124,19 @@ TEST_F(LigaAusgabe, TextTabelleHatDieSpaltenDerLiga) {
                                       "Punkte", "Platz"}));
   std::map<std::string, std::vector<double>> werte;
   std::vector<std::string> reihe;
-  for (std::size_t i = 3; i < zeilen.size(); ++i) {
+  // The marks of the four shares: Alpha has won everything and is champion,
+  // Eps<&>ilon and Zeta have played all their matches and cannot pass the
+  // three in the middle (6 points at least), which are certain of the
+  // first four and can be champion no more; only place 4 is open.
+  std::map<std::string, std::string> marken;
+  for (std::size_t i = 3; i < 9; ++i) {
     std::vector<std::string> felder = Felder(zeilen[i]);
     ASSERT_EQ(felder.size(), 7u) << zeilen[i];
     reihe.push_back(felder[0]);
+    for (std::size_t f = 1; f <= 4; ++f) {
+      const char letztes = felder[f].back();
+      marken[felder[0]] += letztes == '*' || letztes == 'x' ? letztes : ' ';
+    }
     for (std::size_t f = 1; f < felder.size(); ++f)
       werte[felder[0]].push_back(std::stod(felder[f]));
   }
@@ -130,6 +146,11 @@ TEST_F(LigaAusgabe, TextTabelleHatDieSpaltenDerLiga) {
   EXPECT_EQ(std::vector<std::string>(reihe.end() - 2, reihe.end()),
             (std::vector<std::string>{"Eps<&>ilon", "Zeta"}));
   EXPECT_TRUE(std::is_permutation(reihe.begin() + 1, reihe.begin() + 4, kMitte.begin()));
+
+  EXPECT_EQ(marken["Alpha"], "**xx");
+  EXPECT_EQ(marken["Eps<&>ilon"], "xxx*");
+  EXPECT_EQ(marken["Zeta"], "xxx*");
+  for (const std::string& team : kMitte) EXPECT_EQ(marken[team], "x* x") << team;
 
   using W = std::vector<double>;
   EXPECT_EQ(werte["Alpha"], (W{100.0, 100.0, 0.0, 0.0, 15.0, 1.0}));
@@ -231,24 +252,31 @@ TEST_F(LigaAusgabe, SeiteZeigtTabelleUndAllePlaetze) {
   EXPECT_EQ(Z(zeta.begin() + 4, zeta.end()), (Z{"0,0", "6,0"}));
 
   // The heat map: a cell per place, white for none of the runs, the
-  // strong end of the scale for all of them.
+  // strong end of the scale for all of them; a certain place has its tick,
+  // an impossible one its cross (the table above shows why).
   const std::string weiss = "<td style=\"background:#ffffff;color:#000000\">";
   const std::string stark = "<td style=\"background:#08519c;color:#ffffff\">";
-  EXPECT_EQ(ZellenVon(seite, "plaetze", "Alpha"), (Z{"100", "0", "0", "0", "0", "0"}));
-  EXPECT_EQ(ZellenVon(seite, "plaetze", "Eps&lt;&amp;&gt;ilon"),
-            (Z{"0", "0", "0", "0", "100", "0"}));
-  EXPECT_EQ(ZellenVon(seite, "plaetze", "Zeta"), (Z{"0", "0", "0", "0", "0", "100"}));
+  const std::string s = "100&#8239;<span class=\"marke\" title=\"sicher\">\u2713</span>";
+  const std::string u = "0&#8239;<span class=\"marke\" title=\"unm\u00f6glich\">\u2717</span>";
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Alpha"), (Z{s, u, u, u, u, u}));
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Eps&lt;&amp;&gt;ilon"), (Z{u, u, u, u, s, u}));
+  EXPECT_EQ(ZellenVon(seite, "plaetze", "Zeta"), (Z{u, u, u, u, u, s}));
   const std::size_t karte = seite.find("<table id=\"plaetze\">");
   const std::size_t alphaZeile = seite.find("<th scope=\"row\">Alpha</th>", karte);
   ASSERT_NE(alphaZeile, std::string::npos);
   EXPECT_EQ(seite.compare(alphaZeile + 26, stark.size(), stark), 0);
-  EXPECT_EQ(seite.compare(alphaZeile + 26 + stark.size() + 8, weiss.size(), weiss), 0);
+  EXPECT_EQ(seite.compare(alphaZeile + 26 + stark.size() + s.size() + 5, weiss.size(), weiss), 0);
   for (const std::string& team : kMitte) {
     const Z zellen = ZellenVon(seite, "plaetze", team);
     ASSERT_EQ(zellen.size(), 6u) << team;
-    EXPECT_EQ(zellen[0], "0") << team;
-    EXPECT_EQ(Z(zellen.begin() + 4, zellen.end()), (Z{"0", "0"})) << team;
+    EXPECT_EQ(zellen[0], u) << team;
+    EXPECT_EQ(Z(zellen.begin() + 4, zellen.end()), (Z{u, u})) << team;
   }
+  // Under both tables the key to the marks.
+  const std::string legende = "<p class=\"hinweis\">\u2713 sicher:";
+  const std::size_t erste = seite.find(legende);
+  ASSERT_NE(erste, std::string::npos);
+  EXPECT_NE(seite.find(legende, erste + 1), std::string::npos);
 }
 
 // --- The engine ----------------------------------------------------------------
@@ -446,8 +474,11 @@ TEST_F(ZweiClubs, BekannteErgebnisseEntscheiden) {
   ASSERT_NE(kopf, zeilen.end()) << lauf.aus;
   ASSERT_GE(zeilen.end() - kopf, 3) << lauf.aus;
   EXPECT_EQ(Felder(*kopf), (std::vector<std::string>{"Mannschaft", "Meister", "Punkte", "Platz"}));
-  EXPECT_EQ(Felder(kopf[1]), (std::vector<std::string>{"Alpha", "100.0", "4.0", "1.0"}));
-  EXPECT_EQ(Felder(kopf[2]), (std::vector<std::string>{"Beta", "0.0", "1.0", "2.0"}));
+  // Both matches played: the champion is certain, the other's title
+  // impossible, and the table marks both.
+  EXPECT_EQ(Felder(kopf[1]), (std::vector<std::string>{"Alpha", "100.0*", "4.0", "1.0"}));
+  EXPECT_EQ(Felder(kopf[2]), (std::vector<std::string>{"Beta", "0.0x", "1.0", "2.0"}));
+  EXPECT_EQ(kopf[4], kMarkenZeile);
 }
 
 TEST_F(ZweiClubs, AusgegebeneSpielzeitHatBeideSpieleUndEineRangliste) {

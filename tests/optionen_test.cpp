@@ -80,6 +80,18 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   SOptionen f;
   ASSERT_EQ(Lies({"--threads=256", "--prognose", "1"}, f), "");
   EXPECT_EQ(f.threads, 256u);
+
+  // --sicher alone, with its CSV, another results file and --trotzdem; or
+  // as the second block of the forecast's CSV.
+  SOptionen g;
+  ASSERT_EQ(Lies({"--sicher", "--csv", "--ergebnisse", "e.txt", "--trotzdem"}, g), "");
+  EXPECT_TRUE(g.sicher);
+  EXPECT_FALSE(g.prognose);
+  EXPECT_TRUE(g.csv);
+  SOptionen h;
+  ASSERT_EQ(Lies({"--prognose", "10", "--csv", "--stand", "--sicher"}, h), "");
+  EXPECT_TRUE(h.sicher);
+  EXPECT_TRUE(h.prognose);
 }
 
 TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
@@ -115,6 +127,14 @@ TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
       {"--prognose", "5", "--threads", "-2"},
       {"--prognose", "5", "--threads", "2x"},
       {"--threads", "2"},
+      {"--sicher", "--spiele"},
+      {"--sicher", "--tipps"},
+      {"--sicher", "--bewerten"},
+      {"--sicher", "--prognose", "5"},
+      {"--sicher", "--faktor", "Brasilien 90"},
+      {"--sicher", "--stand"},
+      {"--sicher", "--threads", "2"},
+      {"--sicher", "--html", "seite.html"},
   };
   for (const auto& fall : faelle) {
     SOptionen optionen;

@@ -90,7 +90,9 @@ void Stufentabelle(std::ostream& aus, const SBericht& bericht) {
   aus << "</tr></thead>\n<tbody>\n";
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";
-    for (std::uint64_t anzahl : zeile.anzahl) ZahlZelle(aus, anzahl, tabelle.laeufe);
+    for (std::size_t spalte = 0; spalte < zeile.anzahl.size(); ++spalte) {
+      ZahlZelle(aus, zeile.anzahl[spalte], tabelle.laeufe, StatusIn(zeile.status, spalte));
+    }
     aus << "</tr>\n";
   }
   aus << "</tbody>\n</table>\n</div>\n";
@@ -99,7 +101,9 @@ void Stufentabelle(std::ostream& aus, const SBericht& bericht) {
   aus << "<p class=\"hinweis\">Anteil der simulierten Turniere, in denen die "
          "Mannschaft die Gruppe gewinnt, die Runde erreicht oder den Titel holt. "
          "&lt;1 und &gt;99: selten, aber nicht nie, bzw. fast, aber nicht immer; 0 und 100 "
-         "stehen nur, wo es in keinem bzw. in jedem Turnier so kam.</p>\n</section>\n";
+         "stehen nur, wo es in keinem bzw. in jedem Turnier so kam.</p>\n";
+  if (MitMarken(tabelle)) MarkenLegende(aus);
+  aus << "</section>\n";
 }
 
 void Gruppen(std::ostream& aus, const SBericht& bericht) {

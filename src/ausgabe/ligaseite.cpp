@@ -19,7 +19,9 @@ void Tabelle(std::ostream& aus, const SPrognoseTabelle& tabelle) {
   aus << "</tr></thead>\n<tbody>\n";
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";
-    for (std::uint64_t anzahl : zeile.anzahl) ZahlZelle(aus, anzahl, tabelle.laeufe);
+    for (std::size_t spalte = 0; spalte < zeile.anzahl.size(); ++spalte) {
+      ZahlZelle(aus, zeile.anzahl[spalte], tabelle.laeufe, StatusIn(zeile.status, spalte));
+    }
     aus << "<td>" << Komma(MittelPunkte(zeile, tabelle.laeufe), 1) << "</td><td>"
         << Komma(MittelPlatz(zeile, tabelle.laeufe), 1) << "</td></tr>\n";
   }
@@ -29,7 +31,9 @@ void Tabelle(std::ostream& aus, const SPrognoseTabelle& tabelle) {
          "auf einem der genannten Pl\xC3\xA4tze endet; Punkte: die im Mittel erwarteten Punkte "
          "am Ende der Spielzeit, Platz: der mittlere Platz, nach dem die Zeilen geordnet sind. "
          "&lt;1 und &gt;99: selten, aber nicht nie, bzw. fast, aber nicht immer; 0 und 100 "
-         "stehen nur, wo es in keiner bzw. in jeder Spielzeit so kam.</p>\n</section>\n";
+         "stehen nur, wo es in keiner bzw. in jeder Spielzeit so kam.</p>\n";
+  if (MitMarken(tabelle)) MarkenLegende(aus);
+  aus << "</section>\n";
 }
 
 void Platzverteilung(std::ostream& aus, const SPrognoseTabelle& tabelle) {
@@ -46,14 +50,17 @@ void Platzverteilung(std::ostream& aus, const SPrognoseTabelle& tabelle) {
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     aus << "<tr><th scope=\"row\">" << HtmlText(zeile.team) << "</th>";
     for (std::size_t platz = 0; platz < plaetze; ++platz) {
-      ZahlZelle(aus, platz < zeile.platz.size() ? zeile.platz[platz] : 0, tabelle.laeufe);
+      ZahlZelle(aus, platz < zeile.platz.size() ? zeile.platz[platz] : 0, tabelle.laeufe,
+                StatusIn(zeile.platzStatus, platz));
     }
     aus << "</tr>\n";
   }
   aus << "</tbody>\n</table>\n</div>\n<p class=\"hinweis\">Anteil der Spielzeiten, in denen "
          "die Mannschaft auf dem Platz endet, auf ganze Prozent gerundet. Ungerundet ergibt "
          "jede Spalte und jede Zeile 100 Prozent; gerundet kann die Summe davon abweichen."
-         "</p>\n</section>\n";
+         "</p>\n";
+  if (MitMarken(tabelle)) MarkenLegende(aus);
+  aus << "</section>\n";
 }
 
 }  // namespace

@@ -208,6 +208,23 @@ void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe) {
   Zelle(aus, LaufAnteil(anzahl, laeufe), LaufProzent(anzahl, laeufe));
 }
 
+void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe, EStatus status) {
+  std::string text = LaufProzent(anzahl, laeufe);
+  if (status == EStatus::kSicher) {
+    text += "&#8239;<span class=\"marke\" title=\"sicher\">\u2713</span>";
+  } else if (status == EStatus::kUnmoeglich) {
+    text += "&#8239;<span class=\"marke\" title=\"unm\u00f6glich\">\u2717</span>";
+  }
+  Zelle(aus, LaufAnteil(anzahl, laeufe), text);
+}
+
+void MarkenLegende(std::ostream& aus) {
+  aus << "<p class=\"hinweis\">\u2713 sicher: so kommt es, wie auch immer die offenen Spiele "
+         "ausgehen; \u2717 unm\u00f6glich: so kommt es in keinem ihrer Ausg\u00e4nge, "
+         "gerechnet aus den bekannten Ergebnissen, nicht simuliert. Ohne Zeichen sind auch 0 und "
+         "100 nur simuliert; was erst Tore entscheiden k\u00f6nnen, bleibt ohne Zeichen.</p>\n";
+}
+
 std::string Komma(double wert, int stellen) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", stellen, wert);

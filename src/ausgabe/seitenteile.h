@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "prognose/sicherdaten.h"
+
 namespace wm {
 
 // The pieces every table of the forecast page is made of: shares in
@@ -50,6 +52,12 @@ std::string Komma(double wert, int stellen);
 void Zelle(std::ostream& aus, double anteil, const std::string& text);
 // The same for `anzahl` of `laeufe` runs, as LaufProzent writes it.
 void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe);
+// The same with the mark of what is decided (sicher.h): a tick after a
+// certain value, a cross after an impossible one, nothing after an open
+// one.
+void ZahlZelle(std::ostream& aus, std::uint64_t anzahl, std::uint64_t laeufe, EStatus status);
+// The key to these marks, a paragraph of its own.
+void MarkenLegende(std::ostream& aus);
 // A column heading (<th scope="col">) with the text escaped, right-aligned
 // for a column of numbers.
 void Kopfzelle(std::ostream& aus, const std::string& text, bool zahl = true);

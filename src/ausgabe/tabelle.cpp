@@ -37,6 +37,18 @@ std::vector<std::string> Spalten(const std::vector<std::string>& spalten, bool l
 
 }  // namespace
 
+char Marke(EStatus status) {
+  switch (status) {
+    case EStatus::kSicher:
+      return '*';
+    case EStatus::kUnmoeglich:
+      return 'x';
+    case EStatus::kOffen:
+      break;
+  }
+  return ' ';
+}
+
 std::size_t Breite(const std::string& text) {
   std::size_t breite = 0;
   for (unsigned char zeichen : text) breite += (zeichen & 0xC0) != 0x80;
@@ -83,28 +95,44 @@ void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle) 
     namenBreite = std::max(namenBreite, Breite(zeile.team));
   }
   const std::vector<std::string> spalten = Spalten(tabelle.spalten, tabelle.liga);
+  const std::size_t gezaehlt = tabelle.spalten.size();
+  // With values certain or impossible, every counted value has one place
+  // more for its mark ('*' certain, 'x' impossible, blank when open).
+  const bool marken = MitMarken(tabelle);
   std::vector<std::size_t> breiten;
-  for (const std::string& spalte : spalten) {
-    breiten.push_back(std::max<std::size_t>(Breite(spalte), 5));  // "100.0"
+  for (std::size_t spalte = 0; spalte < spalten.size(); ++spalte) {
+    const std::size_t marke = marken && spalte < gezaehlt ? 1 : 0;  // "100.0*"
+    breiten.push_back(std::max<std::size_t>(Breite(spalten[spalte]), 5) + marke);
   }
 
   // The last column is right-aligned, so no line ends in blanks, unless
-  // there is no column but the names.
+  // there is no column but the names (or an open value's blank mark ends
+  // it, which is cut).
   auto schreibeZeile = [&](const std::string& name, auto feld) {
-    aus << (breiten.empty() ? name : Links(name, namenBreite));
+    std::string text = breiten.empty() ? name : Links(name, namenBreite);
     for (std::size_t spalte = 0; spalte < breiten.size(); ++spalte) {
-      aus << "  " << Rechts(feld(spalte), breiten[spalte]);
+      text += "  " + Rechts(feld(spalte), breiten[spalte]);
     }
-    aus << '\n';
+    if (marken) text.erase(text.find_last_not_of(' ') + 1);
+    aus << text << '\n';
   };
-  schreibeZeile(kopf, [&](std::size_t spalte) { return spalten[spalte]; });
-  const std::size_t gezaehlt = tabelle.spalten.size();
+  schreibeZeile(kopf, [&](std::size_t spalte) {
+    return marken && spalte < gezaehlt ? spalten[spalte] + " " : spalten[spalte];
+  });
   for (const SPrognoseZeile& zeile : tabelle.zeilen) {
     schreibeZeile(zeile.team, [&](std::size_t spalte) {
-      if (spalte < gezaehlt) return Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+      if (spalte < gezaehlt) {
+        std::string wert = Prozent(zeile.anzahl[spalte], tabelle.laeufe);
+        if (marken) wert += Marke(StatusIn(zeile.status, spalte));
+        return wert;
+      }
       return EineStelle(spalte == gezaehlt ? MittelPunkte(zeile, tabelle.laeufe)
                                            : MittelPlatz(zeile, tabelle.laeufe));
     });
+  }
+  if (marken) {
+    aus << "\n* sicher: so kommt es, wie auch immer die offenen Spiele ausgehen; x unmoeglich: "
+           "so kommt es in keinem ihrer Ausgaenge.\n";
   }
   aus.flush();
 }

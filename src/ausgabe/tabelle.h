@@ -21,9 +21,15 @@ std::size_t Breite(const std::string& text);
 std::string Links(const std::string& text, std::size_t breite);
 std::string Rechts(const std::string& text, std::size_t breite);
 
+// The mark of a value of the table: '*' certain, 'x' impossible, a blank
+// when open.
+char Marke(EStatus status);
+
 // The table for the reader: a heading with the number of runs and the seed,
 // then aligned columns of percentages with one decimal; a league's two
-// means (points, place) with one decimal too.
+// means (points, place) with one decimal too. When a row holds a certain
+// or impossible value (see sicher.h), every counted value is followed by
+// its mark (Marke) and a line under the table explains the marks.
 void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::uint32_t seed);
 // The same as CSV: a header row, then one row per team, the shares as
 // fractions from 0 to 1, unrounded (the shortest text that reads back as

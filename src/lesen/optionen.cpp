@@ -9,7 +9,8 @@ namespace wm {
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten [N] | "
-    "--tipps [E:D:T] [--tipps-nach 90|120]] [--trotzdem] [--csv [--stand]] [--faktor TEXT]... "
+    "--tipps [E:D:T] [--tipps-nach 90|120] | --sicher] [--trotzdem] [--csv [--stand] [--sicher]] "
+    "[--faktor TEXT]... "
     "[--html DATEI "
     "[--titel "
     "TEXT]] [--threads N] [--help] [--version]";
@@ -17,8 +18,9 @@ const char* const kAufruf =
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI]\n"
     "                    [--prognose N | --spiele | --bewerten [N] |\n"
-    "                     --tipps [E:D:T] [--tipps-nach 90|120]]\n"
-    "                    [--csv [--stand]] [--faktor TEXT]... [--html DATEI [--titel TEXT]]\n"
+    "                     --tipps [E:D:T] [--tipps-nach 90|120] | --sicher]\n"
+    "                    [--csv [--stand] [--sicher]] [--faktor TEXT]...\n"
+    "                    [--html DATEI [--titel TEXT]]\n"
     "                    [--threads N]\n"
     "                    [--trotzdem] [--help] [--version]\n"
     "\n"
@@ -51,9 +53,15 @@ const char* const kHilfe =
     "                Auch: --tipps=E:D:T\n"
     "  --tipps-nach 90|120  Nur mit --tipps: ein K.o.-Spiel nach 90 Minuten (so ohne\n"
     "                Angabe) oder nach Verlaengerung, ohne Elfmeterschiessen, werten.\n"
+    "  --sicher      Kein Dialog: fuer jede Mannschaft und jede Spalte der Prognosetabelle\n"
+    "                (in einer Liga auch jeden Platz), ob es nach den eingetragenen\n"
+    "                Ergebnissen schon sicher ist (gleich wie die offenen Spiele ausgehen),\n"
+    "                unmoeglich oder offen; gerechnet, nicht simuliert. Mit --prognose und\n"
+    "                --csv dasselbe als zweiter CSV-Block nach der Prognose.\n"
     "  --ergebnisse DATEI  Bekannte Ergebnisse aus DATEI statt aus 'ergebnisse.txt'\n"
     "                (die gelesen wird, wenn es sie gibt). Auch: --ergebnisse=DATEI\n"
-    "  --csv         Mit --prognose, --spiele, --bewerten oder --tipps: als CSV (Komma als\n"
+    "  --csv         Mit --prognose, --spiele, --bewerten, --tipps oder --sicher: als CSV (Komma "
+    "als\n"
     "                Trenner, Punkt als Dezimalzeichen), Anteile ungerundet als Bruch von\n"
     "                0 bis 1.\n"
     "  --stand       Nur mit --prognose und --csv: bei einer Liga nach der Prognose die\n"
@@ -171,6 +179,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.csv = true;
     } else if (argument == "--stand") {
       optionen.stand = true;
+    } else if (argument == "--sicher") {
+      optionen.sicher = true;
     } else if (argument == "--trotzdem") {
       optionen.trotzdem = true;
     } else if (argument == "--spiele") {
@@ -245,7 +255,15 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
   }
   const int modi = optionen.prognose + optionen.spiele + optionen.bewerten + optionen.tipps;
   if (modi > 1) return "Nur eines von --prognose, --spiele, --bewerten und --tipps.";
-  if (modi == 0 && optionen.csv) {
+  // --sicher alone is a mode of its own, with --prognose a part of its CSV.
+  const bool sicherAllein = optionen.sicher && modi == 0;
+  if (optionen.sicher && modi > 0 && !(optionen.prognose && optionen.csv)) {
+    return "--sicher gilt allein oder zusammen mit --prognose und --csv.";
+  }
+  if (sicherAllein && (!optionen.faktoren.empty() || optionen.stand)) {
+    return "--sicher rechnet ohne Staerke-Faktoren und ohne --stand.";
+  }
+  if (modi == 0 && !sicherAllein && optionen.csv) {
     return "--csv gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
   }
   if (modi == 0 && !optionen.faktoren.empty()) {
@@ -255,7 +273,7 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
   if (!optionen.prognose && !optionen.bewerten && optionen.threads != 0) {
     return "--threads gilt nur zusammen mit --prognose oder --bewerten.";
   }
-  if (modi == 0 && optionen.trotzdem) {
+  if (modi == 0 && !sicherAllein && optionen.trotzdem) {
     return "--trotzdem gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
   }
   if (optionen.stand && !(optionen.prognose && optionen.csv)) {

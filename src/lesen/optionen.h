@@ -55,6 +55,10 @@ struct SOptionen {
   bool tipps = false;
   SRegel regel;
   bool tippsNach120 = false;
+  // --sicher: what is already certain and what impossible (sicher.h); alone
+  // a mode without dialogue of its own, with --prognose and --csv a second
+  // CSV block after the forecast.
+  bool sicher = false;
   // --trotzdem: a mode without dialogue ends with status 0 also when input
   // was skipped, changed or not used (see Abweichungen in meldung.h).
   bool trotzdem = false;

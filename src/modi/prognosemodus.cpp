@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ausgabe/bericht.h"
+#include "ausgabe/sicherausgabe.h"
 #include "ausgabe/standtabelle.h"
 #include "ausgabe/tabelle.h"
 #include "basis/abbruch.h"
@@ -26,6 +27,7 @@
 #include "prognose/ligaspalten.h"
 #include "prognose/ligastand.h"
 #include "prognose/prognose.h"
+#include "prognose/sicher.h"
 #include "turnier/spiel.h"
 
 namespace wm {
@@ -83,7 +85,8 @@ std::string OrdnerName() {
 // then, which plays the entries once more on the plan itself.
 SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
                                 const CPrognose& prognose, CSpielplan& plan,
-                                const CSpielplan::SVerfehlt& verfehlt, SLigaStand stand) {
+                                const CSpielplan::SVerfehlt& verfehlt, SLigaStand stand,
+                                const SSicherTabelle& sicher) {
   SBericht bericht;
   bericht.stand = std::move(stand);
   bericht.titel = optionen.mitTitel ? optionen.titel : OrdnerName();
@@ -93,6 +96,7 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.datumDerErgebnisse = plan.LetztesDatum() > 0;
   bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
+  StatusEintragen(bericht.tabelle, sicher);
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = plan.Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
@@ -222,6 +226,10 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
   CSpielplan plan;
   if (const int status = PlanLaden(optionen, plan, meldungen); status != 0) return status;
 
+  // What the known results have decided already, from the plan as loaded;
+  // without a known result nothing is.
+  const SSicherTabelle sicher =
+      plan.AnzahlErgebnisse() > 0 || optionen.sicher ? SicherAnalyse(plan) : SSicherTabelle{};
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
@@ -270,6 +278,10 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
       std::cout << '\n';
       StandCsvSchreiben(std::cout, stand);
     }
+    if (optionen.sicher) {
+      std::cout << '\n';
+      SicherCsvSchreiben(std::cout, sicher);
+    }
   } else {
     // A known result that could not be used in every run is named above
     // the table it changed.
@@ -278,7 +290,9 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
       std::cout << VerfehltZeile(ergebnis, verfehlt.laeufe) << '\n';
     }
     if (!liste.empty()) std::cout << '\n';
-    TabellenRumpfSchreiben(std::cout, prognose.Tabelle());
+    SPrognoseTabelle tabelle = prognose.Tabelle();
+    StatusEintragen(tabelle, sicher);
+    TabellenRumpfSchreiben(std::cout, tabelle);
   }
   // One message a line.
   std::istringstream hinweis(VerfehltText(plan, verfehlt));
@@ -294,7 +308,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
   // on it.
   if (seite && !SeiteSchreiben(*seite, optionen.html,
                                BerichtZusammenstellen(optionen, seed, prognose, plan, verfehlt,
-                                                      std::move(stand)),
+                                                      std::move(stand), sicher),
                                meldungen)) {
     return 1;
   }

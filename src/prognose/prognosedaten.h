@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "prognose/sicherdaten.h"
+
 namespace wm {
 
 // What the forecast of a whole tournament has counted, as plain data for
@@ -18,6 +20,10 @@ struct SPrognoseZeile {
   // runs added up.
   std::vector<std::uint64_t> platz = {};
   std::uint64_t punkte = 0;
+  // What is already decided (sicher.h), when it was worked out: one status
+  // per column, and of a league one per place; empty otherwise.
+  std::vector<EStatus> status = {};
+  std::vector<EStatus> platzStatus = {};
 };
 
 struct SPrognoseTabelle {
@@ -32,6 +38,25 @@ struct SPrognoseTabelle {
   bool liga = false;
   std::vector<SPrognoseZeile> zeilen;  // best chances first; a league by its mean place
 };
+
+// The status of column (or place) i of a row, open when none was worked
+// out.
+inline EStatus StatusIn(const std::vector<EStatus>& status, std::size_t i) {
+  return i < status.size() ? status[i] : EStatus::kOffen;
+}
+// Whether a value of the table, a column's or a league's place's, is
+// certain or impossible: only then do the writers mark them.
+inline bool MitMarken(const SPrognoseTabelle& tabelle) {
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    for (EStatus status : zeile.status) {
+      if (status != EStatus::kOffen) return true;
+    }
+    for (EStatus status : zeile.platzStatus) {
+      if (status != EStatus::kOffen) return true;
+    }
+  }
+  return false;
+}
 
 // The names of the two means of a league.
 inline constexpr const char* kSpaltePunkte = "Punkte";
