@@ -77,7 +77,7 @@ SWennSeite Zusammen(const SWennSpiel& spiel, std::size_t seite) {
 }
 
 std::string SpielText(const SWennSpiel& spiel) {
-  std::string text = spiel.spiel;
+  std::string text = spiel.bezeichnung.empty() ? spiel.spiel : spiel.bezeichnung;
   if (spiel.spieltag > 0) text += ", " + std::to_string(spiel.spieltag) + ". Spieltag";
   return text + ": " + spiel.mannschaft1 + " - " + spiel.mannschaft2;
 }
@@ -237,7 +237,7 @@ void WennSeiteSchreiben(std::ostream& aus, const SWennTabelle& tabelle) {
   for (const SWennSpiel& spiel : tabelle.spiele) {
     ++nummer;
     aus << "<div class=\"rolle\">\n<table id=\"wenn-" << nummer << "\">\n<caption>"
-        << HtmlText(spiel.spiel);
+        << HtmlText(spiel.bezeichnung.empty() ? spiel.spiel : spiel.bezeichnung);
     if (spiel.spieltag > 0) aus << ", " << spiel.spieltag << ". Spieltag";
     aus << ": " << HtmlText(spiel.mannschaft1) << " \xE2\x80\x93 " << HtmlText(spiel.mannschaft2)
         << "</caption>\n<thead><tr>";

@@ -9,6 +9,7 @@
 
 #include "basis/zufall.h"
 #include "chancen/quoten.h"
+#include "lesen/zeilenworte.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 #include "wertung/regeln.h"
@@ -41,6 +42,7 @@ void CPrognose::RechenspieleZaehlen() {
   struct SKandidat {
     SWennStelle stelle;
     const SOffenesSpiel* spiel;
+    std::string bezeichnung;
   };
   std::vector<SKandidat> kandidaten;
   std::size_t naechstes = 0;
@@ -57,8 +59,9 @@ void CPrognose::RechenspieleZaehlen() {
           zwei->name != spiel.mannschaft2) {
         continue;
       }
-      kandidaten.push_back(
-          {{e, k, kopie.TeamIndex(eins), kopie.TeamIndex(zwei), spiel.ko}, &spiel});
+      kandidaten.push_back({{e, k, kopie.TeamIndex(eins), kopie.TeamIndex(zwei), spiel.ko},
+                            &spiel,
+                            gruppe.IstLiga() ? gruppe.Name() : Bezeichnung(gruppe)});
       ++naechstes;
     }
     ++e;
@@ -72,16 +75,32 @@ void CPrognose::RechenspieleZaehlen() {
     std::stable_sort(kandidaten.begin(), kandidaten.end(),
                      [&rang](const SKandidat& a, const SKandidat& b) { return rang(a) < rang(b); });
   }
-  // The first of them for each team.
+  // The first of them for each team. A group's fixtures are pairs in the
+  // order of its slots, not of the days they are played on: there a first
+  // pass takes the matches whose teams both have none yet, in order (the
+  // next round: 1-2 and 3-4 of four teams), and only a second pass the
+  // others. A league goes by its matchdays in one pass.
   std::vector<bool> vergeben(anzahlTeams_, false);
-  for (const SKandidat& kandidat : kandidaten) {
+  std::vector<bool> gewaehlt(kandidaten.size(), false);
+  for (int durchgang = liga_ ? 1 : 0; durchgang < 2; ++durchgang) {
+    for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+      const SWennStelle& stelle = kandidaten[i].stelle;
+      const bool frei1 = !vergeben[stelle.team1];
+      const bool frei2 = !vergeben[stelle.team2];
+      if (gewaehlt[i] || !(durchgang == 0 ? frei1 && frei2 : frei1 || frei2)) continue;
+      gewaehlt[i] = true;
+      vergeben[stelle.team1] = true;
+      vergeben[stelle.team2] = true;
+    }
+  }
+  for (std::size_t i = 0; i < kandidaten.size(); ++i) {
+    if (!gewaehlt[i]) continue;
+    const SKandidat& kandidat = kandidaten[i];
     const SWennStelle& stelle = kandidat.stelle;
-    if (vergeben[stelle.team1] && vergeben[stelle.team2]) continue;
-    vergeben[stelle.team1] = true;
-    vergeben[stelle.team2] = true;
     wennStellen_.push_back(stelle);
     SWennSpiel spiel;
     spiel.spiel = kandidat.spiel->spiel;
+    spiel.bezeichnung = kandidat.bezeichnung;
     spiel.mannschaft1 = kandidat.spiel->mannschaft1;
     spiel.mannschaft2 = kandidat.spiel->mannschaft2;
     spiel.ko = stelle.ko;

@@ -30,7 +30,8 @@ struct SWennAusgang {
 
 // The next open match of a team, whose two teams are certain.
 struct SWennSpiel {
-  std::string spiel;  // the group or tie, as --spiele names it
+  std::string spiel;        // the group or tie, as --spiele names it
+  std::string bezeichnung;  // the same for the reader: "Gruppe A", "Spiel 49", "Liga X"
   std::string mannschaft1;
   std::string mannschaft2;
   bool ko = false;
