@@ -80,6 +80,18 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   SOptionen f;
   ASSERT_EQ(Lies({"--threads=256", "--prognose", "1"}, f), "");
   EXPECT_EQ(f.threads, 256u);
+
+  SOptionen g;
+  ASSERT_EQ(Lies({"--wenn", "500", "--csv", "--threads", "2", "--faktor", "0", "--trotzdem"}, g),
+            "");
+  EXPECT_TRUE(g.wenn);
+  EXPECT_FALSE(g.prognose);
+  EXPECT_EQ(g.laeufe, 500u);
+  EXPECT_TRUE(g.csv);
+  SOptionen h;
+  ASSERT_EQ(Lies({"--wenn=7"}, h), "");
+  EXPECT_TRUE(h.wenn);
+  EXPECT_EQ(h.laeufe, 7u);
 }
 
 TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
@@ -115,6 +127,13 @@ TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
       {"--prognose", "5", "--threads", "-2"},
       {"--prognose", "5", "--threads", "2x"},
       {"--threads", "2"},
+      {"--wenn"},
+      {"--wenn", "0"},
+      {"--wenn="},
+      {"--wenn", "5", "--prognose", "5"},
+      {"--wenn", "5", "--spiele"},
+      {"--wenn", "5", "--html", "seite.html"},
+      {"--wenn", "5", "--csv", "--stand"},
   };
   for (const auto& fall : faelle) {
     SOptionen optionen;
