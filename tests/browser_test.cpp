@@ -726,7 +726,7 @@ TEST_F(BerichtImBrowser, WasWaereWennUndWieVielePunkteReichenAufDerLigaseite) {
   EXPECT_EQ(dom.find("<table id=\"wenn-3\">"), std::string::npos);
 
   const std::string erstes = Ausschnitt(dom, "<table id=\"wenn-1\">", "</table>");
-  EXPECT_NE(erstes.find("<caption>Liga, 3. Spieltag: Alpha \xE2\x80\x93 Beta</caption>"),
+  EXPECT_NE(erstes.find("<caption>Alpha \xE2\x80\x93 Beta (Liga, 3. Spieltag)</caption>"),
             std::string::npos)
       << erstes;
   EXPECT_EQ(Spaltenkoepfe(erstes),
@@ -752,7 +752,7 @@ TEST_F(BerichtImBrowser, WasWaereWennUndWieVielePunkteReichenAufDerLigaseite) {
                                       "0",   strich, strich, strich, strich, strich, strich,
                                       "0",   strich, strich, strich, strich, strich, strich}));
   const std::string zweites = Ausschnitt(dom, "<table id=\"wenn-2\">", "</table>");
-  EXPECT_NE(zweites.find("<caption>Liga, 3. Spieltag: Gamma \xE2\x80\x93 Delta</caption>"),
+  EXPECT_NE(zweites.find("<caption>Gamma \xE2\x80\x93 Delta (Liga, 3. Spieltag)</caption>"),
             std::string::npos);
 
   const std::string punkte = Ausschnitt(dom, "<table id=\"punkte\">", "</table>");

@@ -236,11 +236,13 @@ void WennSeiteSchreiben(std::ostream& aus, const SWennTabelle& tabelle) {
   std::size_t nummer = 0;
   for (const SWennSpiel& spiel : tabelle.spiele) {
     ++nummer;
+    // The match first, then where it is played: "Bayern – Heidenheim
+    // (Bundesliga, 32. Spieltag)".
     aus << "<div class=\"rolle\">\n<table id=\"wenn-" << nummer << "\">\n<caption>"
+        << HtmlText(spiel.mannschaft1) << " \xE2\x80\x93 " << HtmlText(spiel.mannschaft2) << " ("
         << HtmlText(spiel.bezeichnung.empty() ? spiel.spiel : spiel.bezeichnung);
     if (spiel.spieltag > 0) aus << ", " << spiel.spieltag << ". Spieltag";
-    aus << ": " << HtmlText(spiel.mannschaft1) << " \xE2\x80\x93 " << HtmlText(spiel.mannschaft2)
-        << "</caption>\n<thead><tr>";
+    aus << ")</caption>\n<thead><tr>";
     Kopfzelle(aus, "Wenn", false);
     Kopfzelle(aus, "H\xC3\xA4ufigkeit");
     Kopfzelle(aus, "Mannschaft", false);
