@@ -223,6 +223,38 @@ TEST(WennProgramm, KleineLigaMitSicherenAusgaengenGanzeAusgabe) {
   EXPECT_EQ(csv.aus, erwartet);
 }
 
+// A group of four fully known (Alpha 9 points, Gamma 6, Beta 3, Delta 0)
+// and a final between its first two: Alpha (30000 ranking points) beats
+// Gamma (1) in every run. A knockout tie's outcomes are who goes on, no
+// draw; Beta and Delta have no match left and no rows. The columns are
+// those of a tournament: group win, the final's stage, the title.
+TEST(WennProgramm, KoSpielKenntNurWerWeiterkommt) {
+  CTempVerzeichnis ablage;
+  std::ofstream(ablage.Pfad() / "rangliste.txt")
+      << "1 Alpha 30000\n2 Gamma 1\n3 Beta 1\n4 Delta 1\n";
+  std::ofstream(ablage.Pfad() / "spielplan.txt")
+      << "<spielplan\n<gruppen 1\n<gruppe A\nAlpha\nBeta\nGamma\nDelta\n<ko 1\n"
+         "<spiel 7 <gp A 1 <gp A 2\n";
+  std::ofstream(ablage.Pfad() / "ergebnisse.txt")
+      << "A: Alpha - Beta 1:0\nA: Alpha - Gamma 1:0\nA: Alpha - Delta 1:0\n"
+         "A: Gamma - Beta 1:0\nA: Gamma - Delta 1:0\nA: Beta - Delta 1:0\n";
+  const SLauf lauf = StarteProgramm(ablage.Pfad(), {"--wenn", "100", "--seed", "1"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.aus,
+            "Was waere, wenn: das naechste Spiel jeder Mannschaft, aus 100 simulierten "
+            "Turnieren, Startwert 1 (Anteile in Prozent)\n"
+            "\n"
+            "Spiel 7: Alpha - Gamma\n"
+            "\n"
+            "Mannschaft  Ausgang       Haeufigkeit  Gruppensieg  Finale  Titel\n"
+            "Alpha       Alpha weiter        100.0        100.0   100.0  100.0\n"
+            "Alpha       Gamma weiter          0.0            -       -      -\n"
+            "Alpha       zusammen            100.0        100.0   100.0  100.0\n"
+            "Gamma       Alpha weiter        100.0          0.0   100.0    0.0\n"
+            "Gamma       Gamma weiter          0.0            -       -      -\n"
+            "Gamma       zusammen            100.0          0.0   100.0    0.0\n");
+}
+
 // A league with no open match says so and keeps its points table. A
 // tournament's next matches are known only where their teams are: before
 // any result the knockout ties have none; and it has no points table.
