@@ -696,4 +696,70 @@ TEST_F(BerichtImBrowser, LigaseiteMitTabelleUndSpieltagen) {
             std::vector<std::string>({"Koeln", "Alpha", "Beta", "Delta"}));
 }
 
+TEST_F(BerichtImBrowser, WasWaereWennUndWieVielePunkteReichenAufDerLigaseite) {
+  // A league of four, each pair once, two matchdays played: Alpha 6 points,
+  // Beta and Gamma 3, Delta 0. On matchday 3 a side of 30000 ranking points
+  // meets one of 1 twice: the strong side wins 5:0 in every run, so Alpha
+  // ends with 9, Gamma 6, Beta 3, Delta 0. The browser finds after the
+  // next matches one table per match of matchday 3, each outcome with both
+  // teams, a draw and the weak side's win without any run ("-"), and the
+  // points table from the most points down, the champion's 9 at 100 %.
+  const fs::path ordner = ablage_.Pfad() / "rechenspiele";
+  fs::create_directories(ordner);
+  std::ofstream(ordner / "rangliste.txt") << "1 Alpha 30000\n2 Gamma 30000\n3 Beta 1\n4 Delta 1\n";
+  std::ofstream(ordner / "spielplan.txt")
+      << "<spielplan\n<gruppen 1\n<gruppe Liga\nAlpha\nBeta\nGamma\nDelta\n"
+         "<spieltag 1\n<partie Alpha - Gamma\n<partie Beta - Delta\n"
+         "<spieltag 2\n<partie Gamma - Beta\n<partie Delta - Alpha\n"
+         "<spieltag 3\n<partie Alpha - Beta\n<partie Gamma - Delta\n";
+  std::ofstream(ordner / "ergebnisse.txt")
+      << "Liga: Alpha - Gamma 2:0\nLiga: Beta - Delta 2:0\nLiga: Gamma - Beta 2:0\n"
+         "Liga: Delta - Alpha 0:3\n";
+  ASSERT_EQ(StarteProgramm(ordner, {"--prognose", "200", "--seed", "3", "--html", "seite.html"}, "")
+                .status,
+            0);
+  const std::string dom = Chromium(ordner / "seite.html", {"--dump-dom"});
+  ASSERT_NE(dom.find("</html>"), std::string::npos) << dom.substr(0, 500);
+  const std::size_t ueberschrift = dom.find("<h2>Was w\xC3\xA4re, wenn</h2>");
+  ASSERT_NE(ueberschrift, std::string::npos);
+  EXPECT_LT(dom.find("<table id=\"spiele\">"), ueberschrift);
+  EXPECT_EQ(dom.find("<table id=\"wenn-3\">"), std::string::npos);
+
+  const std::string erstes = Ausschnitt(dom, "<table id=\"wenn-1\">", "</table>");
+  EXPECT_NE(erstes.find("<caption>Alpha \xE2\x80\x93 Beta (Liga, 3. Spieltag)</caption>"),
+            std::string::npos)
+      << erstes;
+  EXPECT_EQ(Spaltenkoepfe(erstes),
+            std::vector<std::string>(
+                {"Wenn", "H\xC3\xA4ufigkeit", "Mannschaft", "Meister", "Punkte", "Platz"}));
+  EXPECT_EQ(Texte(erstes, "<th scope=\"row\" rowspan=\"2\">"),
+            std::vector<std::string>({"Sieg Alpha", "Unentschieden", "Sieg Beta"}));
+  EXPECT_EQ(Texte(erstes, "<td class=\"text\">"),
+            std::vector<std::string>({"Alpha", "Beta", "Alpha", "Beta", "Alpha", "Beta"}));
+  // Sieg Alpha: every run, Alpha champion with 9 points on place 1, Beta
+  // with 3 on place 3; the other two outcomes none.
+  EXPECT_EQ(Texte(erstes, "<td rowspan=\"2\">"), std::vector<std::string>({"100", "0", "0"}));
+  const std::vector<std::string> zellen = Texte(Ausschnitt(erstes, "<tbody>", "</tbody>"), ">");
+  std::vector<std::string> zahlen;
+  for (const std::string& z : zellen) {
+    if (!z.empty() && z != "\n" &&
+        z.find_first_not_of("0123456789,\xE2\x80\x93") == std::string::npos)
+      zahlen.push_back(z);
+  }
+  const std::string strich = "\xE2\x80\x93";
+  EXPECT_EQ(zahlen,
+            std::vector<std::string>({"100", "100",  "9,0",  "1,0",  "0",    "3,0",  "3,0",
+                                      "0",   strich, strich, strich, strich, strich, strich,
+                                      "0",   strich, strich, strich, strich, strich, strich}));
+  const std::string zweites = Ausschnitt(dom, "<table id=\"wenn-2\">", "</table>");
+  EXPECT_NE(zweites.find("<caption>Gamma \xE2\x80\x93 Delta (Liga, 3. Spieltag)</caption>"),
+            std::string::npos);
+
+  const std::string punkte = Ausschnitt(dom, "<table id=\"punkte\">", "</table>");
+  EXPECT_GT(dom.find("<table id=\"punkte\">"), ueberschrift);
+  EXPECT_EQ(Spaltenkoepfe(punkte), std::vector<std::string>({"Punkte", "Vereine", "Meister"}));
+  EXPECT_EQ(Texte(punkte, "<th scope=\"row\">"), std::vector<std::string>({"9", "6", "3", "0"}));
+  EXPECT_EQ(Texte(punkte, "<td>"), std::vector<std::string>({"200", "200", "200", "200"}));
+}
+
 }  // namespace

@@ -92,6 +92,17 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   ASSERT_EQ(Lies({"--prognose", "10", "--csv", "--stand", "--sicher"}, h), "");
   EXPECT_TRUE(h.sicher);
   EXPECT_TRUE(h.prognose);
+  SOptionen w;
+  ASSERT_EQ(Lies({"--wenn", "500", "--csv", "--threads", "2", "--faktor", "0", "--trotzdem"}, w),
+            "");
+  EXPECT_TRUE(w.wenn);
+  EXPECT_FALSE(w.prognose);
+  EXPECT_EQ(w.laeufe, 500u);
+  EXPECT_TRUE(w.csv);
+  SOptionen v;
+  ASSERT_EQ(Lies({"--wenn=7"}, v), "");
+  EXPECT_TRUE(v.wenn);
+  EXPECT_EQ(v.laeufe, 7u);
 }
 
 TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
@@ -135,6 +146,14 @@ TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
       {"--sicher", "--stand"},
       {"--sicher", "--threads", "2"},
       {"--sicher", "--html", "seite.html"},
+      {"--wenn"},
+      {"--wenn", "0"},
+      {"--wenn="},
+      {"--wenn", "5", "--prognose", "5"},
+      {"--wenn", "5", "--spiele"},
+      {"--wenn", "5", "--html", "seite.html"},
+      {"--wenn", "5", "--csv", "--stand"},
+      {"--wenn", "5", "--sicher"},
   };
   for (const auto& fall : faelle) {
     SOptionen optionen;

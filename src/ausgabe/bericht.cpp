@@ -7,6 +7,7 @@
 #include "ausgabe/ligaseite.h"
 #include "ausgabe/seitenteile.h"
 #include "ausgabe/standtabelle.h"
+#include "ausgabe/wenntabelle.h"
 
 namespace wm {
 
@@ -307,6 +308,8 @@ void BerichtSchreiben(std::ostream& aus, const SBericht& bericht) {
     Gruppen(aus, bericht);
   }
   Spiele(aus, bericht);
+  WennSeiteSchreiben(aus, bericht.wenn);
+  PunkteSeiteSchreiben(aus, bericht.punkte);
   Endspiele(aus, bericht);
   aus << "</main>\n<footer class=\"hinweis\">Erstellt mit wm-prognose: "
       << Tausender(bericht.tabelle.laeufe) << " " << Laeufe(bericht.tabelle, true)

@@ -9,6 +9,7 @@
 #include "ausgabe/seitenteile.h"
 #include "prognose/prognosedaten.h"
 #include "prognose/standdaten.h"
+#include "prognose/wenndaten.h"
 
 namespace wm {
 
@@ -66,6 +67,11 @@ struct SBericht {
   std::string tippRegel;  // of the tips, such as "4:3:2"
   std::vector<SBekanntesErgebnis> ergebnisse;
   std::vector<SEndspiel> endspiele;
+  // The Rechenspiele, after the next matches: what each team's next result
+  // would change, and in a league how many points were enough; none
+  // without matches or rows.
+  SWennTabelle wenn;
+  SPunkteTabelle punkte;
 };
 
 // Writes the page. Every text from the data is escaped; bytes that are not

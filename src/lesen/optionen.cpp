@@ -8,16 +8,16 @@
 namespace wm {
 
 const char* const kAufruf =
-    "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten [N] | "
-    "--tipps [E:D:T] [--tipps-nach 90|120] | --sicher] [--trotzdem] [--csv [--stand] [--sicher]] "
-    "[--faktor TEXT]... "
+    "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --wenn N | --spiele | --bewerten "
+    "[N] | --tipps [E:D:T] [--tipps-nach 90|120] | --sicher] [--trotzdem] "
+    "[--csv [--stand] [--sicher]] [--faktor TEXT]... "
     "[--html DATEI "
     "[--titel "
     "TEXT]] [--threads N] [--help] [--version]";
 
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI]\n"
-    "                    [--prognose N | --spiele | --bewerten [N] |\n"
+    "                    [--prognose N | --wenn N | --spiele | --bewerten [N] |\n"
     "                     --tipps [E:D:T] [--tipps-nach 90|120] | --sicher]\n"
     "                    [--csv [--stand] [--sicher]] [--faktor TEXT]...\n"
     "                    [--html DATEI [--titel TEXT]]\n"
@@ -32,11 +32,16 @@ const char* const kHilfe =
     "                gleiche Dateien und gleiche Eingaben ergeben dieselbe Ausgabe.\n"
     "                Ohne --seed wird die aktuelle Uhrzeit genommen und als Zeile\n"
     "                'Startwert: N' auf der Standardfehlerausgabe genannt (im Dialog, mit\n"
-    "                --prognose und --bewerten). Auch: --seed=N\n"
+    "                --prognose, --wenn und --bewerten). Auch: --seed=N\n"
     "  --prognose N  Kein Dialog: N komplette Turniere (1 bis 4294967295) simulieren und\n"
     "                eine Tabelle ausgeben, fuer jede Mannschaft der Anteil der Turniere\n"
     "                mit Gruppensieg, mit Teilnahme an jeder K.o.-Runde und mit Titel,\n"
     "                in Prozent mit einer Nachkommastelle. Auch: --prognose=N\n"
+    "  --wenn N      Kein Dialog: dieselben N Turniere wie --prognose N; fuer das naechste\n"
+    "                offene Spiel jeder Mannschaft, dessen Mannschaften feststehen, die\n"
+    "                Spalten der Tabelle fuer beide Mannschaften bei Sieg, Unentschieden\n"
+    "                und Niederlage; in einer Liga dazu, wie viele Punkte fuer Meister,\n"
+    "                Platz 1-4 und den Klassenerhalt reichten. Auch: --wenn=N\n"
     "  --spiele      Kein Dialog: fuer jedes Spiel, dessen Mannschaften feststehen und das\n"
     "                kein eingetragenes Ergebnis hat, die genauen Chancen auf Sieg,\n"
     "                Unentschieden und Niederlage nach 90 Minuten, die erwarteten Tore\n"
@@ -60,30 +65,31 @@ const char* const kHilfe =
     "                --csv dasselbe als zweiter CSV-Block nach der Prognose.\n"
     "  --ergebnisse DATEI  Bekannte Ergebnisse aus DATEI statt aus 'ergebnisse.txt'\n"
     "                (die gelesen wird, wenn es sie gibt). Auch: --ergebnisse=DATEI\n"
-    "  --csv         Mit --prognose, --spiele, --bewerten, --tipps oder --sicher: als CSV (Komma "
-    "als\n"
-    "                Trenner, Punkt als Dezimalzeichen), Anteile ungerundet als Bruch von\n"
-    "                0 bis 1.\n"
+    "  --csv         Mit --prognose, --wenn, --spiele, --bewerten, --tipps oder --sicher:\n"
+    "                als CSV (Komma als Trenner, Punkt als Dezimalzeichen), Anteile\n"
+    "                ungerundet als Bruch von 0 bis 1.\n"
     "  --stand       Nur mit --prognose und --csv: bei einer Liga nach der Prognose die\n"
     "                Tabelle nach den bekannten Ergebnissen als zweiter CSV-Block.\n"
-    "  --faktor TEXT Mit --prognose, --spiele, --bewerten oder --tipps: Staerke-Faktor wie\n"
-    "                im Dialog, vor dem Einlesen des Spielplans angewendet, z.B.\n"
+    "  --faktor TEXT Mit --prognose, --wenn, --spiele, --bewerten oder --tipps: Staerke-\n"
+    "                Faktor wie im Dialog, vor dem Einlesen des Spielplans angewendet, z.B.\n"
     "                --faktor \"Brasilien 90\" (90 Prozent der Punkte) oder --faktor 0 bis\n"
     "                --faktor 9 (vorgefertigte Faktoren).\n"
     "                Mehrfach erlaubt, in der angegebenen Reihenfolge. Auch: --faktor=TEXT\n"
     "  --html DATEI  Nur mit --prognose: zusaetzlich eine Prognoseseite (HTML, ohne Skripte\n"
     "                und ohne Bezuege nach aussen) in die Datei schreiben: Tabelle als\n"
-    "                Farbskala, Gruppen, naechste Spiele, wahrscheinlichste Endspiele.\n"
+    "                Farbskala, Gruppen, naechste Spiele, was waere, wenn (in einer Liga\n"
+    "                mit den Punkten, die reichen), wahrscheinlichste Endspiele.\n"
     "                Auch: --html=DATEI\n"
     "  --titel TEXT  Nur mit --html: Name des Turniers auf der Seite (sonst der Name des\n"
     "                aktuellen Verzeichnisses). Auch: --titel=TEXT\n"
-    "  --threads N   Mit --prognose oder --bewerten: die Turniere auf N Threads (1 bis\n"
-    "                256) verteilen. Ohne --threads werden alle Hardware-Threads genutzt.\n"
+    "  --threads N   Mit --prognose, --wenn oder --bewerten: die Turniere auf N Threads\n"
+    "                (1 bis 256) verteilen. Ohne --threads werden alle Hardware-Threads\n"
+    "                genutzt.\n"
     "                Tabelle, Seite und Bewertung sind bei jeder Zahl von Threads\n"
     "                dieselben. Auch: --threads=N\n"
-    "  --trotzdem    Mit --prognose, --spiele, --bewerten oder --tipps: Status 0, auch\n"
-    "                wenn eine Meldung sagt, dass Eingaben uebersprungen, geaendert oder\n"
-    "                nicht verwendet wurden (ohne --trotzdem dann Status 1 nach der\n"
+    "  --trotzdem    Mit --prognose, --wenn, --spiele, --bewerten oder --tipps: Status 0,\n"
+    "                auch wenn eine Meldung sagt, dass Eingaben uebersprungen, geaendert\n"
+    "                oder nicht verwendet wurden (ohne --trotzdem dann Status 1 nach der\n"
     "                Ausgabe).\n"
     "  --help        Diese Hilfe.\n"
     "  --version     Die Version des Programms.\n"
@@ -225,6 +231,14 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
         return "Ungueltige Zahl der Turniere '" + wert + "' (erlaubt: 1 bis 4294967295).";
       }
       optionen.prognose = true;
+    } else if (const EWert wenn = OptionMitWert("--wenn", argc, argv, i, wert);
+               wenn != EWert::kKeineOption) {
+      if (wenn == EWert::kFehlt) return "Bei --wenn fehlt die Zahl der Turniere.";
+      if (!LiesZahl(wert, optionen.laeufe) || optionen.laeufe == 0) {
+        return "Ungueltige Zahl der Turniere '" + wert +
+               "' bei --wenn (erlaubt: 1 bis 4294967295).";
+      }
+      optionen.wenn = true;
     } else if (const EWert threads = OptionMitWert("--threads", argc, argv, i, wert);
                threads != EWert::kKeineOption) {
       if (threads == EWert::kFehlt) return "Bei --threads fehlt die Zahl.";
@@ -253,8 +267,9 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       return "Unbekanntes Argument '" + argument + "'.";
     }
   }
-  const int modi = optionen.prognose + optionen.spiele + optionen.bewerten + optionen.tipps;
-  if (modi > 1) return "Nur eines von --prognose, --spiele, --bewerten und --tipps.";
+  const int modi =
+      optionen.prognose + optionen.wenn + optionen.spiele + optionen.bewerten + optionen.tipps;
+  if (modi > 1) return "Nur eines von --prognose, --wenn, --spiele, --bewerten und --tipps.";
   // --sicher alone is a mode of its own, with --prognose a part of its CSV.
   const bool sicherAllein = optionen.sicher && modi == 0;
   if (optionen.sicher && modi > 0 && !(optionen.prognose && optionen.csv)) {
@@ -264,17 +279,20 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
     return "--sicher rechnet ohne Staerke-Faktoren und ohne --stand.";
   }
   if (modi == 0 && !sicherAllein && optionen.csv) {
-    return "--csv gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
+    return "--csv gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten, --tipps oder "
+           "--sicher.";
   }
   if (modi == 0 && !optionen.faktoren.empty()) {
-    return "--faktor gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps; im "
+    return "--faktor gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten oder --tipps; "
+           "im "
            "Dialog werden Faktoren dort eingegeben.";
   }
-  if (!optionen.prognose && !optionen.bewerten && optionen.threads != 0) {
-    return "--threads gilt nur zusammen mit --prognose oder --bewerten.";
+  if (!optionen.prognose && !optionen.wenn && !optionen.bewerten && optionen.threads != 0) {
+    return "--threads gilt nur zusammen mit --prognose, --wenn oder --bewerten.";
   }
   if (modi == 0 && !sicherAllein && optionen.trotzdem) {
-    return "--trotzdem gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
+    return "--trotzdem gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten, --tipps "
+           "oder --sicher.";
   }
   if (optionen.stand && !(optionen.prognose && optionen.csv)) {
     return "--stand gilt nur zusammen mit --prognose und --csv.";

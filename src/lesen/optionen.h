@@ -31,7 +31,11 @@ struct SOptionen {
   bool mitSeed = false;
   std::uint32_t seed = 0;
   bool prognose = false;
-  std::uint32_t laeufe = 0;  // runs of the forecast table, at least 1
+  std::uint32_t laeufe = 0;  // runs of the forecast table (or of --wenn), at least 1
+  // --wenn N: the runs of --prognose N, and for the next open match of every
+  // team the table's columns of both its teams under each outcome; of a
+  // league also how many points were enough.
+  bool wenn = false;
   bool csv = false;
   // --stand: with --prognose and --csv, a league's table after the known
   // results as a second CSV block after the forecast.

@@ -10,6 +10,7 @@
 #include "modi/sichermodus.h"
 #include "modi/tippspiel.h"
 #include "modi/treiber.h"
+#include "modi/wennmodus.h"
 
 using namespace wm;
 
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
   // The dialogue shows the schedule reader's lines about words it has no
   // use for among its output; the other modes keep standard output for
   // their own and say them on standard error.
-  const bool dialog = !optionen.spiele && !optionen.tipps && !optionen.prognose &&
+  const bool dialog = !optionen.spiele && !optionen.tipps && !optionen.prognose && !optionen.wenn &&
                       !optionen.bewerten && !optionen.sicher && !optionen.hilfe &&
                       !optionen.version;
   CMeldungen meldungen(std::cerr, dialog ? &std::cout : nullptr);
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   if (optionen.tipps) return TippsAusgeben(optionen, meldungen);
   if (optionen.prognose) return PrognoseAusgeben(optionen, seed, meldungen);
   if (optionen.sicher) return SicherAusgeben(optionen, meldungen);
+  if (optionen.wenn) return WennAusgeben(optionen, seed, meldungen);
   if (optionen.bewerten) return BewertungAusgeben(optionen, seed, meldungen);
   // A seed from the clock is named, so that a tournament worth keeping can
   // be played again with --seed. --prognose and --bewerten name it before

@@ -119,6 +119,8 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   }
   bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);
+  bericht.wenn = prognose.Wenn();
+  bericht.punkte = prognose.Punkte();
   return bericht;
 }
 
@@ -233,6 +235,8 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
   unsigned threads = optionen.threads;
   if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
   CPrognose prognose(plan);
+  // The page shows the Rechenspiele, counted in the same runs.
+  if (!optionen.html.empty()) prognose.RechenspieleZaehlen();
   // Ctrl-C, SIGTERM and SIGHUP stop the runs after the blocks begun; the
   // table of those is shown, the page is not written. Caught before the
   // page's temporary file exists, so that no signal leaves it behind.

@@ -108,6 +108,12 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
     addiere(gesamt_.dritter, z.dritter);
     addiere(gesamt_.endspiel, z.endspiel);
     addiere(gesamt_.punkte, z.punkte);
+    addiere(gesamt_.wennLaeufe, z.wennLaeufe);
+    addiere(gesamt_.wennAnzahl, z.wennAnzahl);
+    addiere(gesamt_.wennPunkte, z.wennPunkte);
+    addiere(gesamt_.wennPlatz, z.wennPlatz);
+    addiere(gesamt_.punkteAnzahl, z.punkteAnzahl);
+    addiere(gesamt_.punkteErreicht, z.punkteErreicht);
     gesamt_.laeufe += z.laeufe;
   }
 }

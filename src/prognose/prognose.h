@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "prognose/prognosedaten.h"
+#include "prognose/wenndaten.h"
 #include "turnier/spielplan.h"
 
 namespace wm {
@@ -39,9 +40,10 @@ namespace wm {
 // plays it, and the counts, whole numbers added up, depend only on the seed
 // and the number of runs: any number of threads gives the same results.
 //
-// The members are defined in three files: the runs in prognose.cpp, the
+// The members are defined in four files: the runs in prognose.cpp, the
 // columns and places counted and the counting of a run in zaehlstellen.cpp,
-// and the handing out of what was counted in gezaehltes.cpp.
+// the handing out of what was counted in gezaehltes.cpp, and the
+// Rechenspiele, their counting and handing out, in wenn.cpp.
 class CPrognose {
  public:
   static constexpr std::uint32_t kBlock = 1024;
@@ -85,6 +87,16 @@ class CPrognose {
   // the team listed first in the ranking list stands first.
   std::vector<SEndspiel> Endspiele(std::size_t hoechstens) const;
 
+  // Counts beside the table, in the same runs and without a draw of its
+  // own, the "Rechenspiele" (wenn.cpp): for the next open match of every
+  // team whose two teams are certain, each outcome and the table's columns
+  // of both its teams under it (Wenn); of a league, per final points total
+  // how often it was enough for each cut line of the table (Punkte). Call
+  // before the first run; the run's generator is left as it is.
+  void RechenspieleZaehlen();
+  SWennTabelle Wenn() const;
+  SPunkteTabelle Punkte() const;
+
  private:
   // One place of one group or tie (by its position in the schedule) whose
   // holder is counted in a column.
@@ -118,6 +130,21 @@ class CPrognose {
     std::vector<std::uint64_t> dritter;
     std::vector<std::uint64_t> endspiel;
     std::vector<std::uint64_t> punkte;
+    // The Rechenspiele: per match of wennStellen_ and outcome the runs
+    // (wennLaeufe); per match, outcome, side and column the runs that side
+    // reached the column in (wennAnzahl); of a league per match, outcome
+    // and side its points and places added up. Per final points total the
+    // club seasons (punkteAnzahl), and per total and cut line those that
+    // reached it (punkteErreicht). The points and places of the run being
+    // counted, by the rows of teams_, are working memory.
+    std::vector<std::uint64_t> wennLaeufe;
+    std::vector<std::uint64_t> wennAnzahl;
+    std::vector<std::uint64_t> wennPunkte;
+    std::vector<std::uint64_t> wennPlatz;
+    std::vector<std::uint64_t> punkteAnzahl;
+    std::vector<std::uint64_t> punkteErreicht;
+    std::vector<std::int32_t> laufPunkte;
+    std::vector<std::int32_t> laufPlatz;
     std::uint64_t laeufe = 0;
   };
 
@@ -128,6 +155,11 @@ class CPrognose {
   // Counts the run just played on the entries `eintraege` (those of the plan
   // or of a copy of it, in schedule order) as run number `z.laeufe` of `z`.
   void Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan, SZaehlung& z) const;
+  // The Rechenspiele of the same run, after Zaehlen (wenn.cpp).
+  void WennZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
+                   SZaehlung& z) const;
+  // Sizes the Rechenspiele's counts of `z`.
+  void WennLeer(SZaehlung& z) const;
 
   CSpielplan& plan_;
   std::vector<CGruppe*> eintraege_;  // all of them, in schedule order
@@ -159,6 +191,23 @@ class CPrognose {
   std::vector<std::pair<std::int32_t, std::int32_t>> ligaSpalten_;
   bool mitFinale_ = false;
   std::size_t finale_ = 0;
+  // The Rechenspiele, when counted: each match by its entry and fixture in
+  // the schedule and both its teams (indices of the ranking list), the
+  // matches as handed out (counts empty), and of a league each cut line of
+  // the points table with its last place, and the most points a club can
+  // have.
+  struct SWennStelle {
+    std::size_t eintrag;
+    std::size_t spiel;
+    std::size_t team1;
+    std::size_t team2;
+    bool ko;
+  };
+  bool rechenspiele_ = false;
+  std::vector<SWennStelle> wennStellen_;
+  std::vector<SWennSpiel> wennSpiele_;
+  std::vector<std::pair<std::string, std::int32_t>> punkteGrenzen_;
+  std::size_t punkteMax_ = 0;
   SZaehlung gesamt_;
 };
 

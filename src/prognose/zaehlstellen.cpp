@@ -130,6 +130,7 @@ CPrognose::SZaehlung CPrognose::LeereZaehlung() const {
   z.dritter.assign(gruppen_.size() * zeilen, 0);
   z.endspiel.assign(zeilen * zeilen, 0);
   if (liga_) z.punkte.assign(zeilen, 0);
+  if (rechenspiele_) WennLeer(z);
   return z;
 }
 
@@ -189,6 +190,7 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
       ++z.endspiel[std::min(a, b) * zeilen + std::max(a, b)];
     }
   }
+  if (rechenspiele_) WennZaehlen(eintraege, plan, z);
 }
 
 }  // namespace wm
