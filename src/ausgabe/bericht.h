@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ausgabe/seitenteile.h"
+#include "chancen/elo.h"
 #include "prognose/prognosedaten.h"
 #include "prognose/standdaten.h"
 
@@ -66,6 +67,10 @@ struct SBericht {
   std::string tippRegel;  // of the tips, such as "4:3:2"
   std::vector<SBekanntesErgebnis> ergebnisse;
   std::vector<SEndspiel> endspiele;
+  // With ratings updated by the results ("<elo"): the line that says so
+  // (EloZeile) and the ranking list before and after; empty otherwise.
+  std::string elo;
+  std::vector<SRanglistenZeile> rangliste;
 };
 
 // Writes the page. Every text from the data is escaped; bytes that are not

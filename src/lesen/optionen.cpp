@@ -9,7 +9,8 @@ namespace wm {
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --spiele | --bewerten [N] | "
-    "--tipps [E:D:T] [--tipps-nach 90|120]] [--trotzdem] [--csv [--stand]] [--faktor TEXT]... "
+    "--tipps [E:D:T] [--tipps-nach 90|120] | --rangliste] [--trotzdem] [--csv [--stand]] [--faktor "
+    "TEXT]... "
     "[--html DATEI "
     "[--titel "
     "TEXT]] [--threads N] [--help] [--version]";
@@ -17,7 +18,7 @@ const char* const kAufruf =
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI]\n"
     "                    [--prognose N | --spiele | --bewerten [N] |\n"
-    "                     --tipps [E:D:T] [--tipps-nach 90|120]]\n"
+    "                     --tipps [E:D:T] [--tipps-nach 90|120] | --rangliste]\n"
     "                    [--csv [--stand]] [--faktor TEXT]... [--html DATEI [--titel TEXT]]\n"
     "                    [--threads N]\n"
     "                    [--trotzdem] [--help] [--version]\n"
@@ -51,6 +52,9 @@ const char* const kHilfe =
     "                Auch: --tipps=E:D:T\n"
     "  --tipps-nach 90|120  Nur mit --tipps: ein K.o.-Spiel nach 90 Minuten (so ohne\n"
     "                Angabe) oder nach Verlaengerung, ohne Elfmeterschiessen, werten.\n"
+    "  --rangliste   Kein Dialog: die Rangliste, wie die Simulation sie nimmt, nach\n"
+    "                Punkten geordnet; mit '<elo' in 'rangliste.txt' die Punkte vor und\n"
+    "                nach den bekannten Ergebnissen (auch als CSV).\n"
     "  --ergebnisse DATEI  Bekannte Ergebnisse aus DATEI statt aus 'ergebnisse.txt'\n"
     "                (die gelesen wird, wenn es sie gibt). Auch: --ergebnisse=DATEI\n"
     "  --csv         Mit --prognose, --spiele, --bewerten oder --tipps: als CSV (Komma als\n"
@@ -175,6 +179,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.trotzdem = true;
     } else if (argument == "--spiele") {
       optionen.spiele = true;
+    } else if (argument == "--rangliste") {
+      optionen.rangliste = true;
     } else if (argument == "--bewerten" || argument.rfind("--bewerten=", 0) == 0) {
       optionen.bewerten = true;
       if (OptionalerWert("--bewerten", argc, argv, i, wert) &&
@@ -243,10 +249,12 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       return "Unbekanntes Argument '" + argument + "'.";
     }
   }
-  const int modi = optionen.prognose + optionen.spiele + optionen.bewerten + optionen.tipps;
-  if (modi > 1) return "Nur eines von --prognose, --spiele, --bewerten und --tipps.";
+  const int modi =
+      optionen.prognose + optionen.spiele + optionen.bewerten + optionen.tipps + optionen.rangliste;
+  if (modi > 1) return "Nur eines von --prognose, --spiele, --bewerten, --tipps und --rangliste.";
   if (modi == 0 && optionen.csv) {
-    return "--csv gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps.";
+    return "--csv gilt nur zusammen mit --prognose, --spiele, --bewerten, --tipps oder "
+           "--rangliste.";
   }
   if (modi == 0 && !optionen.faktoren.empty()) {
     return "--faktor gilt nur zusammen mit --prognose, --spiele, --bewerten oder --tipps; im "

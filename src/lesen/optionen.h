@@ -54,6 +54,9 @@ struct SOptionen {
   // rule; --tipps-nach 120: a knockout match counts after extra time.
   bool tipps = false;
   SRegel regel;
+  // --rangliste: the ranking list as the forecast uses it, the points
+  // before and after the known results updated them ("<elo").
+  bool rangliste = false;
   bool tippsNach120 = false;
   // --trotzdem: a mode without dialogue ends with status 0 also when input
   // was skipped, changed or not used (see Abweichungen in meldung.h).
