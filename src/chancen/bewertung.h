@@ -51,7 +51,7 @@ struct SBewertetesSpiel {
   EAusgang ausgang = EAusgang::kUnentschieden;
   // The side at home: 1 side 1, -1 side 2, 0 neither (a neutral ground).
   int heim = 0;
-  std::string spiel;  // "GRUPPE: MANNSCHAFT1 - MANNSCHAFT2 STAND", for messages
+  std::string spiel = {};  // "GRUPPE: MANNSCHAFT1 - MANNSCHAFT2 STAND", for messages
 };
 
 struct SBewertungsZeile {
