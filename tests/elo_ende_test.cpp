@@ -151,9 +151,11 @@ TEST(EloProgramm, FehlerhaftesTagGiltNichtUndGibtStatusEins) {
   ordner.Schreibe("rangliste.txt", "1 A 1500\n2 B 1400\n");
   const SLauf ohne = StarteProgramm(ordner.Pfad(), {"--spiele"}, "");
   ordner.Schreibe("rangliste.txt", "<elo 20 -60\n1 A 1500\n2 B 1400\n");
-  for (const char* modus : {"--spiele", "--rangliste"}) {
-    SCOPED_TRACE(modus);
-    const SLauf lauf = StarteProgramm(ordner.Pfad(), {modus}, "");
+  const std::vector<std::vector<std::string>> modi = {
+      {"--spiele"}, {"--rangliste"}, {"--prognose", "10", "--seed", "1"}};
+  for (const std::vector<std::string>& modus : modi) {
+    SCOPED_TRACE(modus[0]);
+    const SLauf lauf = StarteProgramm(ordner.Pfad(), modus, "");
     EXPECT_EQ(lauf.status, 1);
     EXPECT_EQ(lauf.fehler,
               "rangliste.txt:1: '<elo 20 -60': der Heimvorteil muss eine Zahl von 0 bis 400 "

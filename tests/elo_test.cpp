@@ -237,6 +237,43 @@ TEST(EloSaison, Bundesliga2025NachDem31SpieltagWieEigeneRechnung) {
   EXPECT_NEAR(summe, 0, 1e-6);
 }
 
+// In a tournament there is no side at home: H does not count. Three clubs
+// of 1500, "<elo 20 100", A - B 1:0 in the group: E = 0.5, A 1510, B 1490
+// (with H it would be E = 0.64 and A 1507). Without the tag nothing moves.
+TEST(EloSaison, ImTurnierOhneHeimvorteil) {
+  for (const bool mitTag : {true, false}) {
+    SCOPED_TRACE(mitTag);
+    CSpielplan plan;
+    ASSERT_EQ(
+        PlanLesen(plan,
+                  std::string(mitTag ? "<elo 20 100\n" : "") + "1 A 1500\n2 B 1500\n3 C 1500\n",
+                  "<spielplan\n<gruppen 1\n<gruppe G\nA\nB\nC\n"),
+        "");
+    CTempVerzeichnis ordner;
+    ordner.Schreibe("e.txt", "G: A - B 1:0\n");
+    CMeldungenText meldungen;
+    const SErgebnisDatei datei =
+        ErgebnisseAuslesen(plan, (ordner.Pfad() / "e.txt").string(), meldungen.Meldungen());
+    ASSERT_EQ(datei.anzahl, 1u);
+    EXPECT_EQ(plan.GetTeam("A")->punkte, mitTag ? 1510 : 1500);
+    EXPECT_EQ(plan.GetTeam("B")->punkte, mitTag ? 1490 : 1500);
+    EXPECT_EQ(plan.GetTeam("C")->punkte, 1500);
+    EXPECT_EQ(datei.elo.size(), mitTag ? 1u : 0u);
+  }
+}
+
+// The example's variant with updating ratings is the example itself with
+// "<elo 20 60" after its scale: the same ratings and the same schedule.
+TEST(EloSaison, BeispielEloIstDasBeispielMitDemTag) {
+  const std::string beispiel = std::string(WM_BEISPIELE) + "/bundesliga2025";
+  const std::string rangliste = LiesDatei(beispiel + "/rangliste.txt");
+  const std::size_t ersteZeile = rangliste.find('\n') + 1;
+  ASSERT_EQ(rangliste.substr(0, ersteZeile), "<skala 60\n");
+  EXPECT_EQ(LiesDatei(beispiel + "/elo/rangliste.txt"),
+            "<skala 60\n<elo 20 60\n" + rangliste.substr(ersteZeile));
+  EXPECT_EQ(LiesDatei(beispiel + "/elo/spielplan.txt"), LiesDatei(beispiel + "/spielplan.txt"));
+}
+
 // ---------------------------------------------------------------------------
 // Scoring out of sample
 
