@@ -67,9 +67,11 @@ TEST(Bewerten, DreiErgebnisseVonHand) {
   EXPECT_NEAR(gesamt.raten.logLoss, std::log(3.0), 1e-12);
 }
 
-TEST(Bewerten, AusgangOhneChanceKostetUnendlichenLogVerlust) {
+// A forecast that gave what happened no chance costs the log loss of the
+// least chance, -ln(0.0001), not an infinite one.
+TEST(Bewerten, AusgangOhneChanceKostetDenLogVerlustDerKleinstenChance) {
   const SWertung w = Werte(Quote(1.0, 0.0, 0.0), EAusgang::kSieg2);
-  EXPECT_TRUE(std::isinf(w.logLoss));
+  EXPECT_NEAR(w.logLoss, 9.2103404, 1e-6);
   EXPECT_DOUBLE_EQ(w.brier, 2.0);
   EXPECT_DOUBLE_EQ(w.rps, 1.0);
 }

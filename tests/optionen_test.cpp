@@ -48,6 +48,11 @@ TEST(PrognoseOptionen, AngenommeneBefehlszeilen) {
   EXPECT_EQ(b.laeufe, 4294967295u);
   EXPECT_EQ(b.seed, 9u);
 
+  SOptionen r;
+  ASSERT_EQ(Lies({"--rangliste", "--csv", "--faktor", "0", "--trotzdem"}, r), "");
+  EXPECT_TRUE(r.rangliste);
+  EXPECT_TRUE(r.csv);
+
   SOptionen c;
   ASSERT_EQ(Lies({"--faktor", "Costa Rica 110", "--prognose", "1", "--faktor=0", "--faktor",
                   "Trinidad und Tobago 90%", "--faktor", "5x"},
@@ -116,6 +121,9 @@ TEST(PrognoseOptionen, FehlerhafteBefehlszeilenWerdenAbgelehnt) {
       {"--prognose="},
       {"--csv"},
       {"--csv", "--seed", "3"},
+      {"--rangliste", "--prognose", "5"},
+      {"--rangliste", "--threads", "2"},
+      {"--rangliste", "--html", "x.html"},
       {"--faktor", "Brasilien 90"},
       {"--prognose", "5", "--faktor"},
       {"--prognose", "5", "--faktor", ""},

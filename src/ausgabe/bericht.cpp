@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ausgabe/ligaseite.h"
+#include "ausgabe/ranglistentabelle.h"
 #include "ausgabe/seitenteile.h"
 #include "ausgabe/standtabelle.h"
 #include "ausgabe/wenntabelle.h"
@@ -76,8 +77,9 @@ void Kopf(std::ostream& aus, const SBericht& bericht) {
       << "</span><span>Startwert " << bericht.seed << "</span><span>"
       << (bericht.datumDerErgebnisse ? "Stand " : "Seite vom ") << HtmlText(bericht.datum)
       << "</span><span>Punkteskala " << bericht.skala
-      << " %</span><span>Bekannte Ergebnisse: " << bericht.ergebnisseAnzahl
-      << "</span></p>\n</header>\n";
+      << " %</span><span>Bekannte Ergebnisse: " << bericht.ergebnisseAnzahl << "</span>";
+  if (!bericht.elo.empty()) aus << "<span>" << HtmlText(bericht.elo) << "</span>";
+  aus << "</p>\n</header>\n";
 }
 
 void Stufentabelle(std::ostream& aus, const SBericht& bericht) {
@@ -311,6 +313,7 @@ void BerichtSchreiben(std::ostream& aus, const SBericht& bericht) {
   WennSeiteSchreiben(aus, bericht.wenn);
   PunkteSeiteSchreiben(aus, bericht.punkte);
   Endspiele(aus, bericht);
+  RanglisteSeiteSchreiben(aus, bericht.rangliste, bericht.elo);
   aus << "</main>\n<footer class=\"hinweis\">Erstellt mit wm-prognose: "
       << Tausender(bericht.tabelle.laeufe) << " " << Laeufe(bericht.tabelle, true)
       << " simuliert mit Startwert " << bericht.seed

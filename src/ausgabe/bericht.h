@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ausgabe/seitenteile.h"
+#include "chancen/elo.h"
 #include "prognose/prognosedaten.h"
 #include "prognose/standdaten.h"
 #include "prognose/wenndaten.h"
@@ -72,6 +73,10 @@ struct SBericht {
   // without matches or rows.
   SWennTabelle wenn;
   SPunkteTabelle punkte;
+  // With ratings updated by the results ("<elo"): the line that says so
+  // (EloZeile) and the ranking list before and after; empty otherwise.
+  std::string elo;
+  std::vector<SRanglistenZeile> rangliste;
 };
 
 // Writes the page. Every text from the data is escaped; bytes that are not

@@ -73,7 +73,7 @@ void TabelleSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle, std::u
 
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
                            std::size_t ergebnisse, bool liga, std::int32_t heimvorteil,
-                           std::int32_t skala) {
+                           std::int32_t skala, const std::string& zusatz) {
   const char* was =
       liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
   aus << "Prognose aus " << laeufe << " simulierten " << was << ", Startwert " << seed;
@@ -84,6 +84,7 @@ void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_
   if (skala != CSpiel::kSkalaNormal) aus << ", Punkteskala " << skala << " Prozent";
   aus << " (Anteile in Prozent)\n";
   if (heimvorteil != 0) aus << "Heimvorteil: " << heimvorteil << " Punkte\n";
+  if (!zusatz.empty()) aus << zusatz << '\n';
   aus << "\n";
   aus.flush();
 }

@@ -42,10 +42,12 @@ void CsvSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 // part is the rest. Both parts together give the whole table. The heading
 // names the number of known results when there are any, a league's runs
 // as seasons ("Spielzeiten"), and on a line of its own the home advantage
-// when one is set ("Heimvorteil: 60 Punkte").
+// when one is set ("Heimvorteil: 60 Punkte"), then `zusatz` on a line of its
+// own when it is not empty (how the results updated the points).
 void TabellenKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed,
                            std::size_t ergebnisse = 0, bool liga = false,
-                           std::int32_t heimvorteil = 0, std::int32_t skala = 100);
+                           std::int32_t heimvorteil = 0, std::int32_t skala = 100,
+                           const std::string& zusatz = std::string());
 void TabellenRumpfSchreiben(std::ostream& aus, const SPrognoseTabelle& tabelle);
 void CsvKopfSchreiben(std::ostream& aus, const std::vector<std::string>& spalten,
                       bool liga = false);

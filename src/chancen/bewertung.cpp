@@ -1,5 +1,6 @@
 #include "chancen/bewertung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <sstream>
@@ -55,6 +56,15 @@ SWertung BeiSkala(const std::vector<SBewertetesSpiel>& spiele, int prozent, int 
   return summe.Zeile("").modell;
 }
 
+using BewertungElo = SBewertung::SElo;
+
+// A K of the scan: whole, or with its decimals.
+std::string ZahlKurz(double wert) {
+  std::ostringstream text;
+  text << wert;
+  return text.str();
+}
+
 std::string Zahl3(double wert) {
   if (std::isinf(wert)) return "unendl.";
   std::ostringstream text;
@@ -86,8 +96,13 @@ SWertung Werte(const SQuote& quote, EAusgang ausgang) {
     }
   }
   wertung.rps /= 2;
-  wertung.logLoss = -std::log(p[eingetreten]);
+  wertung.logLoss = -std::log(std::max(p[eingetreten], kMindestChance));
   return wertung;
+}
+
+bool OhneChance(const SQuote& quote, EAusgang ausgang) {
+  const double p[3] = {quote.sieg1, quote.unentschieden, quote.sieg2};
+  return p[static_cast<int>(ausgang)] <= 0;
 }
 
 SWertung Raten(EAusgang ausgang) {
@@ -149,7 +164,12 @@ void BewertungSchreiben(std::ostream& aus, const SBewertung& bewertung) {
   const std::size_t spiele = bewertung.zeilen.back().spiele;
   aus << "Bewertung der Prognosen: " << spiele << (spiele == 1 ? " Ergebnis" : " Ergebnisse")
       << " (Sieg, Unentschieden, Niederlage nach 90 Minuten)\n";
-  aus << "(0 ist perfekt; 'Raten' = je ein Drittel)\n\n";
+  aus << "(0 ist perfekt; 'Raten' = je ein Drittel)\n";
+  if (bewertung.elo.an) {
+    aus << "Ranglistenpunkte fortgeschrieben (Elo: " << bewertung.elo.regel
+        << "): jedes Ergebnis mit den\nPunkten vor ihm bewertet, in der Reihenfolge der Datei\n";
+  }
+  aus << '\n';
   aus << std::left << std::setw(static_cast<int>(breite)) << "Runde" << std::right << std::setw(8)
       << "Spiele" << std::setw(9) << "Brier" << std::setw(9) << "Raten" << std::setw(9) << "RPS"
       << std::setw(9) << "Raten" << std::setw(9) << "LogLoss" << std::setw(9) << "Raten" << '\n';
@@ -160,10 +180,11 @@ void BewertungSchreiben(std::ostream& aus, const SBewertung& bewertung) {
         << Zahl3(zeile.raten.rps) << std::setw(9) << Zahl3(zeile.modell.logLoss) << std::setw(9)
         << Zahl3(zeile.raten.logLoss) << '\n';
   }
-  auto werte = [&aus](const SSkala& skala) {
-    aus << " mit Brier " << Zahl3(skala.wertung.brier) << ", RPS " << Zahl3(skala.wertung.rps)
-        << ", LogLoss " << Zahl3(skala.wertung.logLoss) << '\n';
+  auto zahlen = [&aus](const SWertung& wertung) {
+    aus << " mit Brier " << Zahl3(wertung.brier) << ", RPS " << Zahl3(wertung.rps) << ", LogLoss "
+        << Zahl3(wertung.logLoss) << '\n';
   };
+  auto werte = [&zahlen](const SSkala& skala) { zahlen(skala.wertung); };
   const SSkala& beste = bewertung.beste;
   if (!bewertung.mitHeim) {
     aus << "\nBeste Skala fuer diese Ergebnisse (geringster LogLoss, 10 bis 150 Prozent in "
@@ -178,6 +199,22 @@ void BewertungSchreiben(std::ostream& aus, const SBewertung& bewertung) {
     werte(beste);
     aus << "Ohne Heimvorteil: " << bewertung.ohneHeim.prozent << " Prozent";
     werte(bewertung.ohneHeim);
+  }
+  const BewertungElo& elo = bewertung.elo;
+  if (elo.an) {
+    aus << "\nBestes K fuer diese Ergebnisse (K " << kEloKVon << " bis " << kEloKBis
+        << " in Schritten von " << kEloKSchritt << ",\n"
+        << (bewertung.mitHeim ? "jeweils mit Skala und Heimvorteil wie oben):\n"
+                              : "jeweils mit der Skala wie oben):\n")
+        << "K " << ZahlKurz(elo.k) << ", " << elo.beste.prozent << " Prozent";
+    if (bewertung.mitHeim) aus << ", Heimvorteil " << elo.beste.heimvorteil << " Punkte";
+    werte(elo.beste);
+    aus << "\nFortgeschrieben gegen fest (Skala " << elo.skala << " Prozent";
+    if (bewertung.mitHeim) aus << ", Heimvorteil " << elo.heimvorteil << " Punkte";
+    aus << "):\nfortgeschrieben (" << elo.regel << ")";
+    zahlen(bewertung.zeilen.back().modell);
+    aus << "fest (Punkte der Rangliste)";
+    zahlen(elo.fest);
   }
   aus.flush();
 }
@@ -195,6 +232,13 @@ void BewertungCsvSchreiben(std::ostream& aus, const SBewertung& bewertung) {
   std::string skala = "Skala " + std::to_string(beste.prozent);
   if (bewertung.mitHeim) skala += " Heimvorteil " + std::to_string(beste.heimvorteil);
   zeile(skala, gesamt.spiele, beste.wertung);
+  const BewertungElo& elo = bewertung.elo;
+  if (elo.an) {
+    zeile("Fest", gesamt.spiele, elo.fest);
+    std::string mitK = "Skala " + std::to_string(elo.beste.prozent);
+    if (bewertung.mitHeim) mitK += " Heimvorteil " + std::to_string(elo.beste.heimvorteil);
+    zeile(mitK + " K " + ZahlKurz(elo.k), gesamt.spiele, elo.beste.wertung);
+  }
   aus.flush();
 }
 

@@ -103,33 +103,122 @@ bool IstSkala(const std::string& token) {
   return wert >= CSpiel::kSkalaMin && wert <= CSpiel::kSkalaMax;
 }
 
-// The words of a ranking list, with every "<skala" taken out: the first
-// word of the file sets the scale, any other is reported and dropped with
-// the number on its line.
+// The bounds of "<elo K H".
+constexpr double kEloKMax = 100;
+constexpr double kEloHMax = 400;
+
+// A number of "<elo": digits, and a decimal point or comma with digits
+// after it; no sign.
+bool EloZahl(const std::string& token, double& wert) {
+  std::size_t i = 0;
+  double zahl = 0;
+  while (i < token.size() && token[i] >= '0' && token[i] <= '9' && i < 9) {
+    zahl = zahl * 10 + (token[i] - '0');
+    ++i;
+  }
+  if (i == 0) return false;
+  if (i < token.size() && (token[i] == '.' || token[i] == ',')) {
+    ++i;
+    double stelle = 0.1;
+    const std::size_t anfang = i;
+    while (i < token.size() && token[i] >= '0' && token[i] <= '9' && i - anfang < 9) {
+      zahl += (token[i] - '0') * stelle;
+      stelle /= 10;
+      ++i;
+    }
+    if (i == anfang) return false;
+  }
+  if (i != token.size()) return false;
+  wert = zahl;
+  return true;
+}
+
+// The words of a ranking list, with every "<skala" and "<elo" taken out.
+// Both belong before the first entry, in either order: there the first
+// "<skala" sets the scale, and "<elo" the rule of updating ratings; any
+// other is reported and dropped with the numbers on its line.
 class CRanglistenWorte {
  public:
   CRanglistenWorte(std::istream& ein, const std::string& datei, CMeldungen& meldungen)
       : leser_(ein), datei_(datei), meldungen_(meldungen) {}
 
-  // The next word that is not part of a "<skala"; false at the end.
+  // The next word that is not part of a "<skala" or "<elo"; false at the
+  // end.
   bool Lies() {
     for (;;) {
       if (!vorrat_ && !leser_.Lies()) return false;
       vorrat_ = false;
-      const bool erstes = erstes_;
-      erstes_ = false;
-      if (leser_.Token() != "<skala") return true;
-      SkalaLesen(erstes);
+      if (leser_.Token() == "<skala") {
+        SkalaLesen(kopf_);
+      } else if (leser_.Token() == "<elo") {
+        EloLesen(kopf_);
+      } else {
+        kopf_ = false;
+        return true;
+      }
     }
   }
   const std::string& Token() const { return leser_.Token(); }
   std::int32_t Zeile() const { return leser_.Zeile(); }
   bool Ende() const { return leser_.Ende(); }
   std::int32_t Skala() const { return skala_; }
+  // The rule of "<elo", switched off by any fault of it.
+  SEloRegel Elo() const {
+    SEloRegel regel = elo_;
+    regel.an = eloZeile_ != 0 && !eloFehler_;
+    return regel;
+  }
 
  private:
-  void SkalaLesen(bool erstes) {
+  // "<elo", then K and H (both optional) on its line.
+  void EloLesen(bool kopf) {
     const int zeile = leser_.Zeile();
+    std::vector<std::string> zahlen;
+    while (leser_.Lies()) {
+      if (leser_.Zeile() != zeile) {
+        vorrat_ = true;
+        break;
+      }
+      zahlen.push_back(leser_.Token());
+    }
+    std::string tag = "<elo";
+    for (const std::string& zahl : zahlen) tag += " " + zahl;
+    const std::string aus = "; die Punkte werden nicht fortgeschrieben.";
+    auto fehler = [&](const std::string& text) {
+      ZeileMelden(datei_, zeile, "'" + tag + "'" + text + aus, meldungen_);
+      eloFehler_ = true;
+    };
+    if (!kopf) {
+      if (eloZeile_ == 0) eloZeile_ = zeile;
+      fehler(" steht nicht am Anfang der Rangliste (vor dem ersten Eintrag)");
+      return;
+    }
+    if (eloZeile_ != 0) {
+      fehler(" steht schon in Zeile " + std::to_string(eloZeile_));
+      return;
+    }
+    eloZeile_ = zeile;
+    if (zahlen.size() > 2) {
+      fehler(" hat mehr als zwei Zahlen (K und Heimvorteil)");
+      return;
+    }
+    double* ziel[2] = {&elo_.k, &elo_.h};
+    const char* name[2] = {"K", "der Heimvorteil"};
+    const double grenze[2] = {kEloKMax, kEloHMax};
+    for (std::size_t i = 0; i < zahlen.size(); ++i) {
+      double wert = 0;
+      if (!EloZahl(zahlen[i], wert) || wert > grenze[i]) {
+        fehler(std::string(": ") + name[i] + " muss eine Zahl von 0 bis " +
+               std::to_string(static_cast<int>(grenze[i])) + " sein");
+        return;
+      }
+      *ziel[i] = wert;
+    }
+  }
+
+  void SkalaLesen(bool kopf) {
+    const int zeile = leser_.Zeile();
+    const bool erstes = kopf && skalaZeile_ == 0;
     // The number belongs to it only on its own line; a word of the next
     // line is the next entry's.
     bool zahl = leser_.Lies();
@@ -165,8 +254,11 @@ class CRanglistenWorte {
   const std::string& datei_;
   CMeldungen& meldungen_;
   bool vorrat_ = false;  // the current token is read but not yet handed out
-  bool erstes_ = true;
-  int skalaZeile_ = 0;  // of the first "<skala"
+  bool kopf_ = true;     // no entry has begun: "<skala" and "<elo" belong here
+  int skalaZeile_ = 0;   // of the first "<skala"
+  int eloZeile_ = 0;     // of the first "<elo"
+  bool eloFehler_ = false;
+  SEloRegel elo_;
   std::int32_t skala_ = CSpiel::kSkalaNormal;
 };
 
@@ -213,6 +305,7 @@ void RanglisteLesen(CSpielplan& plan, std::istream& ein, CMeldungen& meldungen,
                 meldungen);
   }
   plan.SetSkala(leser.Skala());
+  plan.SetElo(leser.Elo());
 }
 
 }  // namespace wm

@@ -150,6 +150,25 @@ void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& 
   for (const std::string& meldung : liste.meldungen) meldungen.Melden(meldung);
   ErgebnisseEintragen(plan, liste);
   datei.anzahl = liste.ergebnisse.size();
+  if (!plan.Elo().an) return;
+  std::vector<SEloSpiel> spiele;
+  for (const SErgebnis& ergebnis : liste.ergebnisse) {
+    spiele.push_back({ergebnis.bekannt.team1, ergebnis.bekannt.team2, ergebnis.bekannt.stand,
+                      ergebnis.gruppe->IstLiga()});
+  }
+  datei.ergebnisse = liste.ergebnisse;
+  datei.elo = EloFortschreiben(plan.Elo(), spiele);
+  SEloRegel elo = plan.Elo();
+  elo.ergebnisse += spiele.size();
+  if (elo.vorher.empty()) {
+    for (const STeam& team : plan.Teams()) elo.vorher.push_back(team.punkte);
+  }
+  plan.SetElo(elo);
+  // Both sides' ratings after each result; the last of a team stays.
+  for (std::size_t i = 0; i < spiele.size(); ++i) {
+    plan.GetTeam(spiele[i].team1->name)->punkte = EloPunkte(datei.elo[i].nach1);
+    plan.GetTeam(spiele[i].team2->name)->punkte = EloPunkte(datei.elo[i].nach2);
+  }
 }
 
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chancen/elo.h"
 #include "lesen/ergebnisdaten.h"
 #include "turnier/spielplan.h"
 
@@ -68,11 +69,17 @@ struct SErgebnisDatei {
   std::string name;        // as given, or "ergebnisse.txt"
   std::string text;        // its text, as the readers take it
   std::size_t anzahl = 0;  // results entered
+  // With "<elo" in the ranking list: the results entered, in the order of
+  // the file, and the update of the ratings by each (see chancen/elo.h).
+  std::vector<SErgebnis> ergebnisse;
+  std::vector<SEloSchritt> elo;
 };
 SErgebnisDatei ErgebnisDateiLesen(const std::string& datei, CMeldungen& meldungen);
 // Reads the results of a file read in full (`gelesen`) for the loaded plan,
 // reports each faulty line and enters the rest into the plan; sets
-// `anzahl`. Does nothing for a file not read.
+// `anzahl`. With "<elo" in the ranking list (CSpielplan::Elo) the results
+// then update the teams' points, in the order of the file. Does nothing for
+// a file not read.
 void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& meldungen);
 // Both in one.
 SErgebnisDatei ErgebnisseAuslesen(CSpielplan& plan, const std::string& datei,

@@ -9,7 +9,7 @@ namespace wm {
 
 const char* const kAufruf =
     "wm-prognose [--seed N] [--ergebnisse DATEI] [--prognose N | --wenn N | --spiele | --bewerten "
-    "[N] | --tipps [E:D:T] [--tipps-nach 90|120] | --sicher] [--trotzdem] "
+    "[N] | --tipps [E:D:T] [--tipps-nach 90|120] | --sicher | --rangliste] [--trotzdem] "
     "[--csv [--stand] [--sicher]] [--faktor TEXT]... "
     "[--html DATEI "
     "[--titel "
@@ -18,7 +18,7 @@ const char* const kAufruf =
 const char* const kHilfe =
     "Aufruf: wm-prognose [--seed N] [--ergebnisse DATEI]\n"
     "                    [--prognose N | --wenn N | --spiele | --bewerten [N] |\n"
-    "                     --tipps [E:D:T] [--tipps-nach 90|120] | --sicher]\n"
+    "                     --tipps [E:D:T] [--tipps-nach 90|120] | --sicher | --rangliste]\n"
     "                    [--csv [--stand] [--sicher]] [--faktor TEXT]...\n"
     "                    [--html DATEI [--titel TEXT]]\n"
     "                    [--threads N]\n"
@@ -63,6 +63,9 @@ const char* const kHilfe =
     "                Ergebnissen schon sicher ist (gleich wie die offenen Spiele ausgehen),\n"
     "                unmoeglich oder offen; gerechnet, nicht simuliert. Mit --prognose und\n"
     "                --csv dasselbe als zweiter CSV-Block nach der Prognose.\n"
+    "  --rangliste   Kein Dialog: die Mannschaften mit ihren Punkten, wie die Simulation\n"
+    "                sie nimmt, nach Punkten geordnet; mit '<elo' in 'rangliste.txt' die\n"
+    "                Punkte vor und nach den bekannten Ergebnissen (auch als CSV).\n"
     "  --ergebnisse DATEI  Bekannte Ergebnisse aus DATEI statt aus 'ergebnisse.txt'\n"
     "                (die gelesen wird, wenn es sie gibt). Auch: --ergebnisse=DATEI\n"
     "  --csv         Mit --prognose, --wenn, --spiele, --bewerten, --tipps oder --sicher:\n"
@@ -191,6 +194,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
       optionen.trotzdem = true;
     } else if (argument == "--spiele") {
       optionen.spiele = true;
+    } else if (argument == "--rangliste") {
+      optionen.rangliste = true;
     } else if (argument == "--bewerten" || argument.rfind("--bewerten=", 0) == 0) {
       optionen.bewerten = true;
       if (OptionalerWert("--bewerten", argc, argv, i, wert) &&
@@ -268,8 +273,11 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
     }
   }
   const int modi =
-      optionen.prognose + optionen.wenn + optionen.spiele + optionen.bewerten + optionen.tipps;
-  if (modi > 1) return "Nur eines von --prognose, --wenn, --spiele, --bewerten und --tipps.";
+      optionen.prognose + optionen.wenn + optionen.spiele + optionen.bewerten + optionen.tipps +
+      optionen.rangliste;
+  if (modi > 1) {
+    return "Nur eines von --prognose, --wenn, --spiele, --bewerten, --tipps und --rangliste.";
+  }
   // --sicher alone is a mode of its own, with --prognose a part of its CSV.
   const bool sicherAllein = optionen.sicher && modi == 0;
   if (optionen.sicher && modi > 0 && !(optionen.prognose && optionen.csv)) {
@@ -279,8 +287,8 @@ std::string OptionenLesen(int argc, const char* const* argv, SOptionen& optionen
     return "--sicher rechnet ohne Staerke-Faktoren und ohne --stand.";
   }
   if (modi == 0 && !sicherAllein && optionen.csv) {
-    return "--csv gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten, --tipps oder "
-           "--sicher.";
+    return "--csv gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten, --tipps, "
+           "--rangliste oder --sicher.";
   }
   if (modi == 0 && !optionen.faktoren.empty()) {
     return "--faktor gilt nur zusammen mit --prognose, --wenn, --spiele, --bewerten oder --tipps; "

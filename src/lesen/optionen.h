@@ -58,6 +58,9 @@ struct SOptionen {
   // rule; --tipps-nach 120: a knockout match counts after extra time.
   bool tipps = false;
   SRegel regel;
+  // --rangliste: the ranking list as the forecast uses it, the points
+  // before and after the known results updated them ("<elo").
+  bool rangliste = false;
   bool tippsNach120 = false;
   // --sicher: what is already certain and what impossible (sicher.h); alone
   // a mode without dialogue of its own, with --prognose and --csv a second

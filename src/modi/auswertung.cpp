@@ -10,6 +10,7 @@
 #include "ausgabe/tabelle.h"
 #include "basis/csv.h"
 #include "basis/meldung.h"
+#include "chancen/elo.h"
 #include "lesen/ergebnisse.h"
 #include "lesen/laden.h"
 #include "modi/prognosemodus.h"
@@ -24,6 +25,80 @@ std::string Fest(double wert, int stellen) {
   char text[32];
   std::snprintf(text, sizeof text, "%.*f", stellen, wert);
   return text;
+}
+
+std::set<std::int32_t> GruppenPhasen(const CSpielplan& plan) {
+  std::set<std::int32_t> phasen;
+  for (const CGruppe& gruppe : plan.Gruppen()) {
+    if (gruppe.MitTabelle()) phasen.insert(gruppe.GetPhase());
+  }
+  return phasen;
+}
+
+// The row a result of the entry counts in.
+std::string Runde(const CGruppe& gruppe, bool mehrerePhasen) {
+  if (gruppe.IstLiga()) return gruppe.GetName();
+  if (gruppe.MitTabelle()) {
+    std::string runde = "Gruppenphase";
+    if (mehrerePhasen) {
+      runde += ' ';
+      runde += std::to_string(gruppe.GetPhase());
+    }
+    return runde;
+  }
+  return CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+}
+
+// A known result forecast with these two teams' points (a league's matches
+// have a home side, the first team of a known result).
+SBewertetesSpiel Bewertet(const CGruppe& gruppe, const std::string& runde, const SBekannt& bekannt,
+                          const STeam& team1, const STeam& team2) {
+  const bool liga = gruppe.IstLiga();
+  SBewertetesSpiel spiel;
+  spiel.runde = runde;
+  spiel.quote = QuoteZwischen(team1, team2, false, liga ? gruppe.Heimvorteil() : 0);
+  spiel.differenz = std::int64_t{team1.punkte} - team2.punkte;
+  spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
+  spiel.heim = liga ? 1 : 0;
+  spiel.spiel =
+      gruppe.Name() + ": " + team1.name + " - " + team2.name + " " + StandText(bekannt.stand);
+  return spiel;
+}
+
+// Names each result the forecast gave no chance at all.
+void OhneChanceMelden(const std::vector<SBewertetesSpiel>& spiele, CMeldungen& meldungen) {
+  for (const SBewertetesSpiel& spiel : spiele) {
+    if (!OhneChance(spiel.quote, spiel.ausgang)) continue;
+    meldungen.Hinweisen("Hinweis: Das Modell gab '" + spiel.spiel +
+                        "' keine Chance; der LogLoss rechnet mit der Chance " +
+                        Fest(kMindestChance, 4) + ".");
+  }
+}
+
+// The scan of K with the scale and home advantage: the results' updates
+// worked out again from the points of the list (those of `vorher`) for
+// every K.
+void KScannen(const CSpielplan& plan, const CSpielplan& vorher, const SErgebnisDatei& datei,
+              SBewertung& bewertung) {
+  std::vector<SEloSpiel> spiele;
+  for (const SErgebnis& ergebnis : datei.ergebnisse) {
+    const STeam* team1 = &vorher.Teams()[plan.TeamIndex(ergebnis.bekannt.team1)];
+    const STeam* team2 = &vorher.Teams()[plan.TeamIndex(ergebnis.bekannt.team2)];
+    spiele.push_back({team1, team2, ergebnis.bekannt.stand, ergebnis.gruppe->IstLiga()});
+  }
+  bool erste = true;
+  for (int k = kEloKVon; k <= kEloKBis; k += kEloKSchritt) {
+    SEloRegel regel = plan.Elo();
+    regel.k = k;
+    const std::vector<SBewertetesSpiel> bewertet = BewerteteSpieleFortgeschrieben(
+        plan, datei.ergebnisse, EloFortschreiben(regel, spiele), false);
+    const SSkala beste = Bewerten(bewertet).beste;
+    if (erste || beste.wertung.logLoss < bewertung.elo.beste.wertung.logLoss) {
+      bewertung.elo.beste = beste;
+      bewertung.elo.k = k;
+      erste = false;
+    }
+  }
 }
 
 }  // namespace
@@ -105,36 +180,37 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
 }
 
 std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
-  std::set<std::int32_t> gruppenPhasen;
-  for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.MitTabelle()) gruppenPhasen.insert(gruppe.GetPhase());
-  }
+  const std::set<std::int32_t> gruppenPhasen = GruppenPhasen(plan);
   std::vector<SBewertetesSpiel> spiele;
   for (const CGruppe& gruppe : plan.Gruppen()) {
     // A league's matches have a home side, the first team of a known result.
-    const bool liga = gruppe.IstLiga();
-    const std::int32_t heimvorteil = liga ? gruppe.Heimvorteil() : 0;
-    std::string runde;
-    if (liga) {
-      runde = gruppe.GetName();
-    } else if (gruppe.MitTabelle()) {
-      runde = "Gruppenphase";
-      if (gruppenPhasen.size() > 1) {
-        runde += ' ';
-        runde += std::to_string(gruppe.GetPhase());
-      }
-    } else {
-      runde = CSpielplan::GetWortVonGrad(gruppe.GetPhase());
-    }
+    const std::string runde = Runde(gruppe, gruppenPhasen.size() > 1);
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
-      SBewertetesSpiel spiel;
-      spiel.runde = runde;
-      spiel.quote = QuoteZwischen(*bekannt.team1, *bekannt.team2, false, heimvorteil);
-      spiel.differenz = std::int64_t{bekannt.team1->punkte} - bekannt.team2->punkte;
-      spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
-      spiel.heim = liga ? 1 : 0;
-      spiele.push_back(spiel);
+      spiele.push_back(Bewertet(gruppe, runde, bekannt, *bekannt.team1, *bekannt.team2));
     }
+  }
+  return spiele;
+}
+
+std::vector<SBewertetesSpiel> BewerteteSpieleFortgeschrieben(
+    const CSpielplan& plan, const std::vector<SErgebnis>& ergebnisse,
+    const std::vector<SEloSchritt>& schritte, bool fest) {
+  const bool phasen = GruppenPhasen(plan).size() > 1;
+  const std::vector<std::int32_t>& vorher = plan.Elo().vorher;
+  std::vector<SBewertetesSpiel> spiele;
+  for (std::size_t i = 0; i < ergebnisse.size() && i < schritte.size(); ++i) {
+    const SBekannt& bekannt = ergebnisse[i].bekannt;
+    STeam team1 = *bekannt.team1;
+    STeam team2 = *bekannt.team2;
+    if (fest) {
+      team1.punkte = vorher[plan.TeamIndex(bekannt.team1)];
+      team2.punkte = vorher[plan.TeamIndex(bekannt.team2)];
+    } else {
+      team1.punkte = EloPunkte(schritte[i].vor1);
+      team2.punkte = EloPunkte(schritte[i].vor2);
+    }
+    const CGruppe& gruppe = *ergebnisse[i].gruppe;
+    spiele.push_back(Bewertet(gruppe, Runde(gruppe, phasen), bekannt, team1, team2));
   }
   return spiele;
 }
@@ -159,19 +235,38 @@ int BewertungAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen&
   if (const int status = PlanLaden(optionen, vorher, meldungen, false); status != 0) return status;
   CSpielplan plan;
   plan.KopieVon(vorher);
-  if (ErgebnisseAuslesen(plan, optionen.ergebnisse, meldungen).fehlt) return 1;
+  const SErgebnisDatei datei = ErgebnisseAuslesen(plan, optionen.ergebnisse, meldungen);
+  if (datei.fehlt) return 1;
   UnmoeglicheErgebnisseMelden(plan, meldungen);
-  const std::vector<SBewertetesSpiel> spiele = BewerteteSpiele(plan);
+  // With updating ratings each result is scored with the ratings as they
+  // stood before it, in the order of the file.
+  const bool elo = plan.Elo().an;
+  const std::vector<SBewertetesSpiel> spiele =
+      elo ? BewerteteSpieleFortgeschrieben(plan, datei.ergebnisse, datei.elo, false)
+          : BewerteteSpiele(plan);
   if (spiele.empty()) {
     meldungen.Melden(
         "wm-prognose: Keine Ergebnisse eingetragen; --bewerten braucht 'ergebnisse.txt' oder "
         "--ergebnisse DATEI.");
     return 1;
   }
+  OhneChanceMelden(spiele, meldungen);
+  SBewertung bewertung = Bewerten(spiele);
+  if (elo) {
+    bewertung.elo.an = true;
+    bewertung.elo.regel = EloRegelText(plan.Elo());
+    bewertung.elo.skala = plan.Skala();
+    bewertung.elo.heimvorteil = plan.Heimvorteil();
+    bewertung.elo.fest =
+        Bewerten(BewerteteSpieleFortgeschrieben(plan, datei.ergebnisse, datei.elo, true))
+            .zeilen.back()
+            .modell;
+    KScannen(plan, vorher, datei, bewertung);
+  }
   if (optionen.csv) {
-    BewertungCsvSchreiben(std::cout, Bewerten(spiele));
+    BewertungCsvSchreiben(std::cout, bewertung);
   } else {
-    BewertungSchreiben(std::cout, Bewerten(spiele));
+    BewertungSchreiben(std::cout, bewertung);
   }
   if (!meldungen.AusgabeGeschrieben(std::cout)) return 1;
 

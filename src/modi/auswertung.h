@@ -8,7 +8,9 @@
 
 #include "basis/meldung.h"
 #include "chancen/bewertung.h"
+#include "chancen/elo.h"
 #include "chancen/quoten.h"
+#include "lesen/ergebnisdaten.h"
 #include "lesen/optionen.h"
 #include "turnier/spielplan.h"
 
@@ -30,6 +32,13 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
 // is "Gruppenphase" (with its number when the schedule has several group
 // phases) or the name of the knockout stage.
 std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan);
+// With updating ratings ("<elo"): the results of the file as entered (of
+// SErgebnisDatei), in its order, each forecast with the ratings as they
+// stood before it (`schritte`), or with `fest` with the points of the
+// ranking list (CSpielplan::Elo().vorher).
+std::vector<SBewertetesSpiel> BewerteteSpieleFortgeschrieben(
+    const CSpielplan& plan, const std::vector<SErgebnis>& ergebnisse,
+    const std::vector<SEloSchritt>& schritte, bool fest);
 
 // The two modes as a whole, after PlanLaden. Return the exit status: that of
 // PlanLaden, 1 for --bewerten without any known result, otherwise 0.

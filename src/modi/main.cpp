@@ -7,6 +7,7 @@
 #include "lesen/optionen.h"
 #include "modi/auswertung.h"
 #include "modi/prognosemodus.h"
+#include "modi/ranglistenmodus.h"
 #include "modi/sichermodus.h"
 #include "modi/tippspiel.h"
 #include "modi/treiber.h"
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
   // use for among its output; the other modes keep standard output for
   // their own and say them on standard error.
   const bool dialog = !optionen.spiele && !optionen.tipps && !optionen.prognose && !optionen.wenn &&
-                      !optionen.bewerten && !optionen.sicher && !optionen.hilfe &&
+                      !optionen.bewerten && !optionen.sicher && !optionen.rangliste &&
+                      !optionen.hilfe &&
                       !optionen.version;
   CMeldungen meldungen(std::cerr, dialog ? &std::cout : nullptr);
   if (!fehler.empty()) {
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
       optionen.mitSeed ? optionen.seed : static_cast<std::uint32_t>(std::time(nullptr));
   Zufall().Saeen(seed);
   if (optionen.spiele) return SpieleAusgeben(optionen, meldungen);
+  if (optionen.rangliste) return RanglisteAusgeben(optionen, meldungen);
   if (optionen.tipps) return TippsAusgeben(optionen, meldungen);
   if (optionen.prognose) return PrognoseAusgeben(optionen, seed, meldungen);
   if (optionen.sicher) return SicherAusgeben(optionen, meldungen);

@@ -20,6 +20,7 @@
 #include "basis/abbruch.h"
 #include "basis/dateischutz.h"
 #include "basis/meldung.h"
+#include "chancen/elo.h"
 #include "chancen/quoten.h"
 #include "chancen/tipp.h"
 #include "lesen/datum.h"
@@ -100,6 +101,8 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = plan.Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
+  bericht.elo = EloText(plan);
+  if (!bericht.elo.empty()) bericht.rangliste = Rangliste(plan);
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
       bericht.ergebnisse.push_back(
@@ -263,7 +266,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     CsvKopfSchreiben(std::cout, leer.spalten, leer.liga);
   } else {
     TabellenKopfSchreiben(std::cout, optionen.laeufe, seed, plan.AnzahlErgebnisse(), leer.liga,
-                          plan.Heimvorteil(), plan.Skala());
+                          plan.Heimvorteil(), plan.Skala(), EloText(plan));
   }
   if (!meldungen.AusgabeGeschrieben(std::cout)) return 1;
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "basis/meldung.h"
+#include "chancen/elo.h"
 #include "lesen/einlesen.h"
 #include "lesen/ergebnisse.h"
 #include "lesen/faktoren.h"
@@ -165,6 +166,7 @@ int Ablauf(std::istream& eingabe, CMeldungen& meldungen, const std::string& erge
     std::cout << ergebnisse.anzahl << (ergebnisse.anzahl == 1 ? " Ergebnis" : " Ergebnisse")
               << " aus '" << Sichtbar(ergebnisse.name) << "' uebernommen." << std::endl;
   }
+  if (plan.Elo().an) std::cout << EloText(plan) << '.' << std::endl;
   std::cout << "Spielplan anzeigen? (J/N) ";
   if (!Antwort(konsole, meldungen)) return ende();
   if (IstJa(konsole.Token())) plan.Anzeigen(std::cout);

@@ -16,6 +16,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
   teams = vorlage.teams;
   datum_ = vorlage.datum_;
   skala_ = vorlage.skala_;
+  elo_ = vorlage.elo_;
   grenzen_ = vorlage.grenzen_;
   gruppen.clear();
   for (const CGruppe& alt : vorlage.gruppen) {

@@ -14,6 +14,18 @@
 
 namespace wm {
 
+// Ratings that learn from results: "<elo K H" at the top of the ranking
+// list (see chancen/elo.h). Without it the points stay as read.
+struct SEloRegel {
+  bool an = false;
+  double k = 20;   // how far one result moves a rating
+  double h = 100;  // points the side at home gets in the expected result
+  // Once the results have updated the points: how many did, and every
+  // team's points before them (in the order of the teams); empty before.
+  std::size_t ergebnisse = 0;
+  std::vector<std::int32_t> vorher;
+};
+
 // The tournament plan: all teams in the order of the ranking list and all
 // groups and knockout ties in the order of the schedule. It owns both for
 // the whole run. Slot references hold raw addresses into both lists, so no
@@ -55,6 +67,10 @@ class CSpielplan {
   // REQUIRES: CSpiel::kSkalaMin <= prozent <= CSpiel::kSkalaMax.
   void SetSkala(std::int32_t prozent);
   std::int32_t Skala() const { return skala_; }
+  // Whether and how the known results update the teams' points; the
+  // ranking-list reader sets it, the results reader applies it.
+  void SetElo(const SEloRegel& regel) { elo_ = regel; }
+  const SEloRegel& Elo() const { return elo_; }
 
   // Groups and ties.
   void AddGruppe(CGruppe gruppe);
@@ -129,6 +145,7 @@ class CSpielplan {
   std::int32_t datum_ = 0;
   SVerfehlt verfehlt_;
   std::int32_t skala_ = CSpiel::kSkalaNormal;
+  SEloRegel elo_;
   // The thresholds of the scale when it is not 100, shared with the copies,
   // whose teams point into them too.
   std::shared_ptr<const std::vector<int>> grenzen_;
