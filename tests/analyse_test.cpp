@@ -257,7 +257,7 @@ const char* const kMitUnbeteiligter =
 Namen Stand(CSpielplan& plan, const std::string& gruppe) {
   Namen stand;
   const CGruppe* g = plan.GetGruppe(gruppe);
-  for (int i = 1; i <= g->AnzahlTeams(); ++i) stand.push_back(g->GetLink(i).Beschreibung());
+  for (int i = 1; i <= g->AnzahlTeams(); ++i) stand.push_back(Beschreibung(g->GetLink(i)));
   return stand;
 }
 

@@ -93,10 +93,10 @@ TEST(Anzeigen, UeberschriftenFolgenDemPhasenwechselVonGruppenUndKoSpielen) {
   plan.AddGruppe(Eintrag(EArt::kGruppe, "Y", 2, {team("d"), team("e"), team("f")}));
   CGruppe* x = plan.GetGruppe("X");
   CGruppe* y = plan.GetGruppe("Y");
-  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "Z", 2, {CLink(x, 1), CLink(y, 1)}));
-  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "W", 1, {CLink(x, 2), CLink(y, 12)}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "Z", 2, {x->Platz(1), y->Platz(1)}));
+  plan.AddGruppe(Eintrag(EArt::kKoSpiel, "W", 1, {x->Platz(2), y->Platz(12)}));
   plan.AddGruppe(Eintrag(EArt::kKoSpiel, "V", 1, {team("a"), team("f")}));
-  plan.AddGruppe(Eintrag(EArt::kGruppe, "U", 2, {CLink(x, 3), CLink(y, 3), team("c")}));
+  plan.AddGruppe(Eintrag(EArt::kGruppe, "U", 2, {x->Platz(3), y->Platz(3), team("c")}));
   EXPECT_EQ(Anzeige(plan), kTitel +
                                // phase 0: no heading
                                "\nGruppe X:\n~~~~~~~~\na\nb\nc\n"

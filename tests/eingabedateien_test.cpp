@@ -341,7 +341,7 @@ TEST(DoppelteNamen, DerZweiteEintragWirdGemeldetUndNichtAufgenommen) {
   ASSERT_EQ(plan.Gruppen().size(), 3u);
   const CGruppe& a = plan.Gruppen()[0];
   ASSERT_EQ(a.AnzahlTeams(), 2);
-  EXPECT_EQ(a.GetLink(1).Beschreibung(), "Brasilien");
+  EXPECT_EQ(Beschreibung(a.GetLink(1)), "Brasilien");
   const CGruppe& spiel = plan.Gruppen()[2];
   EXPECT_EQ(spiel.Name(), "16");
   EXPECT_EQ(spiel.GetLink(1).GetGruppe(), &a);

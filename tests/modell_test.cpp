@@ -36,7 +36,7 @@ void Umordnen(CGruppe& gruppe, const std::vector<std::pair<STeam*, std::int64_t>
 std::vector<std::string> Paarungen(const CGruppe& gruppe) {
   std::vector<std::string> paare;
   for (const CSpiel& spiel : gruppe.Spiele()) {
-    paare.push_back(spiel.Link1().Beschreibung() + "-" + spiel.Link2().Beschreibung());
+    paare.push_back(Beschreibung(spiel.Link1()) + "-" + Beschreibung(spiel.Link2()));
   }
   return paare;
 }
@@ -51,7 +51,7 @@ class Verweis : public ::testing::Test {
     y = plan.GetTeam("Y");
     plan.AddGruppe(Gruppe(EArt::kGruppe, "A", 1, {CLink(x), CLink(y), CLink(plan.GetTeam("Z"))}));
     a = plan.GetGruppe("A");
-    plan.AddGruppe(Gruppe(EArt::kKoSpiel, "T", 2, {CLink(a, 1), CLink(a, 2)}));
+    plan.AddGruppe(Gruppe(EArt::kKoSpiel, "T", 2, {a->Platz(1), a->Platz(2)}));
     t = plan.GetGruppe("T");
   }
 
@@ -63,17 +63,17 @@ class Verweis : public ::testing::Test {
 };
 
 TEST_F(Verweis, LoestJedesMalNeuUeberJedenStandAufDemWegAuf) {
-  CLink slot(t, 1);  // the winner of T, whose slot 1 is the winner of A
+  CLink slot = t->Platz(1);  // the winner of T, whose slot 1 is the winner of A
   EXPECT_EQ(slot.GetTeam(), x);
   EXPECT_EQ(slot.Aufgeloest(), x);
   Umordnen(*a, {{x, 1}, {y, 5}, {plan.GetTeam("Z"), 0}});
   ASSERT_EQ(a->GetLink(1).GetTeam(), y);
   EXPECT_EQ(slot.GetTeam(), y) << "the same slot meets A's new leader";
-  EXPECT_EQ(CLink(t, 2).GetTeam(), x);
+  EXPECT_EQ(t->Platz(2).GetTeam(), x);
 }
 
 TEST_F(Verweis, AufloesenSchreibtNurDasAufgerufeneObjekt) {
-  CLink original(t, 1);
+  CLink original = t->Platz(1);
   CLink kopie = original;
   EXPECT_EQ(kopie.GetTeam(), x);
   EXPECT_EQ(original.Aufgeloest(), nullptr) << "the copy was resolved, not the original";
@@ -90,7 +90,7 @@ TEST_F(Verweis, AufloesenSchreibtNurDasAufgerufeneObjekt) {
 
 TEST_F(Verweis, InitMachtAusEinemVerweisDieAndereArt) {
   CLink link(x);
-  link.Init(a, 3);
+  link = a->Platz(3);
   EXPECT_EQ(link.GetGruppe(), a);
   EXPECT_EQ(link.GetPlatz(), 3);
   EXPECT_EQ(link.Aufgeloest(), nullptr);
@@ -102,9 +102,9 @@ TEST_F(Verweis, InitMachtAusEinemVerweisDieAndereArt) {
 }
 
 TEST_F(Verweis, PlatzAusserhalbDesStandsLoestSichZuNichtsAuf) {
-  EXPECT_EQ(CLink(a, 0).GetTeam(), nullptr);
-  EXPECT_EQ(CLink(a, 4).GetTeam(), nullptr);
-  EXPECT_EQ(CLink(t, 3).GetTeam(), nullptr);
+  EXPECT_EQ(a->Platz(0).GetTeam(), nullptr);
+  EXPECT_EQ(a->Platz(4).GetTeam(), nullptr);
+  EXPECT_EQ(t->Platz(3).GetTeam(), nullptr);
 }
 
 TEST_F(Verweis, BeschreibungNenntDenPlatzNichtSeinenInhaber) {
@@ -112,17 +112,17 @@ TEST_F(Verweis, BeschreibungNenntDenPlatzNichtSeinenInhaber) {
       "sonst. Platzierung ", "Erster ",  "Zweiter ", "Dritter ", "Vierter ", "Fuenfter ",
       "Sechster ",           "Siebter ", "Achter ",  "Neunter ", "Zehnter ", "sonst. Platzierung "};
   for (std::int32_t platz = 0; platz <= 11; ++platz) {
-    EXPECT_EQ(CLink(a, platz).Beschreibung(), std::string(worte[platz]) + "A") << platz;
+    EXPECT_EQ(Beschreibung(a->Platz(platz)), std::string(worte[platz]) + "A") << platz;
   }
-  EXPECT_EQ(CLink(t, -1).Beschreibung(), "sonst. Platzierung T");
-  EXPECT_EQ(CLink(t, 2).Beschreibung(), "Zweiter T");
-  EXPECT_EQ(CLink(plan.GetTeam("Trinidad und Tobago")).Beschreibung(), "Trinidad und Tobago");
+  EXPECT_EQ(Beschreibung(t->Platz(-1)), "sonst. Platzierung T");
+  EXPECT_EQ(Beschreibung(t->Platz(2)), "Zweiter T");
+  EXPECT_EQ(Beschreibung(CLink(plan.GetTeam("Trinidad und Tobago"))), "Trinidad und Tobago");
 
-  CLink slot(a, 1);
+  CLink slot = a->Platz(1);
   slot.GetTeam();
   Umordnen(*a, {{x, 0}, {y, 5}, {plan.GetTeam("Z"), 2}});
   slot.GetTeam();
-  EXPECT_EQ(slot.Beschreibung(), "Erster A");
+  EXPECT_EQ(Beschreibung(slot), "Erster A");
 }
 
 // --- CGruppe fixtures ----------------------------------------------------------
@@ -218,11 +218,11 @@ TEST(Spiel, SeitenUndGefragterVerweisWerdenUeberDenStandAufgeloest) {
   plan.AddGruppe(Gruppe(EArt::kGruppe, "G", 1, {CLink(a), CLink(b), CLink(c)}));
   CGruppe* g = plan.GetGruppe("G");
   CSpiel spiel;
-  spiel.SetLinks(CLink(g, 1), CLink(g, 2), true);
+  spiel.SetLinks(g->Platz(1), g->Platz(2), true);
   spiel.tore1 = 3;
   spiel.tore2 = 1;
   EXPECT_EQ(spiel.Punkte(CLink(a)), 3);
-  EXPECT_EQ(spiel.GGTore(CLink(g, 2)), 3) << "place 2 of G is B, who conceded 3";
+  EXPECT_EQ(spiel.GGTore(g->Platz(2)), 3) << "place 2 of G is B, who conceded 3";
   EXPECT_FALSE(spiel.Dabei(CLink(c)));
 
   // C now leads G and B stays second: the match is C against B.

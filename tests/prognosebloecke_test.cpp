@@ -40,7 +40,7 @@ std::vector<std::string> Stand(const CSpielplan& plan) {
   std::vector<std::string> stand;
   for (const CGruppe& gruppe : plan.Gruppen()) {
     for (std::int32_t platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
-      stand.push_back(gruppe.Slot(platz).Beschreibung());
+      stand.push_back(Beschreibung(gruppe.Slot(platz)));
     }
   }
   return stand;

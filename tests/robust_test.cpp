@@ -91,7 +91,7 @@ std::string Inhalt(const CSpielplan& plan) {
     text += gruppe.GetName() + ":";
     for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
       if (i > 1) text += "|";
-      text += gruppe.GetLink(i).Beschreibung();
+      text += Beschreibung(gruppe.GetLink(i));
     }
   }
   return text;
@@ -511,7 +511,7 @@ TEST(RobustAbfrage, PaarungEinesZielsMitMehrAlsZwanzigPlaetzenNenntJedenPlatz) {
     bool inGruppe = false;
     const CGruppe* g = plan.GetGruppe(gruppe);
     for (std::int32_t k = 1; k <= g->AnzahlTeams(); ++k) {
-      inGruppe |= g->GetLink(k).Beschreibung() == team;
+      inGruppe |= Beschreibung(g->GetLink(k)) == team;
     }
     EXPECT_TRUE(inGruppe) << team << " in " << gruppe;
   }

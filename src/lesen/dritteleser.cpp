@@ -37,7 +37,7 @@ void CSpielplanLeser::LiesDritte() {
       CLink link;
       const Verweis verweis = LiesVerweis(link, wo);
       if (verweis == Verweis::kDateiende) return;
-      if (verweis == Verweis::kGut) Aufnehmen(wertung, link, link.Beschreibung(), wo);
+      if (verweis == Verweis::kGut) Aufnehmen(wertung, link, Beschreibung(link), wo);
     } else {
       Meldung(wo + ": '" + Token() +
               "' ist kein Verweis ('<gp' oder '<se'); es wird uebersprungen.");

@@ -100,7 +100,7 @@ void CSpielplanLeser::LiesGruppe(bool liga) {
       weiter = false;
     } else if (IstVerweis(Token())) {
       CLink link;
-      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, link.Beschreibung(), wo);
+      if (LiesVerweis(link, wo) == Verweis::kGut) Aufnehmen(gruppe, link, Beschreibung(link), wo);
     } else {
       Meldung(wo + ": '" + Token() +
               "' ist hier kein bekanntes Wort (eine Mannschaft, '<gp', '<se', '<partie' oder "
@@ -299,7 +299,7 @@ CSpielplanLeser::Verweis CSpielplanLeser::LiesVerweis(CLink& link, const std::st
             "; der Verweis wird uebersprungen.");
     return Verweis::kFehler;
   }
-  link.Init(gruppe, platz);
+  link = gruppe->Platz(platz);
   return Verweis::kGut;
 }
 

@@ -143,7 +143,7 @@ void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t 
                          meldungen);
     if (liste.empty()) continue;
     const double prozent = static_cast<double>(liste[0].zaehler) / laeufe * 100;
-    aus << slot.Beschreibung() << ":" << liste[0].name << " mit " << prozent << " Prozent"
+    aus << Beschreibung(slot) << ":" << liste[0].name << " mit " << prozent << " Prozent"
         << std::endl;
   }
 

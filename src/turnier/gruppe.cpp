@@ -9,32 +9,7 @@
 
 namespace wm {
 
-// --- Slots that name a place ------------------------------------------------
-//
-// Defined here rather than with the slot itself: both read the group or tie
-// that the slot names. Following a place stays in the same file as the
-// silent play, which it is part of.
-
-STeam* CLink::Verfolge() {
-  // Follow the chain of places through the current standings; every chain
-  // ends at a team named directly, since references only point backwards.
-  const CGruppe* gruppe = gruppe_;
-  std::int32_t platz = platz_;
-  for (;;) {
-    if (platz < 1 || platz > gruppe->AnzahlTeams()) {
-      team_ = nullptr;
-      break;
-    }
-    const CLink& slot = gruppe->Slot(platz);
-    if (slot.gruppe_ == nullptr) {
-      team_ = slot.team_;
-      break;
-    }
-    gruppe = slot.gruppe_;
-    platz = slot.platz_;
-  }
-  return team_;
-}
+// --- A place of an entry --------------------------------------------------
 
 namespace {
 
@@ -47,9 +22,9 @@ const char* PlatzWort(std::int32_t platz) {
 
 }  // namespace
 
-std::string CLink::Beschreibung() const {
-  if (gruppe_ != nullptr) return PlatzWort(platz_) + gruppe_->GetName();
-  if (team_ != nullptr) return team_->name;
+std::string Beschreibung(const CLink& slot) {
+  if (slot.GetGruppe() != nullptr) return PlatzWort(slot.GetPlatz()) + slot.GetGruppe()->GetName();
+  if (slot.Aufgeloest() != nullptr) return slot.Aufgeloest()->name;
   return std::string();
 }
 

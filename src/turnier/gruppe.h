@@ -65,6 +65,9 @@ class CGruppe {
     stillBereit_ = false;
     stillDirekt_ = false;
   }
+  // A reference to place `platz` (1-based) of this entry, for a slot of a
+  // later entry: whoever stands there in the current standing.
+  CLink Platz(std::int32_t platz) { return CLink(this, &links_, platz); }
   // A copy of the slot at place k (1-based) of the current order.
   CLink GetLink(std::int32_t platz) const { return links_[platz - 1]; }
   // The same slot, without a copy.
@@ -306,6 +309,10 @@ class CGruppe {
   std::vector<STeam*> teams_;
   std::vector<std::int64_t> summen_;
 };
+
+// "Erster A", "Zweiter 49" ..., or a direct team's name: names the place,
+// not whoever holds it.
+std::string Beschreibung(const CLink& slot);
 
 }  // namespace wm
 

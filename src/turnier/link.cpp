@@ -2,15 +2,10 @@
 
 namespace wm {
 
-void CLink::Init(CGruppe* gruppe, std::int32_t platz) {
-  gruppe_ = gruppe;
-  platz_ = platz;
-  team_ = nullptr;
-}
-
 void CLink::Init(STeam* team) {
   team_ = team;
   gruppe_ = nullptr;
+  stand_ = nullptr;
 }
 
 }  // namespace wm

@@ -1,8 +1,9 @@
 #ifndef WM_LINK_H
 #define WM_LINK_H
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
+#include <vector>
 
 namespace wm {
 
@@ -18,16 +19,17 @@ class CGruppe;
 // The addresses are non-owning; they point into the plan's lists, whose
 // entries never move.
 //
-// Following a place and describing it read the group or tie named, so those
-// two members are defined with the group (gruppe.cpp); this header needs no
-// more than the two names declared above.
+// Following a place reads the standing of the entry named: its slots in
+// their current order, which the slot holds a pointer to beside the entry
+// itself; the entry is only named here, never read. Describing a place
+// reads the entry's name and belongs to the entry (Beschreibung in
+// gruppe.h).
 class CLink {
  public:
   CLink() = default;
-  CLink(CGruppe* gruppe, std::int32_t platz) { Init(gruppe, platz); }
   explicit CLink(STeam* team) { Init(team); }
+  // A place of an entry is made by the entry: CGruppe::Platz.
 
-  void Init(CGruppe* gruppe, std::int32_t platz);
   void Init(STeam* team);
 
   CGruppe* GetGruppe() const { return gruppe_; }
@@ -44,17 +46,38 @@ class CLink {
   // team). Valid only as long as no standing on the way has changed.
   STeam* Aufgeloest() const { return team_; }
 
-  // "Erster A", "Zweiter 49" ..., or a direct team's name; names the place,
-  // not whoever holds it.
-  std::string Beschreibung() const;
-
  private:
   friend class CGruppe;
 
-  // GetTeam for a place reference.
-  STeam* Verfolge();
+  CLink(CGruppe* gruppe, const std::vector<CLink>* stand, std::int32_t platz)
+      : gruppe_(gruppe), stand_(stand), platz_(platz) {}
+
+  // GetTeam for a place reference: follows the chain of places through the
+  // current standings; every chain ends at a team named directly, since
+  // references only point backwards.
+  STeam* Verfolge() {
+    const std::vector<CLink>* stand = stand_;
+    std::int32_t platz = platz_;
+    for (;;) {
+      if (platz < 1 || platz > static_cast<std::int32_t>(stand->size())) {
+        team_ = nullptr;
+        break;
+      }
+      const CLink& slot = (*stand)[static_cast<std::size_t>(platz - 1)];
+      if (slot.stand_ == nullptr) {
+        team_ = slot.team_;
+        break;
+      }
+      stand = slot.stand_;
+      platz = slot.platz_;
+    }
+    return team_;
+  }
 
   CGruppe* gruppe_ = nullptr;
+  // The slots of that entry in its current standing, which a place
+  // reference reads; null for a team named directly.
+  const std::vector<CLink>* stand_ = nullptr;
   std::int32_t platz_ = 0;
   // For the group that holds this slot: the slot's position when the
   // group's fixtures were built (CGruppe::ErstelleSpielplan), carried along

@@ -46,7 +46,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       CLink kopie;
       if (slot.GetGruppe() != nullptr) {
         const std::size_t i = index(slot.GetGruppe());
-        if (i < gruppen.size()) kopie.Init(&gruppen[i], slot.GetPlatz());
+        if (i < gruppen.size()) kopie = gruppen[i].Platz(slot.GetPlatz());
       } else if (slot.Aufgeloest() != nullptr) {
         kopie.Init(&teams[vorlage.TeamIndex(slot.Aufgeloest())]);
       }
@@ -210,7 +210,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
           << "Wertung " << gruppe.GetName() << ": die besten " << wertung.weiter << " kommen weiter"
           << std::endl;
       aus << "~~~~~~~~" << std::endl;
-      for (const CLink& slot : wertung.slots) aus << slot.Beschreibung() << std::endl;
+      for (const CLink& slot : wertung.slots) aus << Beschreibung(slot) << std::endl;
       if (wertung.zeilen.empty()) {
         aus << "Ohne Zuordnung: die Plaetze folgen der Rangfolge." << std::endl;
       } else {
@@ -227,7 +227,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
       aus << "~~~~~~~~" << std::endl;
       LigaAngaben(gruppe, aus);
       for (std::int32_t i = 1; i <= gruppe.AnzahlTeams(); ++i) {
-        aus << gruppe.GetLink(i).Beschreibung() << std::endl;
+        aus << Beschreibung(gruppe.GetLink(i)) << std::endl;
       }
     } else {
       if (gruppe.GetPhase() != phase) {
@@ -237,8 +237,8 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
       // The reader refuses entries with fewer than two slots; should one
       // exist all the same, its missing slots are shown empty.
       aus << gruppe.GetName() << ": "
-          << (gruppe.AnzahlTeams() >= 1 ? gruppe.GetLink(1).Beschreibung() : "") << " - "
-          << (gruppe.AnzahlTeams() >= 2 ? gruppe.GetLink(2).Beschreibung() : "") << std::endl;
+          << (gruppe.AnzahlTeams() >= 1 ? Beschreibung(gruppe.GetLink(1)) : "") << " - "
+          << (gruppe.AnzahlTeams() >= 2 ? Beschreibung(gruppe.GetLink(2)) : "") << std::endl;
     }
   }
 }
