@@ -7,6 +7,7 @@
 
 #include "basis/auswahltafel.h"
 #include "basis/team.h"
+#include "wertung/bilanz.h"
 #include "wertung/regelwertung.h"
 
 namespace wm {
@@ -41,10 +42,6 @@ std::uint8_t Figur(EKriterium art) {
   }
 }
 
-bool IstBilanz(EKriterium art) {
-  return art == K::kPunkte || art == K::kTordifferenz || art == K::kTore || art == K::kSiege;
-}
-
 // GCC's straight-line vectoriser moves the sums of a group of four into
 // vector registers and back, which costs more than it saves there.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -71,10 +68,6 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
     }
     weg.paar[maske] = entscheidet;
   }
-  const std::vector<SKriterium>& dritte = regeln.dritte;
-  weg.dritteKurz = dritte.size() >= 3 && dritte[0].art == K::kPunkte &&
-                   dritte[1].art == K::kTordifferenz && dritte[2].art == K::kTore &&
-                   (dritte.size() == 3 || !IstBilanz(dritte[3].art));
   return weg;
 }
 
@@ -91,18 +84,8 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
   std::int64_t differenz[N] = {};
   std::int64_t summe[N] = {};
   std::int64_t siege[N] = {};
-  for (int j = 0; j < kSpiele; ++j) {
-    const std::int64_t ta = tore[2 * j];
-    const std::int64_t tb = tore[2 * j + 1];
-    punkte[kA[j]] += PunkteFuer(ta, tb);
-    punkte[kB[j]] += PunkteFuer(tb, ta);
-    differenz[kA[j]] += ta - tb;
-    differenz[kB[j]] += tb - ta;
-    summe[kA[j]] += ta;
-    summe[kB[j]] += tb;
-    siege[kA[j]] += ta > tb;
-    siege[kB[j]] += tb > ta;
-  }
+  const SBilanzen bilanzen{punkte, differenz, summe, siege, nullptr};
+  for (int j = 0; j < kSpiele; ++j) bilanzen.Spiel(kA[j], kB[j], tore[2 * j], tore[2 * j + 1]);
 
   // The first ranking, by points, looked up by the pattern of the
   // comparisons; most groups end here, all four on different points.

@@ -103,6 +103,15 @@ class CRegelTafel {
   template <class Dazu>
   void LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu dazu) const;
   void Drucke(EKriterium art) const;
+  // Whether a lot can tell the run apart: there is something to draw for,
+  // and its slots do not all stand for one team.
+  bool Losbar(int erster, int letzter) const {
+    if (w_.ziehungenProSlot <= 0) return false;
+    for (int p = erster + 1; p <= letzter; ++p) {
+      if (w_.team[w_.reihe[p]] != w_.team[w_.reihe[erster]]) return true;
+    }
+    return false;
+  }
 
   const SRegelWertung& w_;
   SArbeit& a_;
@@ -115,6 +124,7 @@ void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, SMenge menge)
         Paar(erster, c)) {
       return;
     }
+    if (k.art == K::kLos && !Losbar(erster, letzter)) return;
     if (IstDirekt(k.art) && k.blockAnfang) menge = SMenge{erster, letzter};
     Schluessel(erster, letzter, k.art, menge);
     Auswahl(erster, letzter);
@@ -384,6 +394,19 @@ void CRegelTafel::AuswahlNachMuster(int erster) {
 }
 
 void CRegelTafel::Auswahl(int erster, int letzter) {
+  if (w_.stabil) {
+    // Descending keys, equal ones in the order they had.
+    for (int k = erster + 1; k <= letzter; ++k) {
+      const int slot = w_.reihe[k];
+      int p = k;
+      while (p > erster && w_.schluessel[slot] > w_.schluessel[w_.reihe[p - 1]]) {
+        w_.reihe[p] = w_.reihe[p - 1];
+        --p;
+      }
+      w_.reihe[p] = slot;
+    }
+    return;
+  }
   if (letzter - erster == 3) return AuswahlNachMuster<4>(erster);
   if (letzter - erster == 2) return AuswahlNachMuster<3>(erster);
   // The selection procedure of CGruppe::isort: for each position the first
