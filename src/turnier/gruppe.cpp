@@ -177,8 +177,10 @@ void CGruppe::SpieleStill(CVorrat& vorrat) {
   CZieher ziehe = vorrat.Zieher();
   SpieleBegegnungen(ziehe);
   vorrat.Zurueck(ziehe);
+  // A tie's winner goes first by the teams its match found; named teams
+  // need no resolving either.
+  if (IstKoSpiel() && SiegerVorn()) return;
   auto los = [&vorrat] { return vorrat.Ziehe(); };
-  // Named teams need no resolving; they are what the matches found.
   if (direkt_ || SlotsAufloesen()) Rangieren(nullptr, ZiehungVon(los));
 }
 

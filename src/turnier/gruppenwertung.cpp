@@ -276,6 +276,28 @@ void CGruppe::StandSetzen(const int* reihe, STeam* const* team, const std::int64
   // The working list holds the slots by number; each takes its place in
   // the standing with the team it stood for in the fixtures.
   const int n = AnzahlTeams();
+  if (direkt_) {
+    // Slots that name different teams directly differ in nothing but their
+    // number and team.
+    for (int k = 0; k < n; ++k) {
+      links_[k].nummer_ = reihe[k];
+      links_[k].team_ = team[reihe[k]];
+    }
+    for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
+    return;
+  }
+  if (n == 2) {
+    // A tie: its two slots, swapped or not, without a branch on who won.
+    const CLink alt[2] = {links_[0], links_[1]};
+    const int vorn = alt[0].nummer_ == reihe[0] ? 0 : 1;
+    links_[0] = alt[vorn];
+    links_[1] = alt[1 - vorn];
+    links_[0].team_ = team[reihe[0]];
+    links_[1].team_ = team[reihe[1]];
+    team[0]->zaehler = schluessel[0];
+    team[1]->zaehler = schluessel[1];
+    return;
+  }
   if (arbeit_.size() < static_cast<std::size_t>(n)) arbeit_.resize(static_cast<std::size_t>(n));
   for (int k = 0; k < n; ++k) arbeit_[static_cast<std::size_t>(links_[k].nummer_)] = links_[k];
   for (int k = 0; k < n; ++k) {
