@@ -265,10 +265,17 @@ bool CGruppe::SiegerVorn() {
   // Written without branches: who wins is random. Fixture side 1 is slot
   // number 0.
   const int zweiGewinnt = spiel.tore2 > spiel.tore1;
-  const int reihe[2] = {zweiGewinnt, 1 - zweiGewinnt};
+  eins->zaehler = 3 - 3 * zweiGewinnt;
+  zwei->zaehler = 3 * zweiGewinnt;
+  // The standing: at most a swap of the two slots, each with the team it
+  // stood for in the match (as StandSetzen writes it, for two slots).
+  const CLink alt[2] = {links_[0], links_[1]};
+  const int vorn = alt[0].nummer_ == zweiGewinnt ? 0 : 1;
   STeam* const team[2] = {eins, zwei};
-  const std::int64_t schluessel[2] = {3 - 3 * zweiGewinnt, 3 * zweiGewinnt};
-  StandSetzen(reihe, team, schluessel);
+  links_[0] = alt[vorn];
+  links_[1] = alt[1 - vorn];
+  links_[0].team_ = team[zweiGewinnt];
+  links_[1].team_ = team[1 - zweiGewinnt];
   return true;
 }
 
@@ -284,18 +291,6 @@ void CGruppe::StandSetzen(const int* reihe, STeam* const* team, const std::int64
       links_[k].team_ = team[reihe[k]];
     }
     for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
-    return;
-  }
-  if (n == 2) {
-    // A tie: its two slots, swapped or not, without a branch on who won.
-    const CLink alt[2] = {links_[0], links_[1]};
-    const int vorn = alt[0].nummer_ == reihe[0] ? 0 : 1;
-    links_[0] = alt[vorn];
-    links_[1] = alt[1 - vorn];
-    links_[0].team_ = team[reihe[0]];
-    links_[1].team_ = team[reihe[1]];
-    team[0]->zaehler = schluessel[0];
-    team[1]->zaehler = schluessel[1];
     return;
   }
   if (arbeit_.size() < static_cast<std::size_t>(n)) arbeit_.resize(static_cast<std::size_t>(n));
