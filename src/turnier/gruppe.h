@@ -231,6 +231,8 @@ class CGruppe {
   // stood for in the fixtures and its last key, which goes into the team's
   // record.
   void StandSetzen(const int* reihe, STeam* const* team, const std::int64_t* schluessel);
+  // The same for slots that name different teams directly.
+  void StandDirektSetzen(const int* reihe, STeam* const* team, const std::int64_t* schluessel);
   // Plays a ranking across groups: printed or with scripted draws through
   // the generator object, like a group; or silently drawing from `vorrat`.
   void DritteSpielen(std::ostream* drucken);

@@ -152,6 +152,18 @@ bool InEinemZug(const std::vector<SKriterium>& kriterien, SArbeit& z, int n) {
 
 }  // namespace
 
+inline void CGruppe::StandDirektSetzen(const int* reihe, STeam* const* team,
+                                       const std::int64_t* schluessel) {
+  // Slots that name different teams directly differ in nothing but their
+  // number and team.
+  const int n = AnzahlTeams();
+  for (int k = 0; k < n; ++k) {
+    links_[k].nummer_ = reihe[k];
+    links_[k].team_ = team[reihe[k]];
+  }
+  for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
+}
+
 void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
   if (IstDritte()) return;
   if (IstKoSpiel() && SiegerVorn()) return;
@@ -249,7 +261,7 @@ void CGruppe::VierRangieren(SZiehung ziehe) {
     tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
   }
   VierNachRegeln(weg_, regeln_.gruppe, tore, team, fakten_, ziehe, reihe, schluessel);
-  StandSetzen(reihe, team, schluessel);
+  StandDirektSetzen(reihe, team, schluessel);
 }
 
 bool CGruppe::SiegerVorn() {
@@ -284,13 +296,7 @@ void CGruppe::StandSetzen(const int* reihe, STeam* const* team, const std::int64
   // the standing with the team it stood for in the fixtures.
   const int n = AnzahlTeams();
   if (direkt_) {
-    // Slots that name different teams directly differ in nothing but their
-    // number and team.
-    for (int k = 0; k < n; ++k) {
-      links_[k].nummer_ = reihe[k];
-      links_[k].team_ = team[reihe[k]];
-    }
-    for (int s = 0; s < n; ++s) team[s]->zaehler = schluessel[s];
+    StandDirektSetzen(reihe, team, schluessel);
     return;
   }
   if (arbeit_.size() < static_cast<std::size_t>(n)) arbeit_.resize(static_cast<std::size_t>(n));

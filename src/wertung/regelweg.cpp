@@ -103,10 +103,13 @@ namespace {
   NachRegelnWeiter(w, gleich, 1);
 }
 
+// The short way, with or without counting wins.
 template <bool kMitSiegen>
-WM_OHNE_SLP void Vier(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
-                      const std::int32_t* tore, const STeam* const* team, const SFakten& fakten,
-                      SZiehung ziehe, int* reihe, std::int64_t* schluessel) {
+[[gnu::always_inline]] inline void Vier(const SRegelWeg& weg,
+                                        const std::vector<SKriterium>& kriterien,
+                                        const std::int32_t* tore, const STeam* const* team,
+                                        const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                        std::int64_t* schluessel) {
   constexpr int N = 4;
   constexpr int kSpiele = N * (N - 1) / 2;
   static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
@@ -193,9 +196,10 @@ WM_OHNE_SLP void Vier(const SRegelWeg& weg, const std::vector<SKriterium>& krite
 
 }  // namespace
 
-void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
-                    const std::int32_t* tore, const STeam* const* team, const SFakten& fakten,
-                    SZiehung ziehe, int* reihe, std::int64_t* schluessel) {
+WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
+                                const std::int32_t* tore, const STeam* const* team,
+                                const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                std::int64_t* schluessel) {
   if (weg.siege) {
     Vier<true>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
   } else {
