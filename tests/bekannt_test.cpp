@@ -68,7 +68,7 @@ TEST(BekannteErgebnisse, GanzBekannteGruppeZiehtNichtsUndWertetNachDenErgebnisse
     const pcg32 vorher = Zufall().Generator();
     CAusgabeFang fang;
     a.ErstelleSpielplan();
-    a.Simulieren(drucken);
+    a.Simulieren(drucken ? &std::cout : nullptr);
     EXPECT_EQ(Zufall().Generator(), vorher);
     EXPECT_EQ(beispiel.Stand("A"),
               (std::vector<std::string>{"Angola", "Costa Rica", "Deutschland", "Schweden"}));
@@ -94,7 +94,7 @@ TEST(BekannteErgebnisse, TeilsBekannteGruppeZiehtNurFuerIhreOffenenSpiele) {
   std::vector<int> ziehungen(40, kFehl);
   ziehungen.insert(ziehungen.end(), {1, 2, 3});
   Zufall().Skript(ziehungen);
-  b.Simulieren(false);
+  b.Simulieren(nullptr);
   EXPECT_EQ(Zufall().SkriptRest(), 3u);
   EXPECT_EQ(beispiel.Stand("B"),
             (std::vector<std::string>{"Trinidad und Tobago", "Ghana", "Niederlande", "Brasilien"}));
@@ -183,7 +183,7 @@ TEST(BekannteErgebnisse, GedrucktUndStillGespieltStimmenUeberein) {
       CAusgabeFang fang;
       for (CGruppe& gruppe : gedruckt.plan.Gruppen()) {
         gruppe.ErstelleSpielplan();
-        gruppe.Simulieren(true);
+        gruppe.Simulieren(&std::cout);
       }
     }
     const int naechsteGedruckt = Zufall().Ziehe();

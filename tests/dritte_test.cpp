@@ -105,7 +105,7 @@ std::string SpieleAlle(CSpielplan& plan, bool drucken) {
   } else {
     for (CGruppe& gruppe : plan.Gruppen()) {
       gruppe.ErstelleSpielplan();
-      gruppe.Simulieren(false);
+      gruppe.Simulieren(nullptr);
     }
   }
   return fang.Aus();
@@ -406,7 +406,7 @@ TEST_P(DritteTurnier, LaedtUndKeinSiegerTrifftDenDrittenSeinerGruppe) {
   for (CGruppe& gruppe : plan.Gruppen()) gruppe.ErstelleSpielplan();
   std::set<std::int32_t> zeilen;
   for (int lauf = 0; lauf < 2000; ++lauf) {
-    for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(false);
+    for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(nullptr);
     ASSERT_GT(dritte->ZeileZuletzt(), 0);
     zeilen.insert(dritte->ZeileZuletzt());
     std::set<const STeam*> platziert;

@@ -59,7 +59,7 @@ std::string GedrucktUndStill(CSpielplan (&plaene)[2], std::uint32_t seed, SZusta
   Zufall().Saeen(seed);
   for (CGruppe& gruppe : plaene[1].Gruppen()) {
     gruppe.ErstelleSpielplan();
-    gruppe.Simulieren(false);
+    gruppe.Simulieren(nullptr);
   }
   zustand[1].naechsteZiehung = Zufall().Ziehe();
   for (int i = 0; i < 2; ++i) {
@@ -108,7 +108,7 @@ struct SEintrag {
     CAusgabeFang fang;
     SZustand zustand;
     for (int i = 0; i < wiederholungen; ++i) {
-      gruppe.Simulieren(drucken);
+      gruppe.Simulieren(drucken ? &std::cout : nullptr);
       Erfasse(gruppe, zustand);
     }
     zustand.naechsteZiehung = Zufall().Ziehe();
@@ -199,7 +199,7 @@ TEST(StillWieGedrucktDoppelt, MannschaftAufZweiPlaetzen) {
       gruppe.ErstelleSpielplan();
       Zufall().Saeen(seed);
       CAusgabeFang fang;
-      gruppe.Simulieren(drucken != 0);
+      gruppe.Simulieren(drucken != 0 ? &std::cout : nullptr);
       Erfasse(gruppe, zustand[drucken]);
       zustand[drucken].naechsteZiehung = Zufall().Ziehe();
     }

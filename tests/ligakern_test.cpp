@@ -71,7 +71,7 @@ TEST(Liga, JedesPaarZweimalErstHinDannRueck) {
       << gedruckt;
   EXPECT_NE(gedruckt.find("\nSt. Pauli - Union Berlin "), std::string::npos);
   // After a play the standing differs; home and away stay as in the file.
-  liga.Simulieren(false);
+  liga.Simulieren(nullptr);
   liga.ErstelleSpielplan();
   EXPECT_EQ(Paarungen(liga), erwartet);
 }
@@ -156,7 +156,7 @@ std::vector<std::string> Tabelle(const std::string& regeln, const std::string& l
   Zufall().Saeen(1);
   {
     CAusgabeFang fang;
-    gruppe.Simulieren(true);
+    gruppe.Simulieren(&std::cout);
   }
   std::vector<std::string> stand;
   for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
@@ -251,7 +251,7 @@ TEST(Bundesliga, VierzigClubsNachIhrenRegeln) {
     gruppe.ErstelleSpielplan();
     Zufall().Saeen(1);
     CAusgabeFang fang;
-    gruppe.Simulieren(drucken);
+    gruppe.Simulieren(drucken ? &std::cout : nullptr);
     VS stand;
     for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
       stand.push_back(gruppe.GetLink(platz).GetTeam()->name);
@@ -309,7 +309,7 @@ TEST(LigaErgebnisse, HeimmannschaftZuerst) {
   std::string gedruckt;
   {
     CAusgabeFang fang;
-    liga.Simulieren(true);
+    liga.Simulieren(&std::cout);
     gedruckt = fang.Aus();
   }
   EXPECT_NE(gedruckt.find("Bayern - Leverkusen 1:1 (Ergebnis)\n"), std::string::npos) << gedruckt;

@@ -55,7 +55,7 @@ struct SGruppe {
     ziehungen.push_back(kTor);
     Zufall().Skript(ziehungen);
     CAusgabeFang fang;
-    gruppe.Simulieren(drucken);
+    gruppe.Simulieren(drucken ? &std::cout : nullptr);
     return fang.Aus();
   }
 };
@@ -234,7 +234,7 @@ TEST(GruppeSimulieren, ImElfmeterschiessenGewonnenesSpielSetztSiegerNachVorneOhn
   ziehungen.push_back(kTor);
   Zufall().Skript(ziehungen);
   CAusgabeFang fang;
-  tie.gruppe.Simulieren(true);
+  tie.gruppe.Simulieren(&std::cout);
   EXPECT_EQ(fang.Aus(), "Angola - Brasilien 0:0 -> 0:0 n.V. -> 3:4 n.E.\n");
   EXPECT_EQ(tie.Stand(), (std::vector<std::string>{"Brasilien", "Angola"}));
   EXPECT_EQ(tie.teams[1].zaehler, 3);
@@ -249,7 +249,7 @@ TEST(GruppeSimulieren, EinPlatzSetztNurSeinenSchluesselZurueckUndOhnePlaetzeGesc
   Zufall().Skript({kTor});
   {
     CAusgabeFang fang;
-    eins.gruppe.Simulieren(true);
+    eins.gruppe.Simulieren(&std::cout);
     EXPECT_EQ(fang.Aus(), "");
   }
   EXPECT_EQ(eins.teams[0].zaehler, 0);
@@ -258,7 +258,7 @@ TEST(GruppeSimulieren, EinPlatzSetztNurSeinenSchluesselZurueckUndOhnePlaetzeGesc
   CGruppe leer(EArt::kGruppe);
   leer.ErstelleSpielplan();
   CAusgabeFang fang;
-  leer.Simulieren(true);
+  leer.Simulieren(&std::cout);
   EXPECT_EQ(fang.Aus(), "");
   EXPECT_EQ(Zufall().SkriptRest(), 1u);
 }
@@ -274,7 +274,7 @@ TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   doppelt.AddLink(CLink(&x));
   doppelt.ErstelleSpielplan();
   Zufall().Saeen(7);
-  doppelt.Simulieren(false);
+  doppelt.Simulieren(nullptr);
   EXPECT_EQ(doppelt.GetLink(1).GetTeam(), &x);
   EXPECT_EQ(doppelt.GetLink(2).GetTeam(), &x);
 
@@ -288,14 +288,14 @@ TEST(GruppeSimulieren, WertungEndetWennPlaetzeNichtUnterscheidbarSind) {
   ziehungen.insert(ziehungen.end(), xx.begin(), xx.end());  // X - X
   ziehungen.insert(ziehungen.end(), xy.begin(), xy.end());  // Y - X
   Zufall().Skript(ziehungen);
-  dreier.Simulieren(false);
+  dreier.Simulieren(nullptr);
   EXPECT_EQ(dreier.GetLink(3).GetTeam(), &y);
 
   CGruppe ohneSpiele(EArt::kGruppe);  // fixtures never built
   ohneSpiele.AddLink(CLink(&x));
   ohneSpiele.AddLink(CLink(&y));
   ohneSpiele.AddLink(CLink(&x));
-  ohneSpiele.Simulieren(false);
+  ohneSpiele.Simulieren(nullptr);
   int malY = 0;
   for (int i = 1; i <= 3; ++i) malY += ohneSpiele.GetLink(i).GetTeam() == &y;
   EXPECT_EQ(malY, 1);

@@ -43,7 +43,7 @@ struct SPlan {
   std::string Stand(const std::string& name, bool drucken, std::uint32_t seed = 1) {
     Zufall().Saeen(seed);
     CAusgabeFang fang;
-    for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(drucken);
+    for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(drucken ? &std::cout : nullptr);
     gedruckt = fang.Aus();
     const CGruppe& gruppe = *plan.GetGruppe(name);
     std::string stand;

@@ -2,7 +2,7 @@
 // allows of them, worked out by hand from its list; the group of four on
 // the short way against the ranking criterion by criterion, on many random
 // groups under every rule set and lists of one's own; the ranking across
-// groups by its packed key against the same list ranked without it.
+// groups by its packed key against the same list packed one field longer.
 
 #include "wertung/regelweg.h"
 
@@ -80,22 +80,6 @@ TEST(RegelWeg, PaarEntscheidetDasErsteUnterscheidendeKriteriumVorFaktUndLos) {
   EXPECT_EQ(eigene.paar[Bit(F::kTore)], SRegelWeg::kKeine);
   // Not beginning with points: no short way for the group.
   EXPECT_FALSE(RegelWeg(Eigene({"tore", "punkte"})).vier);
-}
-
-TEST(RegelWeg, DritteKurzNurWennPunkteTordifferenzToreOhneWeitereZahlDanach) {
-  const std::pair<SRegeln, bool> faelle[] = {
-      {*VorgabeRegeln("standard"), true},  // points, goal difference, goals, ranking points
-      {*VorgabeRegeln("wm2026"), true},    // ... fair play, ranking points
-      {*VorgabeRegeln("em2016"), true},    // ... disciplinary points
-      {*VorgabeRegeln("em2024"), false},   // wins right after goals
-      {Eigene({"punkte", "tordifferenz", "tore"}), true},
-      {Eigene({"punkte", "tore", "tordifferenz"}), false},
-      {Eigene({"punkte", "tordifferenz", "tore", "punkte"}), false},
-      {Eigene({"punkte", "tordifferenz"}), false},
-  };
-  for (const auto& [regeln, kurz] : faelle) {
-    EXPECT_EQ(RegelWeg(regeln).dritteKurz, kurz) << regeln.name << ", " << regeln.dritte.size();
-  }
 }
 
 // --- The group of four ---------------------------------------------------------
@@ -203,11 +187,10 @@ TEST(VierNachRegeln, WieKriteriumFuerKriteriumAufZufaelligenGruppen) {
 // --- The ranking across groups ---------------------------------------------------
 
 // Six groups of four teams of equal strength, their thirds ranked across
-// the groups: with the list as given, which begins with points, goal
-// difference and goals, the packed key orders them; with points put twice
-// in front of the same list, the ranking across groups goes criterion by
-// criterion from the first criterion the packing cannot take. Both must
-// give the same standing and leave the generator in the same state.
+// the groups: the list as given, which begins with points, goal difference
+// and goals, and the same list with points put twice in front, which packs
+// one field more into the key. Both must give the same standing and leave
+// the generator in the same state.
 TEST(DritteNachRegelnKurz, WieDieselbeListeOhneKurzenWeg) {
   std::string rangliste;
   std::string gruppen;
@@ -247,11 +230,10 @@ TEST(DritteNachRegelnKurz, WieDieselbeListeOhneKurzenWeg) {
         regeln.dritte.insert(regeln.dritte.begin(), SKriterium{EKriterium::kPunkte});
         dritte.SetRegeln(regeln);
       }
-      ASSERT_EQ(RegelWeg(dritte.Regeln()).dritteKurz, doppelt == 0) << worte;
       for (CGruppe& gruppe : plan.Gruppen()) gruppe.ErstelleSpielplan();
       Zufall().Saeen(7);
       for (int lauf = 0; lauf < 3000; ++lauf) {
-        for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(false);
+        for (CGruppe& gruppe : plan.Gruppen()) gruppe.Simulieren(nullptr);
         for (int platz = 1; platz <= dritte.AnzahlTeams(); ++platz) {
           stand[doppelt] += dritte.GetLink(platz).GetTeam()->name + " ";
         }

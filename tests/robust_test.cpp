@@ -429,7 +429,7 @@ TEST(RobustRangfolge, KoSpielEinerMannschaftGegenSichSelbstWirdEntschiedenUndIhr
   gespeichert.ErstelleSpielplan();
   for (std::uint32_t seed = 0; seed < 50; ++seed) {
     Zufall().Saeen(seed);
-    gespeichert.Simulieren(false);
+    gespeichert.Simulieren(nullptr);
     // A knockout match never ends level, even against itself.
     EXPECT_NE(gespeichert.Spiele()[0].tore1, gespeichert.Spiele()[0].tore2);
     EXPECT_EQ(gespeichert.GetLink(1).GetTeam(), plan.GetTeam("Ghana"));
@@ -638,17 +638,17 @@ TEST(RobustArithmetik, PunkteMitDifferenzAusserhalbDesBereichsSpielenTrotzdemDas
   a.ErstelleSpielplan();
   for (std::uint32_t seed = 0; seed < 100; ++seed) {
     Zufall().Saeen(seed);
-    spiel.Simulieren(false);
-    umgekehrt.Simulieren(false);
+    spiel.Simulieren(nullptr);
+    umgekehrt.Simulieren(nullptr);
     EXPECT_EQ(spiel.tore1, 5);
     EXPECT_EQ(spiel.tore2, 0);
     EXPECT_EQ(umgekehrt.tore1, 0);
     EXPECT_EQ(umgekehrt.tore2, 5);
-    a.Simulieren(false);
+    a.Simulieren(nullptr);
     EXPECT_EQ(Inhalt(plan), "A:Stark|Mittel|Schwach") << seed;
   }
   CAusgabeFang fang;
-  spiel.Simulieren(true);
+  spiel.Simulieren(&std::cout);
   EXPECT_EQ(fang.Aus(), "Stark - Schwach 5:0\n");
 }
 

@@ -90,7 +90,7 @@ TEST(Skala, SpielLaeuftMitDerSkaliertenDifferenz) {
     spiel.SetLinks(CLink(&stark), CLink(&schwach), false);
     Zufall().Skript({10450, 4986, 10451, 4987, kFehl, kFehl, kFehl, kFehl, kFehl, kFehl});
     CAusgabeFang fang;
-    spiel.Simulieren(true);
+    spiel.Simulieren(&std::cout);
     EXPECT_EQ(fang.Aus(), skala == 50 ? "Stark - Schwach 1:1\n" : "Stark - Schwach 2:0\n");
   }
 }
@@ -203,7 +203,7 @@ TEST(Skala, JederPlanSpieltMitSeinerSkala) {
     CSpiel spiel;
     spiel.SetLinks(CLink(plan.GetTeam("Stark")), CLink(plan.GetTeam("Schwach")), false);
     Zufall().Skript({10450, 4986, 10451, 4987, kFehl, kFehl, kFehl, kFehl, kFehl, kFehl});
-    spiel.Simulieren(false);
+    spiel.Simulieren(nullptr);
     return std::to_string(spiel.tore1) + ":" + std::to_string(spiel.tore2);
   };
   EXPECT_EQ(spielen(halb), "1:1");

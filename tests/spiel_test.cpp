@@ -39,7 +39,7 @@ struct SPaarung {
                      const std::vector<int>& rest = {kTor, kTor, kTor, kTor}) {
     Zufall().Skript(Folge({ziehungen, rest}));
     CAusgabeFang fang;
-    spiel.Simulieren(drucken);
+    spiel.Simulieren(drucken ? &std::cout : nullptr);
     return fang.Aus();
   }
 };
@@ -204,7 +204,7 @@ TEST(SpielSimulieren, KoSpielEndetNieUnentschieden) {
   // At equal strength about a third of the matches are level after regular
   // time, so thousands of matches go through extra time and penalties.
   for (int i = 0; i < 3000; ++i) {
-    paarung.spiel.Simulieren(false);
+    paarung.spiel.Simulieren(nullptr);
     ASSERT_NE(paarung.spiel.tore1, paarung.spiel.tore2) << "match " << i;
   }
 }
@@ -234,7 +234,7 @@ TEST(SpielAusVorrat, GleichesErgebnisUndGleicheZiehungenWieZiehungFuerZiehung) {
         ASSERT_EQ(zieher.spiel.tore2, einzeln.spiel.tore2) << "match " << spiel << ", ko " << ko;
         if (ko) {
           CAusgabeFang fang;
-          einzeln.spiel.Drucken();
+          einzeln.spiel.Drucken(std::cout);
           elfmeterSchiessen += fang.Aus().find("n.E.") != std::string::npos;
         }
       }

@@ -141,7 +141,7 @@ std::vector<SOffenesSpiel> QuotenOffenerSpiele(CSpielplan& plan) {
     // places when no lot decided who goes through: the table places them by
     // the set of their groups, whatever their order.
     const pcg32 vorher = Zufall().Generator();
-    gruppe.Simulieren(false);
+    gruppe.Simulieren(nullptr);
     if (!alleSicher) continue;
     if (Zufall().Generator() == vorher) {
       sicher[&gruppe] = gruppe.AnzahlTeams();

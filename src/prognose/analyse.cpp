@@ -75,7 +75,7 @@ std::vector<STeam> PlatzAnalyse(CSpielplan& plan, const std::string& name, std::
     fortschritt.Schritt();
     for (CGruppe* gruppe : gespielt) {
       if (skript) {
-        gruppe->Simulieren(false);
+        gruppe->Simulieren(nullptr);
       } else {
         gruppe->SpieleStill(vorrat);
       }

@@ -93,7 +93,7 @@ SLigaStand LigaStand(const CSpielplan& plan) {
   OhneLos(tafel);
   const pcg32 vorher = Zufall().Generator();
   tafel.ErstelleSpielplan();
-  tafel.Simulieren(false);
+  tafel.Simulieren(nullptr);
   if (!(Zufall().Generator() == vorher)) Zufall().SetGenerator(vorher);
 
   // The figures of every club from the same results.

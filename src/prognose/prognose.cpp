@@ -17,7 +17,7 @@ void CPrognose::Laufen(std::uint32_t laeufe) {
   CFortschritt fortschritt(laeufe);
   for (std::uint32_t lauf = 0; lauf < laeufe; ++lauf) {
     fortschritt.Schritt();
-    for (CGruppe* gruppe : eintraege_) gruppe->Simulieren(false);
+    for (CGruppe* gruppe : eintraege_) gruppe->Simulieren(nullptr);
     plan_.LaufEnde();
     ++gesamt_.laeufe;
     Zaehlen(eintraege_, plan_, gesamt_);

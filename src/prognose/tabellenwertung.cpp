@@ -47,7 +47,7 @@ std::vector<SWirklicheSpalte> WirklicheSpalten(CSpielplan& plan) {
     }
     slotsSicher.push_back(alle);
     const pcg32 vorher = Zufall().Generator();
-    gruppe.Simulieren(false);
+    gruppe.Simulieren(nullptr);
     if (alle && Zufall().Generator() == vorher) sicher.insert(&gruppe);
   }
   plan.LaufEnde();

@@ -3,8 +3,11 @@
 // in the entries they come from.
 
 #include <algorithm>
-#include <iostream>
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "basis/team.h"
 #include "basis/zufall.h"
@@ -13,6 +16,7 @@
 #include "turnier/spiel.h"
 #include "wertung/regeln.h"
 #include "wertung/regelweg.h"
+#include "wertung/regelwertung.h"
 
 namespace wm {
 
@@ -22,9 +26,6 @@ void CGruppe::SetDritte(SDritte wertung) {
   dritte_ = std::move(wertung);
   rangfolge_.assign(n, 0);
   bilanzen_.assign(n, SBilanz{});
-  schluesselDritte_.assign(n, 0);
-  rangpunkte_.assign(n, 0);
-  lose_.assign(n, 0);
   // The placed qualifiers, then the qualifier of each entry.
   plaetze_.assign(n + dritte_->herkunft.size(), 0);
   // A set of at most 16 entries finds its row in a table by the set.
@@ -37,8 +38,8 @@ void CGruppe::SetDritte(SDritte wertung) {
   for (std::size_t i = 0; i < n; ++i) rangfolge_[i] = static_cast<int>(i);
   zeileZuletzt_ = 0;
   spiele_.clear();
-  stillBereit_ = false;
-  stillDirekt_ = false;
+  gebaut_ = false;
+  direkt_ = false;
 }
 
 const CGruppe* CGruppe::Herkunft(const CLink& slot, std::int32_t& platz) {
@@ -64,9 +65,8 @@ SBilanz CGruppe::BilanzIn(const CGruppe& quelle, const STeam* team) {
     const bool zwei = team == spiel.Link2().Aufgeloest();
     const std::int64_t a = spiel.tore1;
     const std::int64_t b = spiel.tore2;
-    const std::int64_t punkteEins = a > b ? 3 : static_cast<std::int64_t>(a == b);
-    const std::int64_t punkteZwei = b > a ? 3 : static_cast<std::int64_t>(a == b);
-    const std::int64_t ausZwei = zwei ? punkteZwei : 0;
+    const std::int64_t punkteEins = PunkteFuer(a, b);
+    const std::int64_t ausZwei = zwei ? PunkteFuer(b, a) : 0;
     bilanz.punkte += (eins && punkteEins != 0) ? punkteEins : ausZwei;
     const std::int64_t tore = eins ? a : (zwei ? b : 0);
     const std::int64_t gegentore = eins ? b : (zwei ? a : 0);
@@ -75,45 +75,6 @@ SBilanz CGruppe::BilanzIn(const CGruppe& quelle, const STeam* team) {
   }
   return bilanz;
 }
-
-namespace {
-
-// A record as one number that orders like it, if each figure lies in its
-// field (points below 256, goal difference within ±511, goals below 512);
-// `passt` tells whether they do.
-std::int32_t Schluessel(const SBilanz& b, bool& passt) {
-  passt = b.punkte >= 0 && b.punkte < 256 && b.differenz > -512 && b.differenz < 512 &&
-          b.tore >= 0 && b.tore < 512;
-  return static_cast<std::int32_t>((b.punkte * 1024 + (b.differenz + 512)) * 512 + b.tore);
-}
-
-// Slots the fast ranking takes: their number fits in four bits.
-constexpr int kKurzSlots = 16;
-
-// The slots 0 ... n - 1 by descending key, the file's order among equal
-// ones, into `reihe`. Each slot's key takes its number in the last four
-// bits, a lower number greater: the keys differ, and a slot's position is
-// the number of greater keys, counted without a branch on the (random)
-// records. REQUIRES: n <= kKurzSlots, every key as Schluessel made it.
-void KurzOrdnen(const std::int32_t* schluessel, int n, int* reihe) {
-  std::int32_t kurz[kKurzSlots];
-  for (int i = 0; i < n; ++i) kurz[i] = schluessel[i] * 16 + (kKurzSlots - 1 - i);
-  for (int i = 0; i < n; ++i) {
-    int position = 0;
-    for (int j = 0; j < n; ++j) position += kurz[j] > kurz[i];
-    reihe[position] = i;
-  }
-}
-
-// Whether record a with ranking points ra ranks before b with rb.
-bool Vor(const SBilanz& a, std::int64_t ra, const SBilanz& b, std::int64_t rb) {
-  if (a.punkte != b.punkte) return a.punkte > b.punkte;
-  if (a.differenz != b.differenz) return a.differenz > b.differenz;
-  if (a.tore != b.tore) return a.tore > b.tore;
-  return ra > rb;
-}
-
-}  // namespace
 
 inline SBilanz CGruppe::BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz) {
   // The fixtures are every pair of the entry's slots, numbered when they
@@ -132,7 +93,7 @@ inline SBilanz CGruppe::BilanzAufPlatz(const CGruppe& quelle, std::int32_t platz
     const CSpiel& spiel = quelle.spiele_[static_cast<std::size_t>(SpielNummer(i, k, n))];
     const std::int64_t tore = s < o ? spiel.tore1 : spiel.tore2;
     const std::int64_t gegentore = s < o ? spiel.tore2 : spiel.tore1;
-    bilanz.punkte += tore > gegentore ? 3 : static_cast<std::int64_t>(tore == gegentore);
+    bilanz.punkte += PunkteFuer(tore, gegentore);
     bilanz.tore += tore;
     bilanz.differenz += tore - gegentore;
   }
@@ -145,82 +106,14 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
   const int n = static_cast<int>(w.slots.size());
   int* reihe = rangfolge_.data();
   losUeberSchnitt_ = false;
-  std::int32_t* schluessel = schluesselDritte_.data();
-  std::int64_t* rang = rangpunkte_.data();
-  bool allePassen = true;
   for (int i = 0; i < n; ++i) {
     const STeam* team = w.slots[i].GetTeam();
     std::int32_t platz = 0;
     const CGruppe* quelle = Herkunft(w.slots[i], platz);
     if (team == nullptr || quelle == nullptr) return;  // the reader fills every slot
     bilanzen_[i] = BilanzAufPlatz(*quelle, platz);
-    bool passt = true;
-    schluessel[i] = Schluessel(bilanzen_[i], passt);
-    allePassen &= passt;
-    rang[i] = team->punkte;
   }
-
-  // By record and ranking points, in the order of the file among equals.
-  // Each slot's position is the number of slots before it, counted without
-  // a branch on the (random) records.
-  bool gleichauf = false;
-  if (nachRegeln_) [[unlikely]] {
-    if (weg_.dritteKurz && allePassen && n <= kKurzSlots) {
-      // The rule set begins with the figures of the key: the slots by key,
-      // and only runs level on it by the criteria after them.
-      KurzOrdnen(schluessel, n, reihe);
-      unsigned gleich = 0;
-      for (int p = 0; p + 1 < n; ++p) {
-        gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
-      }
-      if (gleich != 0) DritteNachRegeln(ZiehungVon(ziehe), gleich, 3);
-    } else {
-      DritteNachRegeln(ZiehungVon(ziehe), 0, 0);
-    }
-  } else if (allePassen && n <= kKurzSlots) [[likely]] {
-    KurzOrdnen(schluessel, n, reihe);
-    // Level records go by ranking points, the file's order among equal ones.
-    for (int anfang = 0; anfang < n;) {
-      int ende = anfang + 1;
-      while (ende < n && schluessel[reihe[ende]] == schluessel[reihe[anfang]]) ++ende;
-      for (int k = anfang + 1; k < ende; ++k) {
-        const int slot = reihe[k];
-        int p = k;
-        while (p > anfang && rang[slot] > rang[reihe[p - 1]]) {
-          reihe[p] = reihe[p - 1];
-          --p;
-        }
-        reihe[p] = slot;
-        gleichauf |= p > anfang && rang[slot] == rang[reihe[p - 1]];
-      }
-      anfang = ende;
-    }
-  } else {
-    for (int i = 0; i < n; ++i) {
-      int position = 0;
-      for (int j = 0; j < n; ++j) {
-        const bool besser = Vor(bilanzen_[j], rang[j], bilanzen_[i], rang[i]);
-        const bool gleich = !besser && !Vor(bilanzen_[i], rang[i], bilanzen_[j], rang[j]);
-        position += besser | (gleich & (j < i));
-        gleichauf |= gleich & (j != i);
-      }
-      reihe[position] = i;
-    }
-  }
-
-  // Slots level on everything go by lot: each draws 0 ... 3 as the group
-  // ranking's last criterion does; those still level draw again.
-  if (gleichauf) [[unlikely]] {
-    for (int anfang = 0; anfang < n;) {
-      int ende = anfang + 1;
-      while (ende < n && !Vor(bilanzen_[reihe[anfang]], rang[reihe[anfang]], bilanzen_[reihe[ende]],
-                              rang[reihe[ende]])) {
-        ++ende;
-      }
-      if (ende - anfang > 1) Losen(anfang, ende, ziehe);
-      anfang = ende;
-    }
-  }
+  DritteRangieren(ZiehungVon(ziehe));
 
   // The first N go through; a row of the allocation table puts them on
   // their places.
@@ -256,31 +149,129 @@ void CGruppe::DritteWerten(Ziehe& ziehe) {
   }
 }
 
-template <class Ziehe>
-void CGruppe::Losen(int anfang, int ende, Ziehe& ziehe) {
-  int* reihe = rangfolge_.data();
-  losUeberSchnitt_ |= anfang < dritte_->weiter && ende > dritte_->weiter;
-  for (int k = anfang; k < ende; ++k) lose_[reihe[k]] = ziehe() * 3 / CZufall::kMaximum;
-  for (int k = anfang + 1; k < ende; ++k) {
-    const int slot = reihe[k];
-    int p = k;
-    while (p > anfang && lose_[slot] > lose_[reihe[p - 1]]) {
-      reihe[p] = reihe[p - 1];
-      --p;
-    }
-    reihe[p] = slot;
+namespace {
+
+// The working memory of a ranking across groups, by slot. It only grows, so
+// that a run allocates nothing once the largest ranking of its thread has
+// been ranked.
+struct SDritteArbeit {
+  std::vector<std::int64_t> zahlen;  // points, difference, goals, wins, key
+  std::vector<const SFakten*> fakten;
+  std::vector<STeam*> team;
+
+  void Groesse(int anzahl) {
+    const auto n = static_cast<std::size_t>(anzahl);
+    if (team.size() >= n) return;
+    zahlen.resize(5 * n);
+    fakten.resize(n);
+    team.resize(n);
   }
-  for (int a = anfang; a < ende;) {
-    int e = a + 1;
-    while (e < ende && lose_[reihe[e]] == lose_[reihe[a]]) ++e;
-    if (e - a > 1) Losen(a, e, ziehe);
-    a = e;
-  }
+};
+
+SDritteArbeit& DritteArbeit(int anzahl) {
+  thread_local SDritteArbeit arbeit;
+  arbeit.Groesse(anzahl);
+  return arbeit;
 }
 
-void CGruppe::DritteSpielen(bool drucken) {
+}  // namespace
+
+void CGruppe::DritteRangieren(SZiehung ziehe) {
+  const SDritte& d = *dritte_;
+  const int n = static_cast<int>(d.slots.size());
+  const auto m = static_cast<std::size_t>(n);
+  SDritteArbeit& arbeit = DritteArbeit(n);
+  STeam** team = arbeit.team.data();
+  std::int64_t* punkte = arbeit.zahlen.data();
+  std::int64_t* differenz = punkte + m;
+  std::int64_t* tore = punkte + 2 * m;
+  std::int64_t* siege = punkte + 3 * m;
+  std::int64_t* schluessel = punkte + 4 * m;
+  const SFakten** fakten = arbeit.fakten.data();
+  int* reihe = rangfolge_.data();
+  bool mitSiegen = false;
+  for (const SKriterium& k : regeln_.dritte) mitSiegen |= k.art == EKriterium::kSiege;
+  static const std::vector<CSpiel> keine;
+  for (int i = 0; i < n; ++i) {
+    team[i] = d.slots[static_cast<std::size_t>(i)].Aufgeloest();
+    std::int32_t platz = 0;
+    const CGruppe* quelle = Herkunft(d.slots[static_cast<std::size_t>(i)], platz);
+    const SBilanz& b = bilanzen_[static_cast<std::size_t>(i)];
+    punkte[i] = b.punkte;
+    differenz[i] = b.differenz;
+    tore[i] = b.tore;
+    siege[i] = 0;
+    for (const CSpiel& spiel : mitSiegen ? quelle->Spiele() : keine) {
+      siege[i] += (spiel.Link1().Aufgeloest() == team[i] && spiel.tore1 > spiel.tore2) ||
+                  (spiel.Link2().Aufgeloest() == team[i] && spiel.tore2 > spiel.tore1);
+    }
+    fakten[i] = &quelle->Fakten();
+    schluessel[i] = 0;
+    reihe[i] = i;
+  }
+  SRegelWertung w;
+  w.anzahl = n;
+  w.kriterien = &regeln_.dritte;
+  w.team = team;
+  w.punkte = punkte;
+  w.differenz = differenz;
+  w.tore = tore;
+  w.siege = siege;
+  w.reihenfolge = &fakten_;
+  w.fairplay = fakten;
+  // The documented ranking keeps the order of the file among equal
+  // records; a rule set's ranking orders them as its groups do.
+  w.stabil = !nachRegeln_;
+  w.ziehe = ziehe;
+  w.reihe = reihe;
+  w.schluessel = schluessel;
+  w.schnitt = d.weiter;
+  w.losUeberSchnitt = &losUeberSchnitt_;
+
+  // The leading criteria that are figures of the matches, packed into one
+  // key where each figure fits its field; the slots ranked by it at once
+  // (each placed after the greater keys and the equal ones before it in the
+  // file), and only runs level on all of them ranked criterion by
+  // criterion from there.
+  bool passt = true;
+  std::size_t ab = 0;
+  for (; ab < regeln_.dritte.size() && passt; ++ab) {
+    const EKriterium art = regeln_.dritte[ab].art;
+    const std::int64_t* wert = art == EKriterium::kPunkte         ? punkte
+                               : art == EKriterium::kTordifferenz ? differenz
+                               : art == EKriterium::kTore         ? tore
+                               : art == EKriterium::kSiege        ? siege
+                                                                  : nullptr;
+    if (wert == nullptr) break;
+    const std::int64_t versatz = art == EKriterium::kTordifferenz ? 512 : 0;
+    for (int i = 0; i < n; ++i) {
+      passt &= wert[i] + versatz >= 0 && wert[i] + versatz < 1024;
+      schluessel[i] = schluessel[i] * 1024 + wert[i] + versatz;
+    }
+  }
+  // Runs level are marked by bits, for at most 32 slots.
+  if (!passt || ab == 0 || ab > 6 || n > 32) {
+    for (int i = 0; i < n; ++i) reihe[i] = i;
+    NachRegelnWerten(w);
+    return;
+  }
+  for (int i = 0; i < n; ++i) {
+    int position = 0;
+    for (int j = 0; j < n; ++j) {
+      position += (schluessel[j] > schluessel[i]) | ((schluessel[j] == schluessel[i]) & (j < i));
+    }
+    reihe[position] = i;
+  }
+  unsigned gleich = 0;
+  for (int p = 0; p + 1 < n; ++p) {
+    gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
+  }
+  if (gleich != 0) NachRegelnWeiter(w, gleich, ab);
+}
+
+void CGruppe::DritteSpielen(std::ostream* drucken) {
   Zufall().Ziehungen([this](auto ziehe) { DritteWerten(ziehe); });
-  if (drucken) DruckeDritte();
+  if (drucken != nullptr) DruckeDritte(*drucken);
 }
 
 void CGruppe::DritteStill(CVorrat& vorrat) {
@@ -329,9 +320,9 @@ std::string CGruppe::WeitereKriterien(const CGruppe& quelle, const STeam* team) 
   return text;
 }
 
-void CGruppe::DruckeDritte() const {
+void CGruppe::DruckeDritte(std::ostream& aus) const {
   const SDritte& w = *dritte_;
-  std::cout << std::endl << "Wertung " << name_ << std::endl << "~~~~~~~~" << std::endl;
+  aus << std::endl << "Wertung " << name_ << std::endl << "~~~~~~~~" << std::endl;
   for (std::size_t k = 0; k < rangfolge_.size(); ++k) {
     const std::size_t i = static_cast<std::size_t>(rangfolge_[k]);
     const STeam* team = w.slots[i].Aufgeloest();
@@ -339,19 +330,19 @@ void CGruppe::DruckeDritte() const {
     const CGruppe* quelle = Herkunft(w.slots[i], platz);
     if (team == nullptr || quelle == nullptr) return;
     const SBilanz& bilanz = bilanzen_[i];
-    std::cout << "  " << k + 1 << ". " << team->name << " ("
-              << (quelle->IstKoSpiel() ? "Spiel " : "Gruppe ") << quelle->Name()
-              << "): " << Wort(bilanz.punkte, "Punkt", "Punkte") << ", Tordifferenz "
-              << SMitVorzeichen{bilanz.differenz} << ", " << Wort(bilanz.tore, "Tor", "Tore")
-              << (nachRegeln_ ? WeitereKriterien(*quelle, team) : std::string())
-              << (static_cast<std::int32_t>(k) < w.weiter ? ", weiter" : "") << std::endl;
+    aus << "  " << k + 1 << ". " << team->name << " ("
+        << (quelle->IstKoSpiel() ? "Spiel " : "Gruppe ") << quelle->Name()
+        << "): " << Wort(bilanz.punkte, "Punkt", "Punkte") << ", Tordifferenz "
+        << SMitVorzeichen{bilanz.differenz} << ", " << Wort(bilanz.tore, "Tor", "Tore")
+        << (nachRegeln_ ? WeitereKriterien(*quelle, team) : std::string())
+        << (static_cast<std::int32_t>(k) < w.weiter ? ", weiter" : "") << std::endl;
   }
   if (zeileZuletzt_ > 0) {
     std::size_t r = 0;
     while (w.zeilenNummer[r] != zeileZuletzt_) ++r;
-    std::cout << "Zeile " << zeileZuletzt_ << " der Zuordnung:";
-    for (int h : w.zeilen[r]) std::cout << " " << w.herkunft[static_cast<std::size_t>(h)]->Name();
-    std::cout << std::endl;
+    aus << "Zeile " << zeileZuletzt_ << " der Zuordnung:";
+    for (int h : w.zeilen[r]) aus << " " << w.herkunft[static_cast<std::size_t>(h)]->Name();
+    aus << std::endl;
   } else if (zeileZuletzt_ < 0) {
     // The set of the qualifiers' entries, in the order of the slots.
     std::uint64_t menge = 0;
@@ -359,11 +350,11 @@ void CGruppe::DruckeDritte() const {
       menge |= std::uint64_t{1}
                << w.herkunftVon[static_cast<std::size_t>(rangfolge_[static_cast<std::size_t>(k)])];
     }
-    std::cout << "Keine Zeile der Zuordnung fuer";
+    aus << "Keine Zeile der Zuordnung fuer";
     for (std::size_t h = 0; h < w.herkunft.size(); ++h) {
-      if (menge & (std::uint64_t{1} << h)) std::cout << " " << w.herkunft[h]->Name();
+      if (menge & (std::uint64_t{1} << h)) aus << " " << w.herkunft[h]->Name();
     }
-    std::cout << "; die Plaetze folgen der Rangfolge." << std::endl;
+    aus << "; die Plaetze folgen der Rangfolge." << std::endl;
   }
 }
 

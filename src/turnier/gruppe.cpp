@@ -1,8 +1,10 @@
 #include "turnier/gruppe.h"
 
+#include <ostream>
 #include <string>
 #include <utility>
 
+#include "basis/auswahl.h"
 #include "basis/team.h"
 #include "basis/zufall.h"
 #include "turnier/spiel.h"
@@ -55,14 +57,14 @@ void CGruppe::ErstelleSpielplan() {
   const int n = AnzahlTeams();
   const bool ko = IstKoSpiel();
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
-  stillBereit_ = n >= 2 && n <= kStillSlots;
+  gebaut_ = true;
   // Named teams never change; a team named twice rules the short way out.
   // Such slots differ in their team and number only.
-  stillDirekt_ = stillBereit_;
-  for (int i = 0; i < n && stillDirekt_; ++i) {
-    stillDirekt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr &&
-                   links_[i].platz_ == links_[0].platz_;
-    for (int k = 0; k < i && stillDirekt_; ++k) stillDirekt_ = links_[k].team_ != links_[i].team_;
+  direkt_ = n >= 2;
+  for (int i = 0; i < n && direkt_; ++i) {
+    direkt_ = links_[i].gruppe_ == nullptr && links_[i].team_ != nullptr &&
+              links_[i].platz_ == links_[0].platz_;
+    for (int k = 0; k < i && direkt_; ++k) direkt_ = links_[k].team_ != links_[i].team_;
   }
   for (int i = 0; i + 1 < n; ++i) {
     for (int j = i + 1; j < n; ++j) {
@@ -77,8 +79,8 @@ void CGruppe::ErstelleLigaSpielplan() {
   links_ = ligaSlots_;
   const int n = AnzahlTeams();
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
-  stillBereit_ = false;
-  stillDirekt_ = false;
+  gebaut_ = true;
+  direkt_ = false;
   auto partie = [this](int heim, int gast) {
     spiele_.emplace_back();
     spiele_.back().SetLinks(links_[heim], links_[gast], false, heimvorteil_);
@@ -122,30 +124,24 @@ void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
   if (gesetzt < bekannt_.size()) verfehlt_ = true;
 }
 
-void CGruppe::Simulieren(bool drucken) {
+void CGruppe::Simulieren(std::ostream* drucken) {
   if (IstDritte()) {
     DritteSpielen(drucken);
     return;
   }
-  if (!drucken && !Zufall().SkriptAktiv()) {
+  if (drucken == nullptr && !Zufall().SkriptAktiv()) {
     SpieleStill(Zufall().Vorrat());
     return;
   }
   // Printed, or with scripted draws: every draw through the generator
-  // object, and the general ranking. All fixtures in one batch of draws;
-  // the lines are printed afterwards, in the same order and with the same
-  // text as match by match.
+  // object. All fixtures in one batch of draws; the lines are printed
+  // afterwards, in the same order and with the same text as match by match.
   Zufall().Ziehungen([this](auto ziehe) { SpieleBegegnungen(ziehe); });
-  if (drucken) {
-    for (const CSpiel& spiel : spiele_) spiel.Drucken();
+  if (drucken != nullptr) {
+    for (const CSpiel& spiel : spiele_) spiel.Drucken(*drucken);
   }
   if (!SlotsAufloesen()) return;
-  if (nachRegeln_ && MitTabelle()) {
-    bool gewertet = false;
-    Zufall().Ziehungen([&](auto ziehe) { gewertet = RegelnRangieren(drucken, ZiehungVon(ziehe)); });
-    if (gewertet) return;
-  }
-  Sortiere(0, AnzahlTeams() - 1, 0, drucken);
+  Zufall().Ziehungen([&](auto ziehe) { Rangieren(drucken, ZiehungVon(ziehe)); });
 }
 
 void CGruppe::SpieleStill(CVorrat& vorrat) {
@@ -156,7 +152,11 @@ void CGruppe::SpieleStill(CVorrat& vorrat) {
   CZieher ziehe = vorrat.Zieher();
   SpieleBegegnungen(ziehe);
   vorrat.Zurueck(ziehe);
-  RangiereStill(vorrat);
+  // A tie's winner goes first by the teams its match found; named teams
+  // need no resolving either.
+  if (IstKoSpiel() && SiegerVorn()) return;
+  auto los = [&vorrat] { return vorrat.Ziehe(); };
+  if (direkt_ || SlotsAufloesen()) Rangieren(nullptr, ZiehungVon(los));
 }
 
 bool CGruppe::SlotsAufloesen() {
@@ -167,6 +167,23 @@ bool CGruppe::SlotsAufloesen() {
     if (link.GetTeam() == nullptr) return false;  // the schedule reader fills every slot
   }
   return true;
+}
+
+void CGruppe::isort(int erster, int letzter) {
+  if (letzter < erster) return;
+  AuswahlAbsteigend(links_.data() + erster, links_.data() + letzter + 1, arbeit_,
+                    [](const CLink& link) { return link.Aufgeloest()->zaehler; });
+}
+
+void CGruppe::AddFakten(const SFakten& fakten) {
+  if (fakten.fairplayZeile != 0) {
+    fakten_.fairplay = fakten.fairplay;
+    fakten_.fairplayZeile = fakten.fairplayZeile;
+  }
+  if (fakten.reihenfolgeZeile != 0) {
+    fakten_.reihenfolge = fakten.reihenfolge;
+    fakten_.reihenfolgeZeile = fakten.reihenfolgeZeile;
+  }
 }
 
 }  // namespace wm

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <utility>
@@ -47,10 +48,10 @@ enum class EArt : std::uint8_t {
 // see SDritte): it has no fixtures, and playing it ranks the teams of its
 // slots by their records in the entries they come from.
 //
-// The members are defined in four files: the fixtures and the play in
-// gruppe.cpp, the documented ranking (Sortiere, isort) in rangliste.cpp, the
-// silent ranking of the analyses' runs (RangiereStill and its short ways) in
-// rangstill.cpp, and the ranking across groups in dritte.cpp.
+// The members are defined in three files: the fixtures and the play in
+// gruppe.cpp, the ranking of a group, league or tie in gruppenwertung.cpp,
+// and the ranking across groups in dritte.cpp. Every ranking goes through
+// the ranking by a list of criteria (wertung/regelwertung.h).
 class CGruppe {
  public:
   explicit CGruppe(EArt art);
@@ -62,8 +63,8 @@ class CGruppe {
   void AddLink(CLink link) {
     link.nummer_ = -1;
     links_.push_back(link);
-    stillBereit_ = false;
-    stillDirekt_ = false;
+    gebaut_ = false;
+    direkt_ = false;
   }
   // A reference to place `platz` (1-based) of this entry, for a slot of a
   // later entry: whoever stands there in the current standing.
@@ -127,20 +128,17 @@ class CGruppe {
   const std::vector<CSpiel>& Spiele() const { return spiele_; }
 
   // Plays every fixture, then ranks all slots. Prints the match lines and the
-  // intermediate rankings when `drucken` is set; the draws and the result do
-  // not depend on it.
-  void Simulieren(bool drucken);
-  // The same silent play (Simulieren(false)) drawing from `vorrat`, for the
-  // analyses' runs. REQUIRES: `vorrat` is the calling thread's
-  // Zufall().Vorrat() and no script is pending: where the ranking goes the
-  // general way, it draws through Zufall(). So plays on different threads
-  // never meet.
+  // intermediate rankings to `drucken` when it is set; the draws and the
+  // result do not depend on it.
+  void Simulieren(std::ostream* drucken);
+  // The same silent play (Simulieren(nullptr)) drawing from `vorrat`, for
+  // the analyses' runs. REQUIRES: `vorrat` is the calling thread's
+  // Zufall().Vorrat() and no script is pending. So plays on different
+  // threads never meet.
   void SpieleStill(CVorrat& vorrat);
-  // Ranks positions erster..letzter (0-based, inclusive) by criterion
-  // `kriterium`, and every run still level by the criteria after it.
-  void Sortiere(int erster, int letzter, int kriterium, bool drucken);
-  // Orders positions erster..letzter by descending key; see rangliste.cpp for
-  // the exact order of equal keys.
+  // Orders positions erster..letzter (0-based, inclusive) by the keys in
+  // their teams' records (STeam::zaehler), greatest first, equal keys in
+  // the order of AuswahlAbsteigend.
   void isort(int erster, int letzter);
 
   // Known results of this entry's matches: a match between the two teams
@@ -213,59 +211,44 @@ class CGruppe {
 
   bool markiert = false;
 
-  // The silent ranking (RangiereStill) goes the short way for entries of up
-  // to this many slots.
-  static constexpr int kStillSlots = 8;
-
  private:
-  void DruckeZwischenstand(int kriterium) const;
   // The fixtures of a league (ErstelleSpielplan).
   void ErstelleLigaSpielplan();
   // Plays every fixture, taking known results where they fit.
   template <class Ziehe>
   void SpieleBegegnungen(Ziehe& ziehe);
-  // Ranks all slots after a silent play, with the same result as resolving
-  // them and Sortiere(0, last, 0, false), drawing from `vorrat` (as for
-  // SpieleStill). Goes the short way where it can.
-  void RangiereStill(CVorrat& vorrat);
   // Resolves every slot; false when one resolves to no team.
   bool SlotsAufloesen();
-  // The short ways for a tie, for four slots that name four different
-  // teams, and for any other entry. Those that return false could not rank
-  // the entry and have changed nothing but keys.
-  bool RangStillZwei();
-  void RangStillVier(CVorrat& vorrat);
-  bool RangStillTafel(CVorrat& vorrat);
+  // Ranks all slots after a play, every slot resolved: a tie puts its
+  // winner first, anything else ranks by its list of criteria (a tie by the
+  // documented one), printing every intermediate ranking of a group or
+  // league to `drucken` when set; the lot draws from `ziehe`.
+  void Rangieren(std::ostream* drucken, SZiehung ziehe);
+  // The short ways: a tie whose match found a winner (false, having changed
+  // nothing, otherwise), and four named teams under a list that begins with
+  // points (weg_.vier).
+  bool SiegerVorn();
+  void VierRangieren(SZiehung ziehe);
+  // The standing from a ranking by slot numbers: `reihe` the numbers in
+  // their new order, `team` and `schluessel` by number the team each slot
+  // stood for in the fixtures and its last key, which goes into the team's
+  // record.
+  void StandSetzen(const int* reihe, STeam* const* team, const std::int64_t* schluessel);
+  // The same for slots that name different teams directly.
+  void StandDirektSetzen(const int* reihe, STeam* const* team, const std::int64_t* schluessel);
   // Plays a ranking across groups: printed or with scripted draws through
   // the generator object, like a group; or silently drawing from `vorrat`.
-  void DritteSpielen(bool drucken);
+  void DritteSpielen(std::ostream* drucken);
   void DritteStill(CVorrat& vorrat);
   template <class Ziehe>
   void DritteWerten(Ziehe& ziehe);
-  template <class Ziehe>
-  void Losen(int anfang, int ende, Ziehe& ziehe);
-  void DruckeDritte() const;
+  // Ranks the slots of a ranking across groups by its rule set, from the
+  // records in bilanzen_, into rangfolge_.
+  void DritteRangieren(SZiehung ziehe);
+  void DruckeDritte(std::ostream& aus) const;
   // ", 1 Sieg, Strafpunkte 6" ...: the team's figures for the criteria of
   // the rule set after goals, as far as it has them.
   std::string WeitereKriterien(const CGruppe& quelle, const STeam* team) const;
-  // Ranks a group of more than two slots by its rule set (regelgruppe.cpp),
-  // printing when `drucken` is set. False when it could not (fixtures not
-  // built, a slot without a team); nothing has changed then.
-  bool RegelnRangieren(bool drucken, SZiehung ziehe);
-  // RegelnRangieren for a league (ligawertung.cpp): its records from its
-  // fixtures as they are; silently, a league whose leading criteria are
-  // figures of the matches is ranked by them in one go.
-  bool LigaRangieren(bool drucken, SZiehung ziehe);
-  // The silent documented ranking of a league (ligawertung.cpp): the points
-  // of every club in one pass over the fixtures, then as Sortiere; false,
-  // having changed nothing, when a club stands in two slots.
-  bool LigaStill();
-  // Ranks the slots of a ranking across groups by its rule set; fills
-  // rangfolge_ from the records in bilanzen_. With `ab` > 0, rangfolge_
-  // holds them ranked by the criteria before number `ab` already, which are
-  // no direct ones, and bit p of `gleich` marks positions p and p + 1 still
-  // level: only those runs are ranked, by the criteria from `ab` on.
-  void DritteNachRegeln(SZiehung ziehe, unsigned gleich, std::size_t ab);
 
   std::int32_t phase_ = 0;
   std::string name_;
@@ -283,31 +266,26 @@ class CGruppe {
   std::vector<SBekannt> bekannt_;
   bool verfehlt_ = false;
   SRegeln regeln_ = StandardRegeln();
-  bool nachRegeln_ = false;  // ranked by regeln_, not the documented ranking
-  SRegelWeg weg_;            // the short ways regeln_ allows
+  bool nachRegeln_ = false;            // not the documented rules
+  SRegelWeg weg_ = RegelWeg(regeln_);  // the short ways regeln_ allows
   SFakten fakten_;
-  // Set by ErstelleSpielplan when the fixtures are every pair of the current
-  // slots, numbered, and few enough for RangStill; cleared by AddLink.
-  bool stillBereit_ = false;
-  // Also set when every slot names a team directly, each a different one.
-  bool stillDirekt_ = false;
+  // Set by ErstelleSpielplan when the fixtures are those of the current
+  // slots, which it has numbered; cleared by AddLink.
+  bool gebaut_ = false;
+  // Also set, for a group or tie, when every slot names a team directly,
+  // each a different one.
+  bool direkt_ = false;
   // Of a ranking across groups: its data, and the working memory of its
   // play (the ranking order, each slot's record and lot, the placed
   // qualifiers), sized once by SetDritte.
   std::optional<SDritte> dritte_;
   std::vector<int> rangfolge_;
   std::vector<SBilanz> bilanzen_;
-  std::vector<std::int32_t> schluesselDritte_;
-  std::vector<std::int64_t> rangpunkte_;
-  std::vector<std::int64_t> lose_;
   std::vector<int> plaetze_;
   std::int32_t zeileZuletzt_ = 0;
   bool losUeberSchnitt_ = false;
   // Working memory of the ranking, kept so that a run allocates nothing.
   std::vector<CLink> arbeit_;
-  std::vector<std::int64_t> schluessel_;
-  std::vector<STeam*> teams_;
-  std::vector<std::int64_t> summen_;
 };
 
 // "Erster A", "Zweiter 49" ..., or a direct team's name: names the place,

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cmath>
-#include <iostream>
+#include <ostream>
 #include <string>
 
 #include "basis/zufall.h"
@@ -59,21 +59,21 @@ float CSpiel::GetP(std::int32_t differenz) {
   return static_cast<float>(p);
 }
 
-void CSpiel::Simulieren(bool drucken) {
+void CSpiel::Simulieren(std::ostream* drucken) {
   Zufall().Ziehungen([this](auto ziehe) { Spielen(ziehe); });
-  if (drucken) Drucken();
+  if (drucken != nullptr) Drucken(*drucken);
 }
 
-void CSpiel::Drucken() const {
+void CSpiel::Drucken(std::ostream& aus) const {
   const STeam* t1 = team1();
   const STeam* t2 = team2();
   if (t1 == nullptr || t2 == nullptr) return;
   const SStand stand{regulaer1_,    regulaer2_,    verlaengerung_,
                      verlaengert1_, verlaengert2_, elfmeter_,
                      tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
-  std::cout << t1->name << " - " << t2->name << " " << StandText(stand);
-  if (eingetragen_) std::cout << " (Ergebnis)";
-  std::cout << std::endl;
+  aus << t1->name << " - " << t2->name << " " << StandText(stand);
+  if (eingetragen_) aus << " (Ergebnis)";
+  aus << std::endl;
 }
 
 std::string StandText(const SStand& stand) {

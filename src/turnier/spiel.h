@@ -2,6 +2,7 @@
 #define WM_SPIEL_H
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -104,8 +105,9 @@ class CSpiel {
   // The same at 100 percent, worked out once for every plan.
   static const int* NormaleGrenzen() { return kGrenzen; }
 
-  // Plays the match from 0:0 and, with `drucken`, prints its line.
-  void Simulieren(bool drucken);
+  // Plays the match from 0:0 and, when `drucken` is set, prints its line
+  // there.
+  void Simulieren(std::ostream* drucken);
 
   // Plays the match from 0:0 with the draws `ziehe` gives (a batch of
   // CZufall::Ziehungen), without printing. A group plays all its fixtures in
@@ -123,7 +125,7 @@ class CSpiel {
   // time, and the scores after extra time and after penalties when they were
   // played (StandText); " (Ergebnis)" after a score taken by Setzen. Prints
   // nothing when a side resolved to no team.
-  void Drucken() const;
+  void Drucken(std::ostream& aus) const;
 
   // Per-team results; the given reference is resolved, as are the sides.
   std::int32_t Punkte(CLink link);

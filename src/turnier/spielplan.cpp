@@ -257,7 +257,7 @@ void CSpielplan::Simulieren(std::ostream& aus) {
       // Prints its ranking and the row of the allocation table it used;
       // no stage heading.
       gruppe.ErstelleSpielplan();
-      gruppe.Simulieren(true);
+      gruppe.Simulieren(&aus);
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
@@ -267,7 +267,7 @@ void CSpielplan::Simulieren(std::ostream& aus) {
       aus << "~~~~~~~~" << std::endl;
       LigaAngaben(gruppe, aus);
       gruppe.ErstelleSpielplan();
-      gruppe.Simulieren(true);
+      gruppe.Simulieren(&aus);
       aus << std::endl << "Rangliste:" << std::endl;
       for (std::int32_t j = 1; j <= gruppe.AnzahlTeams(); ++j) {
         const STeam* team = gruppe.GetLink(j).GetTeam();
@@ -279,7 +279,7 @@ void CSpielplan::Simulieren(std::ostream& aus) {
         DruckeStufe(phase, aus);
       }
       gruppe.ErstelleSpielplan();
-      gruppe.Simulieren(true);
+      gruppe.Simulieren(&aus);
     }
   }
   LaufEnde();

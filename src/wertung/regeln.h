@@ -62,8 +62,10 @@ inline bool IstDirekt(EKriterium art) {
 struct SRegeln {
   // The name as written after "<regeln" ("eigene" for a list of one's own).
   std::string name = "standard";
-  // The documented ranking (CGruppe::Sortiere and its silent twin, the
-  // ranking across groups of dritte.cpp): its lists below only describe it.
+  // The documented ranking, whose lists are those of StandardRegeln. Its
+  // ranking across groups keeps the order of the file among equal records
+  // (a rule set's orders them as its groups do), and its printout names
+  // no figure beyond goals.
   bool dokumentiert = true;
   // The group ranking, and the ranking across groups ("<dritte").
   std::vector<SKriterium> gruppe;

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 #include "basis/auswahltafel.h"
 #include "basis/team.h"
@@ -41,10 +42,6 @@ std::uint8_t Figur(EKriterium art) {
   }
 }
 
-bool IstBilanz(EKriterium art) {
-  return art == K::kPunkte || art == K::kTordifferenz || art == K::kTore || art == K::kSiege;
-}
-
 // GCC's straight-line vectoriser moves the sums of a group of four into
 // vector registers and back, which costs more than it saves there.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -59,6 +56,7 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
   SRegelWeg weg;
   const std::vector<SKriterium>& gruppe = regeln.gruppe;
   weg.vier = !gruppe.empty() && gruppe[0].art == K::kPunkte;
+  for (const SKriterium& k : gruppe) weg.siege |= k.art == K::kSiege;
   for (unsigned maske = 0; maske < weg.paar.size(); ++maske) {
     std::uint8_t entscheidet = SRegelWeg::kKeine;
     for (std::size_t c = 1; c < gruppe.size(); ++c) {
@@ -71,38 +69,71 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
     }
     weg.paar[maske] = entscheidet;
   }
-  const std::vector<SKriterium>& dritte = regeln.dritte;
-  weg.dritteKurz = dritte.size() >= 3 && dritte[0].art == K::kPunkte &&
-                   dritte[1].art == K::kTordifferenz && dritte[2].art == K::kTore &&
-                   (dritte.size() == 3 || !IstBilanz(dritte[3].art));
   return weg;
 }
 
-WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
-                                const std::int32_t* tore, const STeam* const* team,
-                                const SFakten& fakten, SZiehung ziehe, int* reihe,
-                                std::int64_t* schluessel) {
+namespace {
+
+// The runs level on points that the pair table left: criterion by
+// criterion, as NachRegelnWeiter ranks them. Kept out of the short way, so
+// that its frame stays small.
+[[gnu::noinline]] void VierWeiter(const std::vector<SKriterium>& kriterien,
+                                  const std::int32_t* tore, const STeam* const* team,
+                                  const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                  std::int64_t* schluessel, const std::int64_t* punkte,
+                                  const std::int64_t* differenz, const std::int64_t* summe,
+                                  const std::int64_t* siege, unsigned gleich) {
+  constexpr int N = 4;
+  const SFakten* faktenVon[N] = {&fakten, &fakten, &fakten, &fakten};
+  SRegelWertung w;
+  w.anzahl = N;
+  w.kriterien = &kriterien;
+  w.team = team;
+  w.punkte = punkte;
+  w.differenz = differenz;
+  w.tore = summe;
+  w.siege = siege;
+  w.spiele = tore;
+  w.reihenfolge = &fakten;
+  w.fairplay = faktenVon;
+  w.ziehungenProSlot = N * (N - 1) / 2;
+  w.ziehe = ziehe;
+  w.reihe = reihe;
+  w.schluessel = schluessel;
+  NachRegelnWeiter(w, gleich, 1);
+}
+
+// The short way, with or without counting wins.
+template <bool kMitSiegen>
+[[gnu::always_inline]] inline void Vier(const SRegelWeg& weg,
+                                        const std::vector<SKriterium>& kriterien,
+                                        const std::int32_t* tore, const STeam* const* team,
+                                        const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                        std::int64_t* schluessel) {
   constexpr int N = 4;
   constexpr int kSpiele = N * (N - 1) / 2;
   static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
   static constexpr int kB[kSpiele] = {1, 2, 3, 2, 3, 3};
-  // Every slot's record over the six fixtures, summed straight through.
+  // Every slot's record over the six fixtures, summed straight through;
+  // wins only when the list reads them.
   std::int64_t punkte[N] = {};
   std::int64_t differenz[N] = {};
   std::int64_t summe[N] = {};
   std::int64_t siege[N] = {};
-  for (int j = 0; j < kSpiele; ++j) {
-    const std::int64_t ta = tore[2 * j];
-    const std::int64_t tb = tore[2 * j + 1];
-    punkte[kA[j]] += PunkteFuer(ta, tb);
-    punkte[kB[j]] += PunkteFuer(tb, ta);
-    differenz[kA[j]] += ta - tb;
-    differenz[kB[j]] += tb - ta;
-    summe[kA[j]] += ta;
-    summe[kB[j]] += tb;
-    siege[kA[j]] += ta > tb;
-    siege[kB[j]] += tb > ta;
+  [&]<int... J>(std::integer_sequence<int, J...>) {
+    ((punkte[kA[J]] += PunkteFuer(tore[2 * J], tore[2 * J + 1]),
+      punkte[kB[J]] += PunkteFuer(tore[2 * J + 1], tore[2 * J]),
+      differenz[kA[J]] += tore[2 * J] - tore[2 * J + 1],
+      differenz[kB[J]] += tore[2 * J + 1] - tore[2 * J], summe[kA[J]] += tore[2 * J],
+      summe[kB[J]] += tore[2 * J + 1]),
+     ...);
+    if constexpr (kMitSiegen) {
+      ((siege[kA[J]] += tore[2 * J] > tore[2 * J + 1],
+        siege[kB[J]] += tore[2 * J + 1] > tore[2 * J]),
+       ...);
+    }
   }
+  (std::make_integer_sequence<int, kSpiele>{});
 
   // The first ranking, by points, looked up by the pattern of the
   // comparisons; most groups end here, all four on different points.
@@ -118,11 +149,12 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
   const unsigned gleich = eintrag >> 8;
   if (gleich == 0) return;
 
-  if ((gleich & (gleich - 1)) == 0) {
-    // One pair level on points, the most common tie: every figure of both
-    // is known at once, and the first criterion after points that tells
-    // them apart decides, as ranking criterion by criterion would.
-    const int p = std::countr_zero(gleich);
+  // A pair level on points, the most common tie: every figure of both is
+  // known at once, and the first criterion after points that tells them
+  // apart decides, as ranking criterion by criterion would. Pairs do not
+  // share a direct encounter, so each is settled on its own; false, having
+  // changed nothing, when only an entered fact or the lot can.
+  auto paar = [&](int p) {
     const int x = reihe[p];
     const int y = reihe[p + 1];
     const int a = x < y ? x : y;
@@ -137,36 +169,42 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
     unsigned verschieden = 0;
     for (int f = 0; f < F::kFiguren; ++f) verschieden |= unsigned{wx[f] != wy[f]} << f;
     const std::uint8_t figur = weg.paar[verschieden];
-    if (figur != SRegelWeg::kKeine) {
-      schluessel[x] = wx[figur];
-      schluessel[y] = wy[figur];
-      if (wy[figur] > wx[figur]) {
-        reihe[p] = y;
-        reihe[p + 1] = x;
-      }
-      return;
+    if (figur == SRegelWeg::kKeine) return false;
+    schluessel[x] = wx[figur];
+    schluessel[y] = wy[figur];
+    if (wy[figur] > wx[figur]) {
+      reihe[p] = y;
+      reihe[p + 1] = x;
     }
+    return true;
+  };
+  // Runs of three or four, and pairs the table leaves, go criterion by
+  // criterion, from the top down; a pair settled here draws nothing, so the
+  // draws of the others come in the same order.
+  unsigned rest = 0;
+  for (unsigned offen = gleich; offen != 0;) {
+    const int anfang = std::countr_zero(offen);
+    const int laenge = std::countr_one(offen >> anfang);
+    const unsigned lauf = ((1u << laenge) - 1) << anfang;
+    if (laenge != 1 || !paar(anfang)) rest |= lauf;
+    offen &= ~lauf;
   }
+  if (rest == 0) return;
+  VierWeiter(kriterien, tore, team, fakten, ziehe, reihe, schluessel, punkte, differenz, summe,
+             siege, rest);
+}
 
-  // More than one tie, or a pair only an entered fact or the lot can tell
-  // apart: the runs level on points go criterion by criterion.
-  const SFakten* faktenVon[N] = {&fakten, &fakten, &fakten, &fakten};
-  SRegelWertung w;
-  w.anzahl = N;
-  w.kriterien = &kriterien;
-  w.team = team;
-  w.punkte = punkte;
-  w.differenz = differenz;
-  w.tore = summe;
-  w.siege = siege;
-  w.spiele = tore;
-  w.reihenfolge = &fakten;
-  w.fairplay = faktenVon;
-  w.ziehungenProSlot = kSpiele;
-  w.ziehe = ziehe;
-  w.reihe = reihe;
-  w.schluessel = schluessel;
-  NachRegelnWeiter(w, gleich, 1);
+}  // namespace
+
+WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
+                                const std::int32_t* tore, const STeam* const* team,
+                                const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                std::int64_t* schluessel) {
+  if (weg.siege) {
+    Vier<true>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  } else {
+    Vier<false>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  }
 }
 
 }  // namespace wm

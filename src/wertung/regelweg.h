@@ -11,9 +11,8 @@ namespace wm {
 
 struct STeam;
 
-// The short ways of the ranking by a list of criteria (regelwertung.h) for
-// the cases a run meets most: a group of four, and a ranking across groups
-// that begins with the figures of the documented one. What a rule set
+// The short way of the ranking by a list of criteria (regelwertung.h) for
+// the case a run meets most: a group of four. What a rule set
 // allows of them depends on its lists alone and is found once, when the
 // rules are set, so that a run does not read the list where it need not.
 // Each short way gives exactly the standing, keys and draws of the ranking
@@ -23,6 +22,9 @@ struct SRegelWeg {
   // The group ranking begins with points: a group of four is ranked by
   // VierNachRegeln.
   bool vier = false;
+  // The list reads wins somewhere: only then does a group of four count
+  // them.
+  bool siege = false;
   // The figures a pair of a group of four level on points can be told
   // apart by, without an entered fact or the lot; bit f of a mask stands
   // for figure f.
@@ -43,10 +45,6 @@ struct SRegelWeg {
   // when a criterion that is no such figure (or the end of the list) comes
   // first.
   std::array<std::uint8_t, 1u << kFiguren> paar{};
-  // The ranking across groups begins with points, goal difference and
-  // goals, and the next criterion (if any) is no other figure of the
-  // matches: the record packed into one key orders it as far as those go.
-  bool dritteKurz = false;
 };
 
 SRegelWeg RegelWeg(const SRegeln& regeln);

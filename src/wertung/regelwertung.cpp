@@ -66,7 +66,7 @@ struct SMenge {
 
 class CRegelTafel {
  public:
-  CRegelTafel(const SRegelWertung& w, SArbeit& arbeit) : w_(w), a_(arbeit) {}
+  explicit CRegelTafel(const SRegelWertung& w) : w_(w) {}
 
   // Ranks positions erster..letzter of w_.reihe by criterion `c` (the lot
   // from the end of the list on), and every run still level by the
@@ -103,9 +103,25 @@ class CRegelTafel {
   template <class Dazu>
   void LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu dazu) const;
   void Drucke(EKriterium art) const;
+  // Whether a lot can tell the run apart: there is something to draw for,
+  // and its slots do not all stand for one team.
+  bool Losbar(int erster, int letzter) const {
+    if (w_.ziehungenProSlot <= 0) return false;
+    for (int p = erster + 1; p <= letzter; ++p) {
+      if (w_.team[w_.reihe[p]] != w_.team[w_.reihe[erster]]) return true;
+    }
+    return false;
+  }
+
+  // The working memory of the thread, looked up the first time a run
+  // needs it: the small runs of a group never do.
+  SArbeit& A() const {
+    if (a_ == nullptr) a_ = &Arbeit(w_.anzahl);
+    return *a_;
+  }
 
   const SRegelWertung& w_;
-  SArbeit& a_;
+  mutable SArbeit* a_ = nullptr;
 };
 
 void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, SMenge menge) {
@@ -115,6 +131,7 @@ void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, SMenge menge)
         Paar(erster, c)) {
       return;
     }
+    if (k.art == K::kLos && !Losbar(erster, letzter)) return;
     if (IstDirekt(k.art) && k.blockAnfang) menge = SMenge{erster, letzter};
     Schluessel(erster, letzter, k.art, menge);
     Auswahl(erster, letzter);
@@ -228,11 +245,11 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, SMenge men
   if (w_.partien != nullptr) {
     if (menge.Groesse() <= 0) return;
     const int* slots = reihe + menge.erster;
-    for (int p = menge.erster; p <= menge.letzter; ++p) a_.marke[reihe[p]] = kInMenge;
-    for (int p = erster; p <= letzter; ++p) a_.marke[reihe[p]] |= kImLauf;
+    for (int p = menge.erster; p <= menge.letzter; ++p) A().marke[reihe[p]] = kInMenge;
+    for (int p = erster; p <= letzter; ++p) A().marke[reihe[p]] |= kImLauf;
     LigaDirekt(art, slots, menge.Groesse(),
                [&](int s, std::int64_t wert) { schluessel[s] += wert; });
-    for (int p = menge.erster; p <= menge.letzter; ++p) a_.marke[reihe[p]] = 0;
+    for (int p = menge.erster; p <= menge.letzter; ++p) A().marke[reihe[p]] = 0;
     return;
   }
   // A group's matches have no home side.
@@ -273,7 +290,7 @@ void CRegelTafel::LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu 
   if ((art == K::kDirektGesamt || art == K::kDirektAuswaertstore) && !Komplett(slots, anzahl)) {
     return;
   }
-  const std::uint8_t* marke = a_.marke.data();
+  const std::uint8_t* marke = A().marke.data();
   const std::int32_t* p = w_.partien;
   for (int f = 0; f < w_.anzahlPartien; ++f, p += 4) {
     const int a = p[0];
@@ -354,10 +371,10 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
   }
   if (w_.partien != nullptr) {
     const int paar[2] = {x, y};
-    a_.marke[x] = a_.marke[y] = kInMenge | kImLauf;
+    A().marke[x] = A().marke[y] = kInMenge | kImLauf;
     kx = ky = 0;
     LigaDirekt(art, paar, 2, [&](int s, std::int64_t wert) { (s == x ? kx : ky) += wert; });
-    a_.marke[x] = a_.marke[y] = 0;
+    A().marke[x] = A().marke[y] = 0;
     return;
   }
   if (w_.spiele == nullptr || art == K::kDirektAuswaertstore) return;
@@ -384,14 +401,36 @@ void CRegelTafel::AuswahlNachMuster(int erster) {
 }
 
 void CRegelTafel::Auswahl(int erster, int letzter) {
+  if (w_.stabil) {
+    // Descending keys, equal ones in the order they had.
+    for (int k = erster + 1; k <= letzter; ++k) {
+      const int slot = w_.reihe[k];
+      int p = k;
+      while (p > erster && w_.schluessel[slot] > w_.schluessel[w_.reihe[p - 1]]) {
+        w_.reihe[p] = w_.reihe[p - 1];
+        --p;
+      }
+      w_.reihe[p] = slot;
+    }
+    return;
+  }
   if (letzter - erster == 3) return AuswahlNachMuster<4>(erster);
   if (letzter - erster == 2) return AuswahlNachMuster<3>(erster);
+  if (letzter - erster == 1) {
+    // The selection of two: the second goes first only with a greater key.
+    const int x = w_.reihe[erster];
+    const int y = w_.reihe[erster + 1];
+    const bool tauschen = w_.schluessel[y] > w_.schluessel[x];
+    w_.reihe[erster] = tauschen ? y : x;
+    w_.reihe[erster + 1] = tauschen ? x : y;
+    return;
+  }
   // The selection procedure of CGruppe::isort: for each position the first
   // working entry with the greatest key, then the last working entry moves
   // into its place. The choice is written without branches: keys are
   // random.
-  int* arbeit = a_.arbeit.data();
-  std::int64_t* werte = a_.werte.data();
+  int* arbeit = A().arbeit.data();
+  std::int64_t* werte = A().werte.data();
   const int anzahl = letzter - erster + 1;
   for (int k = 0; k < anzahl; ++k) {
     arbeit[k] = w_.reihe[erster + k];
@@ -423,11 +462,11 @@ void CRegelTafel::Drucke(EKriterium art) const {
 }  // namespace
 
 void NachRegelnWerten(const SRegelWertung& wertung) {
-  CRegelTafel(wertung, Arbeit(wertung.anzahl)).Sortiere(0, wertung.anzahl - 1, 0, SMenge{});
+  CRegelTafel(wertung).Sortiere(0, wertung.anzahl - 1, 0, SMenge{});
 }
 
 void NachRegelnWeiter(const SRegelWertung& wertung, unsigned gleich, std::size_t ab) {
-  CRegelTafel tafel(wertung, Arbeit(wertung.anzahl));
+  CRegelTafel tafel(wertung);
   while (gleich != 0) {
     const int anfang = std::countr_zero(gleich);
     const int paare = std::countr_one(gleich >> anfang);

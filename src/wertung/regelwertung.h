@@ -16,9 +16,12 @@ struct STeam;
 // ranking across groups alike. It works on slot numbers 0 ... anzahl - 1
 // and their records; the caller reads the records, and writes the standing
 // and the keys back. Each criterion ranks a run of slots still level, with
-// the selection order of the documented ranking (CGruppe::isort) among
-// equal keys, and the runs from the top of the table downward; so the list
-// of the documented ranking gives exactly its standing, keys and draws.
+// the selection order of AuswahlAbsteigend among equal keys (or, for the
+// documented ranking across groups, keeping their order), and the runs from
+// the top of the table downward. Every ranking of the program goes through
+// here: the documented one is the list of StandardRegeln, and the short
+// ways (regelweg.h, the packed keys of leagues and thirds) are derived from
+// the list and give exactly its standing, keys and draws.
 
 struct SRegelWertung {
   // Slots are numbered 0 ... anzahl - 1, as many as there are.
@@ -48,12 +51,17 @@ struct SRegelWertung {
   // figures that count for it (those of the group its team played in).
   const SFakten* reihenfolge = nullptr;
   const SFakten* const* fairplay = nullptr;
-  // The lot draws this many times per slot, the last draw standing (as the
-  // documented ranking draws once per slot and fixture); at least 1.
+  // The lot draws this many times per slot, the last draw standing (a group
+  // draws once per slot and fixture). With 0 (an entry without fixtures)
+  // the lot leaves a run as it is, and so it does for a run whose slots
+  // all stand for one and the same team, which no lot can tell apart.
   int ziehungenProSlot = 1;
   SZiehung ziehe;
-  // When set, every intermediate ranking is printed to it, as the
-  // documented ranking prints them.
+  // Equal keys keep their order instead of the selection's: the documented
+  // ranking across groups keeps the order of the file among equals.
+  bool stabil = false;
+  // When set, every intermediate ranking is printed to it:
+  // "Rangliste nach <criterion>:" and a line "<team> <key>" per slot.
   std::ostream* drucken = nullptr;
   // Out, when set: made true when a lot ranks a run of positions that holds
   // both position schnitt - 1 and position schnitt (0-based), i.e. decides
