@@ -4,36 +4,25 @@
 #include <array>
 #include <cstdint>
 
+#include "basis/auswahl.h"
+
 namespace wm {
 
-// The selection procedure of every ranking (AuswahlAbsteigend,
-// CGruppe::isort) on a handful of keys, for the rankings of the analyses'
+// The selection procedure of every ranking (basis/auswahl.h) on a handful
+// of keys, for the rankings of the analyses'
 // runs, which must give the same order of equal keys.
 
-// The selection procedure of CGruppe::isort on N keys: for each position
-// the first working entry with the greatest key, then the last working
-// entry moves into its place. `ordnung` receives, position by position, the
-// index of the key that goes there.
+// The selection procedure (Selektion) on N keys: `ordnung` receives,
+// position by position, the index of the key that goes there.
 template <int N>
 void Selektion(const std::int64_t* werte, int* ordnung) {
-  int arbeit[N];
+  int index[N];
   std::int64_t w[N];
   for (int k = 0; k < N; ++k) {
-    arbeit[k] = k;
+    index[k] = k;
     w[k] = werte[k];
   }
-  for (int rest = N; rest > 0; --rest) {
-    int wahl = 0;
-    std::int64_t bester = w[0];
-    for (int k = 1; k < rest; ++k) {
-      const bool groesser = w[k] > bester;
-      wahl = groesser ? k : wahl;
-      bester = groesser ? w[k] : bester;
-    }
-    ordnung[N - rest] = arbeit[wahl];
-    arbeit[wahl] = arbeit[rest - 1];
-    w[wahl] = w[rest - 1];
-  }
+  Selektion(index, w, N, ordnung);
 }
 
 // The selection's result depends on nothing but how the keys compare, pair

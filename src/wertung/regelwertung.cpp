@@ -425,10 +425,7 @@ void CRegelTafel::Auswahl(int erster, int letzter) {
     w_.reihe[erster + 1] = tauschen ? x : y;
     return;
   }
-  // The selection procedure of CGruppe::isort: for each position the first
-  // working entry with the greatest key, then the last working entry moves
-  // into its place. The choice is written without branches: keys are
-  // random.
+  // The selection procedure (basis/auswahl.h) on working copies.
   int* arbeit = A().arbeit.data();
   std::int64_t* werte = A().werte.data();
   const int anzahl = letzter - erster + 1;
@@ -436,18 +433,7 @@ void CRegelTafel::Auswahl(int erster, int letzter) {
     arbeit[k] = w_.reihe[erster + k];
     werte[k] = w_.schluessel[arbeit[k]];
   }
-  for (int rest = anzahl, ziel = erster; rest > 0; --rest, ++ziel) {
-    int wahl = 0;
-    std::int64_t bester = werte[0];
-    for (int k = 1; k < rest; ++k) {
-      const bool groesser = werte[k] > bester;
-      wahl = groesser ? k : wahl;
-      bester = groesser ? werte[k] : bester;
-    }
-    w_.reihe[ziel] = arbeit[wahl];
-    arbeit[wahl] = arbeit[rest - 1];
-    werte[wahl] = werte[rest - 1];
-  }
+  Selektion(arbeit, werte, anzahl, w_.reihe + erster);
 }
 
 void CRegelTafel::Drucke(EKriterium art) const {
