@@ -4,10 +4,10 @@
 
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 #include "basis/auswahltafel.h"
 #include "basis/team.h"
-#include "wertung/bilanz.h"
 #include "wertung/regelwertung.h"
 
 namespace wm {
@@ -56,6 +56,7 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
   SRegelWeg weg;
   const std::vector<SKriterium>& gruppe = regeln.gruppe;
   weg.vier = !gruppe.empty() && gruppe[0].art == K::kPunkte;
+  for (const SKriterium& k : gruppe) weg.siege |= k.art == K::kSiege;
   for (unsigned maske = 0; maske < weg.paar.size(); ++maske) {
     std::uint8_t entscheidet = SRegelWeg::kKeine;
     for (std::size_t c = 1; c < gruppe.size(); ++c) {
@@ -71,21 +72,65 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
   return weg;
 }
 
-WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
-                                const std::int32_t* tore, const STeam* const* team,
-                                const SFakten& fakten, SZiehung ziehe, int* reihe,
-                                std::int64_t* schluessel) {
+namespace {
+
+// The runs level on points that the pair table left: criterion by
+// criterion, as NachRegelnWeiter ranks them. Kept out of the short way, so
+// that its frame stays small.
+[[gnu::noinline]] void VierWeiter(const std::vector<SKriterium>& kriterien,
+                                  const std::int32_t* tore, const STeam* const* team,
+                                  const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                  std::int64_t* schluessel, const std::int64_t* punkte,
+                                  const std::int64_t* differenz, const std::int64_t* summe,
+                                  const std::int64_t* siege, unsigned gleich) {
+  constexpr int N = 4;
+  const SFakten* faktenVon[N] = {&fakten, &fakten, &fakten, &fakten};
+  SRegelWertung w;
+  w.anzahl = N;
+  w.kriterien = &kriterien;
+  w.team = team;
+  w.punkte = punkte;
+  w.differenz = differenz;
+  w.tore = summe;
+  w.siege = siege;
+  w.spiele = tore;
+  w.reihenfolge = &fakten;
+  w.fairplay = faktenVon;
+  w.ziehungenProSlot = N * (N - 1) / 2;
+  w.ziehe = ziehe;
+  w.reihe = reihe;
+  w.schluessel = schluessel;
+  NachRegelnWeiter(w, gleich, 1);
+}
+
+template <bool kMitSiegen>
+WM_OHNE_SLP void Vier(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
+                      const std::int32_t* tore, const STeam* const* team, const SFakten& fakten,
+                      SZiehung ziehe, int* reihe, std::int64_t* schluessel) {
   constexpr int N = 4;
   constexpr int kSpiele = N * (N - 1) / 2;
   static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
   static constexpr int kB[kSpiele] = {1, 2, 3, 2, 3, 3};
-  // Every slot's record over the six fixtures, summed straight through.
+  // Every slot's record over the six fixtures, summed straight through;
+  // wins only when the list reads them.
   std::int64_t punkte[N] = {};
   std::int64_t differenz[N] = {};
   std::int64_t summe[N] = {};
   std::int64_t siege[N] = {};
-  const SBilanzen bilanzen{punkte, differenz, summe, siege, nullptr};
-  for (int j = 0; j < kSpiele; ++j) bilanzen.Spiel(kA[j], kB[j], tore[2 * j], tore[2 * j + 1]);
+  [&]<int... J>(std::integer_sequence<int, J...>) {
+    ((punkte[kA[J]] += PunkteFuer(tore[2 * J], tore[2 * J + 1]),
+      punkte[kB[J]] += PunkteFuer(tore[2 * J + 1], tore[2 * J]),
+      differenz[kA[J]] += tore[2 * J] - tore[2 * J + 1],
+      differenz[kB[J]] += tore[2 * J + 1] - tore[2 * J], summe[kA[J]] += tore[2 * J],
+      summe[kB[J]] += tore[2 * J + 1]),
+     ...);
+    if constexpr (kMitSiegen) {
+      ((siege[kA[J]] += tore[2 * J] > tore[2 * J + 1],
+        siege[kB[J]] += tore[2 * J + 1] > tore[2 * J]),
+       ...);
+    }
+  }
+  (std::make_integer_sequence<int, kSpiele>{});
 
   // The first ranking, by points, looked up by the pattern of the
   // comparisons; most groups end here, all four on different points.
@@ -101,11 +146,12 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
   const unsigned gleich = eintrag >> 8;
   if (gleich == 0) return;
 
-  if ((gleich & (gleich - 1)) == 0) {
-    // One pair level on points, the most common tie: every figure of both
-    // is known at once, and the first criterion after points that tells
-    // them apart decides, as ranking criterion by criterion would.
-    const int p = std::countr_zero(gleich);
+  // A pair level on points, the most common tie: every figure of both is
+  // known at once, and the first criterion after points that tells them
+  // apart decides, as ranking criterion by criterion would. Pairs do not
+  // share a direct encounter, so each is settled on its own; false, having
+  // changed nothing, when only an entered fact or the lot can.
+  auto paar = [&](int p) {
     const int x = reihe[p];
     const int y = reihe[p + 1];
     const int a = x < y ? x : y;
@@ -120,36 +166,41 @@ WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriteri
     unsigned verschieden = 0;
     for (int f = 0; f < F::kFiguren; ++f) verschieden |= unsigned{wx[f] != wy[f]} << f;
     const std::uint8_t figur = weg.paar[verschieden];
-    if (figur != SRegelWeg::kKeine) {
-      schluessel[x] = wx[figur];
-      schluessel[y] = wy[figur];
-      if (wy[figur] > wx[figur]) {
-        reihe[p] = y;
-        reihe[p + 1] = x;
-      }
-      return;
+    if (figur == SRegelWeg::kKeine) return false;
+    schluessel[x] = wx[figur];
+    schluessel[y] = wy[figur];
+    if (wy[figur] > wx[figur]) {
+      reihe[p] = y;
+      reihe[p + 1] = x;
     }
+    return true;
+  };
+  // Runs of three or four, and pairs the table leaves, go criterion by
+  // criterion, from the top down; a pair settled here draws nothing, so the
+  // draws of the others come in the same order.
+  unsigned rest = 0;
+  for (unsigned offen = gleich; offen != 0;) {
+    const int anfang = std::countr_zero(offen);
+    const int laenge = std::countr_one(offen >> anfang);
+    const unsigned lauf = ((1u << laenge) - 1) << anfang;
+    if (laenge != 1 || !paar(anfang)) rest |= lauf;
+    offen &= ~lauf;
   }
+  if (rest == 0) return;
+  VierWeiter(kriterien, tore, team, fakten, ziehe, reihe, schluessel, punkte, differenz, summe,
+             siege, rest);
+}
 
-  // More than one tie, or a pair only an entered fact or the lot can tell
-  // apart: the runs level on points go criterion by criterion.
-  const SFakten* faktenVon[N] = {&fakten, &fakten, &fakten, &fakten};
-  SRegelWertung w;
-  w.anzahl = N;
-  w.kriterien = &kriterien;
-  w.team = team;
-  w.punkte = punkte;
-  w.differenz = differenz;
-  w.tore = summe;
-  w.siege = siege;
-  w.spiele = tore;
-  w.reihenfolge = &fakten;
-  w.fairplay = faktenVon;
-  w.ziehungenProSlot = kSpiele;
-  w.ziehe = ziehe;
-  w.reihe = reihe;
-  w.schluessel = schluessel;
-  NachRegelnWeiter(w, gleich, 1);
+}  // namespace
+
+void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
+                    const std::int32_t* tore, const STeam* const* team, const SFakten& fakten,
+                    SZiehung ziehe, int* reihe, std::int64_t* schluessel) {
+  if (weg.siege) {
+    Vier<true>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  } else {
+    Vier<false>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  }
 }
 
 }  // namespace wm

@@ -22,6 +22,9 @@ struct SRegelWeg {
   // The group ranking begins with points: a group of four is ranked by
   // VierNachRegeln.
   bool vier = false;
+  // The list reads wins somewhere: only then does a group of four count
+  // them.
+  bool siege = false;
   // The figures a pair of a group of four level on points can be told
   // apart by, without an entered fact or the lot; bit f of a mask stands
   // for figure f.
