@@ -139,3 +139,25 @@ TEST(Cl2024Programm, PrognoseMitAllenErgebnissenIstDieWirklicheTabelle) {
   }
   EXPECT_EQ(reihe, kVereine) << lauf.aus;
 }
+
+// A criterion written wrong in the league phase's list: one line naming
+// the file and the line, the documented ranking instead, and status 1 in a
+// batch mode.
+TEST(Cl2024Programm, FalschGeschriebenesKriteriumMitDateiUndZeile) {
+  CTempVerzeichnis ordner;
+  ordner.Schreibe("rangliste.txt", LiesDatei(Beispiel() + "/rangliste.txt"));
+  std::string plan = LiesDatei(Beispiel() + "/spielplan.txt");
+  const std::string regeln = "<regeln cl2024\n";
+  ASSERT_NE(plan.find(regeln), std::string::npos);
+  plan.replace(plan.find(regeln), regeln.size(), "<regeln eigene punkte gegner-punkt\n");
+  ordner.Schreibe("spielplan.txt", plan);
+  const SLauf lauf = StarteProgramm(ordner.Pfad(), {"--prognose", "10", "--seed", "1"}, "");
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.fehler,
+            "spielplan.txt:3: Unbekanntes Kriterium 'gegner-punkt' in '<regeln eigene' (bekannt: "
+            "punkte, direkt-punkte, direkt-tordifferenz, direkt-tore, direkt, direkt-erneut, "
+            "tordifferenz, tore, siege, fairplay, strafpunkte, reihenfolge, rangliste, los, "
+            "direkt-gesamt, direkt-auswaertstore, auswaertstore, auswaertssiege, gegner-punkte, "
+            "gegner-tordifferenz, gegner-tore); die Liste wird nicht verwendet; es gelten weiter "
+            "die Regeln 'standard'.\n");
+}
