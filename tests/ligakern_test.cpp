@@ -392,6 +392,25 @@ TEST(Ligaphase, KriteriumEntscheidetGedrucktWieStill) {
           erwartet);
     }
   }
+  // A group of four, all on 4 points: A - B 1:0, A - C 0:0, A - D 0:1,
+  // B - C 2:0, B - D 0:0, C - D 2:0. Goal difference A 0, B +1, C 0, D -1;
+  // goals A 1, B 2, C 2, D 1. Every team met all three others, so their
+  // goal difference is minus its own, their goals 6 less its own: A 5, B 4,
+  // C 4, D 5.
+  const std::string vier = "<gruppe G\nA\nB\nC\nD\n";
+  const std::string vierErgebnisse =
+      "G: A - B 1:0\nG: A - C 0:0\nG: A - D 0:1\nG: B - C 2:0\nG: B - D 0:0\nG: C - D 2:0\n";
+  const std::pair<const char*, VS> gruppe[] = {
+      {"punkte gegner-tordifferenz tore", {"D", "C", "A", "B"}},
+      {"punkte gegner-tore tordifferenz", {"A", "D", "B", "C"}},
+  };
+  for (const auto& [liste, erwartet] : gruppe) {
+    for (bool drucken : {false, true}) {
+      SCOPED_TRACE(std::string(liste) + (drucken ? ", Gruppe gedruckt" : ", Gruppe still"));
+      EXPECT_EQ(Gewertet(std::string("eigene ") + liste, vier, vierErgebnisse, drucken).stand,
+                erwartet);
+    }
+  }
   // The UEFA order: C and A level down to the goals, C scored both its
   // goals away, A none.
   EXPECT_EQ(Gewertet("cl2024", kLigaphase, kLigaphaseErgebnisse, false).stand,
