@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -273,6 +274,147 @@ TEST(Bundesliga, AlsVorgabe) {
   EXPECT_EQ(arten,
             (std::vector<EKriterium>{K::kPunkte, K::kTordifferenz, K::kTore, K::kDirektGesamt,
                                      K::kDirektAuswaertstore, K::kAuswaertstore, K::kReihenfolge}));
+}
+
+// The league phase's criteria, on four clubs that meet some of the others:
+// A - B 2:1, C - A 0:0, B - D 3:3, D - C 0:2, C - B 0:1. Worked out by
+// hand: points A 4, B 4, C 4, D 1; goal difference A +1, B 0, C +1, D -2;
+// goals A 2, B 5, C 2, D 3. Away wins: B at C, C at D. Opponents, one per
+// fixture: A met B and C, B met A, D and C, C met A, D and B, D met B and C.
+const std::string kLigaphase =
+    "<liga L\nA\nB\nC\nD\n<partie A - B\n<partie C - A\n<partie B - D\n<partie D - C\n"
+    "<partie C - B\n";
+const std::string kLigaphaseErgebnisse =
+    "L: A - B 2:1\nL: C - A 0:0\nL: B - D 3:3\nL: D - C 0:2\nL: C - B 0:1\n";
+
+struct SGewertet {
+  VS stand;
+  std::string druck;
+};
+
+// The plan's one group or league with every result entered, ranked by
+// `regeln`, printed or silent.
+SGewertet Gewertet(const std::string& regeln, const std::string& eintrag,
+                   const std::string& ergebnisse, bool drucken) {
+  CSpielplan plan;
+  EXPECT_EQ(PlanLesen(plan, "1 A 700\n2 B 700\n3 C 700\n4 D 700\n",
+                      "<spielplan\n<regeln " + regeln + "\n<gruppen 1\n" + eintrag),
+            "");
+  std::istringstream ein(ergebnisse);
+  const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
+  EXPECT_TRUE(liste.meldungen.empty()) << liste.meldungen.front();
+  ErgebnisseEintragen(plan, liste);
+  CGruppe& gruppe = plan.Gruppen().front();
+  gruppe.ErstelleSpielplan();
+  Zufall().Saeen(1);
+  SGewertet g;
+  CAusgabeFang fang;
+  gruppe.Simulieren(drucken ? &std::cout : nullptr);
+  for (int platz = 1; platz <= gruppe.AnzahlTeams(); ++platz) {
+    g.stand.push_back(gruppe.GetLink(platz).GetTeam()->name);
+  }
+  g.druck = fang.Aus();
+  return g;
+}
+
+// The keys printed under the first "Rangliste nach <text>:", by team.
+std::map<std::string, long> Schluessel(const std::string& druck, const std::string& text) {
+  std::map<std::string, long> schluessel;
+  const std::size_t anfang = druck.find("Rangliste nach " + text + ":\n");
+  if (anfang == std::string::npos) return schluessel;
+  std::istringstream zeilen(druck.substr(druck.find('\n', anfang) + 1));
+  for (std::string zeile; std::getline(zeilen, zeile) && !zeile.empty();) {
+    const std::size_t leer = zeile.rfind(' ');
+    schluessel[zeile.substr(0, leer)] = std::stol(zeile.substr(leer + 1));
+  }
+  return schluessel;
+}
+
+TEST(Ligaphase, KriterienWieVonHandGezaehlt) {
+  using M = std::map<std::string, long>;
+  struct SFall {
+    const char* wort;
+    const char* text;
+    M liga;    // over the listed fixtures of kLigaphase
+    M gruppe;  // in a group of three, where every team meets every other
+  };
+  // The group: A - B 1:0, A - C 2:0, B - C 1:1; points A 6, B 1, C 1, goal
+  // difference A +3, B -1, C -2, goals A 3, B 1, C 1; no home sides.
+  const SFall faelle[] = {
+      {"auswaertssiege",
+       "Auswaertssiege gesamt",
+       {{"A", 0}, {"B", 1}, {"C", 1}, {"D", 0}},
+       {{"A", 0}, {"B", 0}, {"C", 0}}},
+      {"gegner-punkte",
+       "Punkte der Gegner",
+       {{"A", 8}, {"B", 9}, {"C", 9}, {"D", 8}},
+       {{"A", 2}, {"B", 7}, {"C", 7}}},
+      {"gegner-tordifferenz",
+       "Tordiff. der Gegner",
+       {{"A", 1}, {"B", 0}, {"C", -1}, {"D", 1}},
+       {{"A", -3}, {"B", 1}, {"C", 2}}},
+      {"gegner-tore",
+       "erz. Tore der Gegner",
+       {{"A", 7}, {"B", 7}, {"C", 10}, {"D", 7}},
+       {{"A", 2}, {"B", 4}, {"C", 4}}},
+  };
+  for (const SFall& fall : faelle) {
+    SCOPED_TRACE(fall.wort);
+    const std::string regeln = std::string("eigene ") + fall.wort;
+    EXPECT_EQ(Schluessel(Gewertet(regeln, kLigaphase, kLigaphaseErgebnisse, true).druck, fall.text),
+              fall.liga);
+    EXPECT_EQ(Schluessel(Gewertet(regeln, "<gruppe G\nA\nB\nC\n",
+                                  "G: A - B 1:0\nG: A - C 2:0\nG: B - C 1:1\n", true)
+                             .druck,
+                         fall.text),
+              fall.gruppe);
+  }
+}
+
+TEST(Ligaphase, KriteriumEntscheidetGedrucktWieStill) {
+  // A and C are level on points and goal difference; B and C also on away
+  // wins and opponents' points. A run of two (A, C) and a run of three
+  // (A, B, C) reach each criterion.
+  const std::pair<const char*, VS> faelle[] = {
+      {"punkte tordifferenz auswaertssiege", {"C", "A", "B", "D"}},
+      {"punkte tordifferenz gegner-tordifferenz", {"A", "C", "B", "D"}},
+      {"punkte tordifferenz gegner-tore", {"C", "A", "B", "D"}},
+      {"punkte auswaertssiege tordifferenz", {"C", "B", "A", "D"}},
+      {"punkte gegner-punkte tore", {"B", "C", "A", "D"}},
+      {"punkte gegner-tordifferenz tore", {"A", "B", "C", "D"}},
+      {"punkte gegner-tore tore", {"C", "B", "A", "D"}},
+  };
+  for (const auto& [liste, erwartet] : faelle) {
+    for (bool drucken : {false, true}) {
+      SCOPED_TRACE(std::string(liste) + (drucken ? ", gedruckt" : ", still"));
+      EXPECT_EQ(
+          Gewertet(std::string("eigene ") + liste, kLigaphase, kLigaphaseErgebnisse, drucken).stand,
+          erwartet);
+    }
+  }
+  // A group of four, all on 4 points: A - B 1:0, A - C 0:0, A - D 0:1,
+  // B - C 2:0, B - D 0:0, C - D 2:0. Goal difference A 0, B +1, C 0, D -1;
+  // goals A 1, B 2, C 2, D 1. Every team met all three others, so their
+  // goal difference is minus its own, their goals 6 less its own: A 5, B 4,
+  // C 4, D 5.
+  const std::string vier = "<gruppe G\nA\nB\nC\nD\n";
+  const std::string vierErgebnisse =
+      "G: A - B 1:0\nG: A - C 0:0\nG: A - D 0:1\nG: B - C 2:0\nG: B - D 0:0\nG: C - D 2:0\n";
+  const std::pair<const char*, VS> gruppe[] = {
+      {"punkte gegner-tordifferenz tore", {"D", "C", "A", "B"}},
+      {"punkte gegner-tore tordifferenz", {"A", "D", "B", "C"}},
+  };
+  for (const auto& [liste, erwartet] : gruppe) {
+    for (bool drucken : {false, true}) {
+      SCOPED_TRACE(std::string(liste) + (drucken ? ", Gruppe gedruckt" : ", Gruppe still"));
+      EXPECT_EQ(Gewertet(std::string("eigene ") + liste, vier, vierErgebnisse, drucken).stand,
+                erwartet);
+    }
+  }
+  // The UEFA order: C and A level down to the goals, C scored both its
+  // goals away, A none.
+  EXPECT_EQ(Gewertet("cl2024", kLigaphase, kLigaphaseErgebnisse, false).stand,
+            (VS{"C", "A", "B", "D"}));
 }
 
 TEST(LigaErgebnisse, HeimmannschaftZuerst) {

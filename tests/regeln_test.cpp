@@ -408,12 +408,14 @@ TEST(RegelnLesen, GeltenBisZumNaechstenRegelnUndMeldenFehlerMitZeile) {
                                           "<gruppe G6 A B C\n");
   EXPECT_EQ(meldungen,
             "spielplan.txt:6: Unbekannte Regeln 'wm2019' (bekannt: standard, wm2006, wm2018, "
-            "wm2026, em2016, em2024, bundesliga, eigene mit einer Liste von Kriterien); es gelten "
+            "wm2026, em2016, em2024, bundesliga, cl2024, eigene mit einer Liste von Kriterien); es "
+            "gelten "
             "weiter die Regeln 'wm2026'.\n"
             "spielplan.txt:9: Unbekanntes Kriterium 'fairness' in '<regeln eigene' (bekannt: "
             "punkte, direkt-punkte, direkt-tordifferenz, direkt-tore, direkt, direkt-erneut, "
             "tordifferenz, tore, siege, fairplay, strafpunkte, reihenfolge, rangliste, los, "
-            "direkt-gesamt, direkt-auswaertstore, auswaertstore); die Liste wird nicht verwendet; "
+            "direkt-gesamt, direkt-auswaertstore, auswaertstore, auswaertssiege, gegner-punkte, "
+            "gegner-tordifferenz, gegner-tore); die Liste wird nicht verwendet; "
             "es gelten weiter die Regeln 'wm2026'.\n");
   EXPECT_EQ(plan.GetGruppe("G1")->Regeln().name, "standard");
   EXPECT_TRUE(plan.GetGruppe("G1")->Regeln().dokumentiert);
@@ -438,6 +440,9 @@ TEST(RegelnLesen, VorgabenSindIhreListen) {
       {"wm2026", "punkte direkt-erneut tordifferenz tore fairplay rangliste"},
       {"em2016", "punkte direkt-erneut tordifferenz tore strafpunkte reihenfolge"},
       {"em2024", "punkte direkt-erneut tordifferenz tore siege strafpunkte reihenfolge"},
+      {"cl2024",
+       "punkte tordifferenz tore auswaertstore siege auswaertssiege gegner-punkte "
+       "gegner-tordifferenz gegner-tore strafpunkte reihenfolge"},
   };
   for (const auto& [name, liste] : listen) {
     std::vector<SKriterium> kriterien;

@@ -30,6 +30,10 @@ constexpr SWort kWorte[] = {
     {"direkt-gesamt", K::kDirektGesamt},
     {"direkt-auswaertstore", K::kDirektAuswaertstore},
     {"auswaertstore", K::kAuswaertstore},
+    {"auswaertssiege", K::kAuswaertssiege},
+    {"gegner-punkte", K::kGegnerPunkte},
+    {"gegner-tordifferenz", K::kGegnerTordifferenz},
+    {"gegner-tore", K::kGegnerTore},
 };
 // Points, goal difference and goals of the direct encounters among all
 // teams level when the block is reached; "-erneut": then again among those
@@ -91,11 +95,20 @@ std::optional<SRegeln> VorgabeRegeln(const std::string& name) {
     return Vorgabe("bundesliga", {"punkte", "tordifferenz", "tore", "direkt-gesamt",
                                   "direkt-auswaertstore", "auswaertstore", "reihenfolge"});
   }
+  // The UEFA Champions League from 2024/25: one table of 36 clubs, each
+  // meeting eight of them; no direct encounters, but the record away and
+  // the record of the opponents; what decides then has to be entered
+  // (disciplinary points, then the club coefficient as an order).
+  if (name == "cl2024") {
+    return Vorgabe("cl2024", {"punkte", "tordifferenz", "tore", "auswaertstore", "siege",
+                              "auswaertssiege", "gegner-punkte", "gegner-tordifferenz",
+                              "gegner-tore", "strafpunkte", "reihenfolge"});
+  }
   return std::nullopt;
 }
 
 std::string RegelNamen() {
-  return "standard, wm2006, wm2018, wm2026, em2016, em2024, bundesliga";
+  return "standard, wm2006, wm2018, wm2026, em2016, em2024, bundesliga, cl2024";
 }
 
 bool KriteriumAnhaengen(const std::string& wort, std::vector<SKriterium>& liste) {
@@ -165,6 +178,14 @@ const char* KriteriumText(EKriterium art) {
       return "Auswaertstore aus Dir.-Beg.";
     case K::kAuswaertstore:
       return "Auswaertstore gesamt";
+    case K::kAuswaertssiege:
+      return "Auswaertssiege gesamt";
+    case K::kGegnerPunkte:
+      return "Punkte der Gegner";
+    case K::kGegnerTordifferenz:
+      return "Tordiff. der Gegner";
+    case K::kGegnerTore:
+      return "erz. Tore der Gegner";
     case K::kLos:
       break;
   }

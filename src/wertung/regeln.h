@@ -37,6 +37,16 @@ enum class EKriterium : std::uint8_t {
   kDirektGesamt,
   kDirektAuswaertstore,
   kAuswaertstore,  // goals scored away in all matches (0 without home sides)
+  // The league phase of a competition in which each club meets only some
+  // of the others: wins away from home, and the points, goal difference and
+  // goals of all of a club's opponents in the fixtures, each opponent
+  // counted once per fixture against it, over all fixtures played. Without
+  // fixtures (a ranking across groups) they give every team 0; a group
+  // without home sides has no away wins.
+  kAuswaertssiege,
+  kGegnerPunkte,
+  kGegnerTordifferenz,
+  kGegnerTore,
 };
 
 // One criterion of a list. The direct encounters of a direct criterion are
@@ -75,7 +85,7 @@ struct SRegeln {
 // The documented ranking: "standard".
 SRegeln StandardRegeln();
 // The named rule set, or nothing for an unknown name: standard, wm2006,
-// wm2018, wm2026, em2016, em2024, bundesliga.
+// wm2018, wm2026, em2016, em2024, bundesliga, cl2024.
 std::optional<SRegeln> VorgabeRegeln(const std::string& name);
 // The names of the rule sets, comma-separated, for messages.
 std::string RegelNamen();

@@ -102,6 +102,9 @@ class CRegelTafel {
   // kInMenge, added up by `dazu(slot, wert)` for the slots marked kImLauf.
   template <class Dazu>
   void LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu dazu) const;
+  // A slot's away wins or the record of its opponents, summed over the
+  // fixtures when the list reaches such a criterion.
+  std::int64_t GegnerWert(EKriterium art, int s) const;
   void Drucke(EKriterium art) const;
   // Whether a lot can tell the run apart: there is something to draw for,
   // and its slots do not all stand for one team.
@@ -220,6 +223,12 @@ void CRegelTafel::Schluessel(int erster, int letzter, EKriterium art, SMenge men
       AlleEingetragen(erster, letzter, [&](int s, std::int64_t& wert) {
         return w_.reihenfolge->Rang(w_.team[s], wert);
       });
+      return;
+    case K::kAuswaertssiege:
+    case K::kGegnerPunkte:
+    case K::kGegnerTordifferenz:
+    case K::kGegnerTore:
+      for (int p = erster; p <= letzter; ++p) schluessel[reihe[p]] = GegnerWert(art, reihe[p]);
       return;
     case K::kLos:
       // Draws per slot, slot by slot; the last one stands.
@@ -360,6 +369,12 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
       kx = w_.auswaertstore != nullptr ? w_.auswaertstore[x] : 0;
       ky = w_.auswaertstore != nullptr ? w_.auswaertstore[y] : 0;
       return;
+    case K::kAuswaertssiege:
+    case K::kGegnerPunkte:
+    case K::kGegnerTordifferenz:
+    case K::kGegnerTore:
+      kx = GegnerWert(art, x), ky = GegnerWert(art, y);
+      return;
     case K::kLos:
       return;
     case K::kDirektPunkte:
@@ -386,6 +401,30 @@ void CRegelTafel::PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx,
   const std::int64_t ty = w_.spiele[2 * j + (x == a ? 1 : 0)];
   kx = DirektWert(art, tx, ty);
   ky = DirektWert(art, ty, tx);
+}
+
+std::int64_t CRegelTafel::GegnerWert(EKriterium art, int s) const {
+  const std::int64_t* summe = art == K::kGegnerPunkte         ? w_.punkte
+                              : art == K::kGegnerTordifferenz ? w_.differenz
+                                                              : w_.tore;
+  std::int64_t wert = 0;
+  if (w_.partien != nullptr) {
+    const std::int32_t* p = w_.partien;
+    for (int f = 0; f < w_.anzahlPartien; ++f, p += 4) {
+      if (art == K::kAuswaertssiege) {
+        wert += p[1] == s && p[3] > p[2];
+      } else if (p[0] == s) {
+        wert += summe[p[1]];
+      } else if (p[1] == s) {
+        wert += summe[p[0]];
+      }
+    }
+    return wert;
+  }
+  // A group: every other slot once, and no home sides.
+  if (w_.spiele == nullptr || art == K::kAuswaertssiege) return 0;
+  for (int t = 0; t < w_.anzahl; ++t) wert += t != s ? summe[t] : 0;
+  return wert;
 }
 
 template <int N>

@@ -1,0 +1,163 @@
+// The league phase of the Champions League 2024/25 with the real program:
+// with all 144 results every club is certain of its place, and the table
+// is the real one, down to the places that the later criteria of the UEFA
+// order decide (Real Madrid before Bayern on away wins). What really
+// happened is in tests/daten/wirklich/cl2024.txt, taken from the collected
+// facts by scripts/beispiel-cl.py independently of the program.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
+#include "prognose/analyse.h"
+#include "testhilfe.h"
+#include "turnier/gruppe.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
+
+namespace {
+
+constexpr int kVereine = 36;
+
+struct SVerein {
+  int platz = 0;
+  int tore = 0;
+  int gegentore = 0;
+  int punkte = 0;
+};
+
+// "platz N: Verein, Spiele, Tore, Gegentore, Punkte", by club.
+std::map<std::string, SVerein> LiesTabelle() {
+  std::map<std::string, SVerein> tabelle;
+  std::istringstream zeilen(LiesDatei(std::string(WM_TESTDATEN) + "/wirklich/cl2024.txt"));
+  for (std::string zeile; std::getline(zeilen, zeile);) {
+    if (zeile.empty() || zeile[0] == '#') continue;
+    const std::size_t doppelpunkt = zeile.find(": ");
+    std::vector<std::string> felder;
+    std::istringstream rest(zeile.substr(doppelpunkt + 2));
+    for (std::string feld; std::getline(rest, feld, ',');) {
+      felder.push_back(feld.substr(feld[0] == ' ' ? 1 : 0));
+    }
+    SVerein v;
+    v.platz = std::stoi(zeile.substr(6, doppelpunkt - 6));
+    v.tore = std::stoi(felder.at(2));
+    v.gegentore = std::stoi(felder.at(3));
+    v.punkte = std::stoi(felder.at(4));
+    tabelle[felder.at(0)] = v;
+  }
+  return tabelle;
+}
+
+std::string Beispiel() {
+  return std::string(WM_BEISPIELE) + "/cl2024";
+}
+
+}  // namespace
+
+TEST(Cl2024Ligaphase, MitAllenErgebnissenJederPlatzSicherUndDieWirklicheTabelle) {
+  const std::map<std::string, SVerein> wirklich = LiesTabelle();
+  ASSERT_EQ(wirklich.size(), static_cast<std::size_t>(kVereine));
+  // What the published table says, before the file is trusted.
+  EXPECT_EQ(wirklich.at("Liverpool").platz, 1);
+  EXPECT_EQ(wirklich.at("Liverpool").punkte, 21);
+  EXPECT_EQ(wirklich.at("Real Madrid").platz, 11);
+  EXPECT_EQ(wirklich.at("Bayern").platz, 12);
+  EXPECT_EQ(wirklich.at("Real Madrid").punkte, wirklich.at("Bayern").punkte);
+
+  CSpielplan plan;
+  EXPECT_EQ(OrdnerLesen(plan, Beispiel()), "");
+  ASSERT_EQ(plan.Gruppen().size(), 1u);
+  EXPECT_EQ(plan.Gruppen().front().Regeln().name, "cl2024");
+  SErgebnisListe ergebnisse;
+  {
+    CAusgabeFang fang;
+    std::istringstream text(LiesDatei(Beispiel() + "/ergebnisse/ligaphase.txt"));
+    ergebnisse = ErgebnisseLesen(plan, text, "ligaphase.txt");
+    ErgebnisseEintragen(plan, ergebnisse);
+  }
+  EXPECT_EQ(ergebnisse.meldungen, std::vector<std::string>{});
+  EXPECT_EQ(ergebnisse.ergebnisse.size(), 144u);
+
+  // Every place, asked as the dialogue asks it: one club in all 100 runs.
+  Zufall().Saeen(5);
+  CMeldungenText meldungen;
+  for (const auto& [verein, v] : wirklich) {
+    SCOPED_TRACE(verein);
+    const std::vector<STeam> teams =
+        PlatzAnalyse(plan, "Ligaphase", v.platz, 100, nullptr, meldungen.Meldungen());
+    ASSERT_EQ(teams.size(), 1u);
+    EXPECT_EQ(teams[0].name, verein);
+    EXPECT_EQ(teams[0].zaehler, 100);
+  }
+
+  // The table itself, ranked once and printed: every club in its place,
+  // and the printout names the away wins that part Real Madrid and Bayern.
+  CGruppe& liga = plan.Gruppen().front();
+  liga.ErstelleSpielplan();
+  CAusgabeFang fang;
+  liga.Simulieren(&std::cout);
+  for (const auto& [verein, v] : wirklich) {
+    EXPECT_EQ(liga.GetLink(v.platz).GetTeam()->name, verein);
+  }
+  EXPECT_NE(fang.Aus().find("Rangliste nach Auswaertssiege gesamt:"), std::string::npos);
+}
+
+// The forecast table of the program, with every result: each club's mean
+// place is its real place, and its points are its real points.
+TEST(Cl2024Programm, PrognoseMitAllenErgebnissenIstDieWirklicheTabelle) {
+  const std::map<std::string, SVerein> wirklich = LiesTabelle();
+  const SLauf lauf = StarteProgramm(Beispiel(),
+                                    {"--prognose", "50", "--seed", "1", "--threads", "2", "--csv",
+                                     "--ergebnisse", "ergebnisse/ligaphase.txt"},
+                                    "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler, "");
+  std::istringstream zeilen(lauf.aus);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  std::vector<std::string> spalten;
+  std::istringstream kopf(zeile);
+  for (std::string name; std::getline(kopf, name, ',');) spalten.push_back(name);
+  int reihe = 0;
+  while (std::getline(zeilen, zeile)) {
+    ++reihe;
+    std::istringstream felder(zeile);
+    std::map<std::string, std::string> wert;
+    for (std::size_t i = 0; i < spalten.size(); ++i) std::getline(felder, wert[spalten[i]], ',');
+    const std::string verein = wert[spalten[0]];
+    SCOPED_TRACE(verein);
+    ASSERT_EQ(wirklich.count(verein), 1u);
+    EXPECT_EQ(reihe, wirklich.at(verein).platz);
+    EXPECT_EQ(std::stod(wert.at("Platz")), wirklich.at(verein).platz);
+    EXPECT_EQ(std::stod(wert.at("Punkte")), wirklich.at(verein).punkte);
+  }
+  EXPECT_EQ(reihe, kVereine) << lauf.aus;
+}
+
+// A criterion written wrong in the league phase's list: one line naming
+// the file and the line, the documented ranking instead, and status 1 in a
+// batch mode.
+TEST(Cl2024Programm, FalschGeschriebenesKriteriumMitDateiUndZeile) {
+  CTempVerzeichnis ordner;
+  ordner.Schreibe("rangliste.txt", LiesDatei(Beispiel() + "/rangliste.txt"));
+  std::string plan = LiesDatei(Beispiel() + "/spielplan.txt");
+  const std::string regeln = "<regeln cl2024\n";
+  ASSERT_NE(plan.find(regeln), std::string::npos);
+  plan.replace(plan.find(regeln), regeln.size(), "<regeln eigene punkte gegner-punkt\n");
+  ordner.Schreibe("spielplan.txt", plan);
+  const SLauf lauf = StarteProgramm(ordner.Pfad(), {"--prognose", "10", "--seed", "1"}, "");
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.fehler,
+            "spielplan.txt:3: Unbekanntes Kriterium 'gegner-punkt' in '<regeln eigene' (bekannt: "
+            "punkte, direkt-punkte, direkt-tordifferenz, direkt-tore, direkt, direkt-erneut, "
+            "tordifferenz, tore, siege, fairplay, strafpunkte, reihenfolge, rangliste, los, "
+            "direkt-gesamt, direkt-auswaertstore, auswaertstore, auswaertssiege, gegner-punkte, "
+            "gegner-tordifferenz, gegner-tore); die Liste wird nicht verwendet; es gelten weiter "
+            "die Regeln 'standard'.\n");
+}
