@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "prognose/platzmaske.h"
+#include "wertung/bilanz.h"
 #include "wertung/regeln.h"
 #include "wertung/regelwertung.h"
 
@@ -18,19 +19,14 @@ std::vector<std::uint64_t> PlaetzeGespielt(const CGruppe& gruppe,
   std::vector<std::int32_t> paare;
   std::vector<std::int32_t> partien;
   std::vector<std::uint8_t> heimGegen(groesse * groesse, 0);
+  // A league's away side scores away goals; a group has none.
+  const SBilanzen bilanzen{punkte.data(), differenz.data(), tore.data(), siege.data(),
+                           gruppe.IstLiga() ? auswaerts.data() : nullptr};
   for (const SPaarung& spiel : spiele) {
     const auto i = static_cast<std::size_t>(spiel.eins);
     const auto j = static_cast<std::size_t>(spiel.zwei);
-    punkte[i] += PunkteFuer(spiel.tore1, spiel.tore2);
-    punkte[j] += PunkteFuer(spiel.tore2, spiel.tore1);
-    differenz[i] += spiel.tore1 - spiel.tore2;
-    differenz[j] += spiel.tore2 - spiel.tore1;
-    tore[i] += spiel.tore1;
-    tore[j] += spiel.tore2;
-    siege[i] += spiel.tore1 > spiel.tore2;
-    siege[j] += spiel.tore2 > spiel.tore1;
+    bilanzen.Spiel(spiel.eins, spiel.zwei, spiel.tore1, spiel.tore2);
     if (gruppe.IstLiga()) {
-      auswaerts[j] += spiel.tore2;
       partien.insert(partien.end(), {spiel.eins, spiel.zwei, spiel.tore1, spiel.tore2});
       heimGegen[i * groesse + j] = 1;
     } else {
