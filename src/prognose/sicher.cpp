@@ -46,6 +46,15 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int
       }
       continue;
     }
+    if (spaeter->IstLos()) {
+      // A drawn pair that takes the place sends it on to whichever of its
+      // places the draw gives: covered when both are.
+      for (const CLink& slot : spaeter->LosSlots()) {
+        if (slot.GetGruppe() != eintrag || slot.GetPlatz() != q) continue;
+        if (Gedeckt(h, 1, team, phase) && Gedeckt(h, 2, team, phase)) return true;
+      }
+      continue;
+    }
     if (!spaeter->IstKoSpiel() || spaeter->GetPhase() != phase) continue;
     for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
       const CLink& verweis = spaeter->Slot(slot);

@@ -53,6 +53,7 @@ class CAnalyse {
   void Quelle(const CLink& slot, std::vector<bool>& moeglich, std::size_t& sicher) const;
   void Unbekannt(const CGruppe& eintrag, SEintragLage& lage) const;
   void KoSpiel(const CGruppe& spiel, SEintragLage& lage) const;
+  void Los(const CGruppe& los, SEintragLage& lage) const;
   void Tabelle(const CGruppe& gruppe, SEintragLage& lage);
   void Dritte(const CGruppe& wertung, SEintragLage& lage) const;
   bool DritteGespielt(const CGruppe& wertung, const std::vector<std::size_t>& sicher,
