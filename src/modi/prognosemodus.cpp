@@ -17,6 +17,7 @@
 #include "ausgabe/sicherausgabe.h"
 #include "ausgabe/standtabelle.h"
 #include "ausgabe/tabelle.h"
+#include "ausgabe/wenntabelle.h"
 #include "basis/abbruch.h"
 #include "basis/dateischutz.h"
 #include "basis/meldung.h"
@@ -97,7 +98,9 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.datumDerErgebnisse = plan.LetztesDatum() > 0;
   bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
-  StatusEintragen(bericht.tabelle, sicher);
+  // The columns of a league phase are not those the analysis of what is
+  // certain knows.
+  if (bericht.tabelle.zonen == 0) StatusEintragen(bericht.tabelle, sicher);
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = plan.Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
@@ -280,7 +283,13 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     Melde(meldungen, text + "; keine Seite geschrieben.");
   }
   if (optionen.csv) {
-    CsvRumpfSchreiben(std::cout, prognose.Tabelle());
+    const SPrognoseTabelle tabelle = prognose.Tabelle();
+    CsvRumpfSchreiben(std::cout, tabelle);
+    // A league phase: how many points are enough, as a block of its own.
+    if (tabelle.zonen > 0) {
+      std::cout << '\n';
+      PunkteCsvSchreiben(std::cout, prognose.Punkte());
+    }
     if (optionen.stand && !stand.zeilen.empty()) {
       std::cout << '\n';
       StandCsvSchreiben(std::cout, stand);
@@ -298,8 +307,13 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     }
     if (!liste.empty()) std::cout << '\n';
     SPrognoseTabelle tabelle = prognose.Tabelle();
-    StatusEintragen(tabelle, sicher);
+    if (tabelle.zonen == 0) StatusEintragen(tabelle, sicher);
     TabellenRumpfSchreiben(std::cout, tabelle);
+    // A league phase: how many points are enough, under the table.
+    if (tabelle.zonen > 0) {
+      std::cout << '\n';
+      PunkteSchreiben(std::cout, prognose.Punkte());
+    }
   }
   // One message a line.
   std::istringstream hinweis(VerfehltText(plan, verfehlt));

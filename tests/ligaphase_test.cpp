@@ -1,0 +1,172 @@
+// The forecast of a league phase followed by knockout rounds: the zones of
+// places and the stages, worked out from the bracket, their counts on a
+// season whose every result is known, and the table of the points that are
+// enough.
+
+#include "prognose/ligaphase.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "prognose/prognose.h"
+#include "prognosehilfe.h"
+
+using namespace wm;
+using prognosehilfe::Laden;
+using prognosehilfe::NachTeam;
+using prognosehilfe::Reihenfolge;
+
+namespace {
+
+const char* const kRangliste = "1 A 1600\n2 B 1500\n3 C 1400\n4 D 1300\n5 E 1200\n6 F 1100\n";
+
+// A league of six, each pair once with the first named at home; places 1
+// and 2 drawn (L) to the semi-final against the winner of the play-off of
+// places 3 and 4, or straight to the final against the semi-final's winner.
+// Places 5 and 6 are out.
+const char* const kPlan =
+    "<spielplan\n<liga Liga\nA\nB\nC\nD\nE\nF\n"
+    "<partie A - B\n<partie A - C\n<partie A - D\n<partie A - E\n<partie A - F\n"
+    "<partie B - C\n<partie B - D\n<partie B - E\n<partie B - F\n<partie C - D\n"
+    "<partie C - E\n<partie C - F\n<partie D - E\n<partie D - F\n<partie E - F\n"
+    "<los L <gp Liga 1 <gp Liga 2\n"
+    "<finale 4\n<spiel P <gp Liga 3 <gp Liga 4\n"
+    "<finale 2\n<spiel H <gp L 1 <gp P 1\n"
+    "<finale 1\n<spiel F <gp H 1 <gp L 2\n";
+
+SStand Stand(int a, int b) {
+  SStand stand;
+  stand.regulaer1 = a;
+  stand.regulaer2 = b;
+  stand.tore1 = a;
+  stand.tore2 = b;
+  return stand;
+}
+
+// Every result known: in the league the first named wins 1:0, except D-E
+// 0:0 and D-F 2:0, so A 15 points, B 12, C 9, D and E 4 (D ahead on goal
+// difference, -1 against -2), F 0. C beats D in the play-off; A and B each
+// beat C in the semi-final, and A beats B in the final.
+void AllesBekannt(CSpielplan& plan) {
+  const char* const namen[] = {"A", "B", "C", "D", "E", "F"};
+  auto team = [&plan](const char* name) { return plan.GetTeam(name); };
+  for (int i = 0; i < 6; ++i) {
+    for (int j = i + 1; j < 6; ++j) {
+      SStand stand = Stand(1, 0);
+      if (i == 3 && j == 4) stand = Stand(0, 0);
+      if (i == 3 && j == 5) stand = Stand(2, 0);
+      plan.ErgebnisEintragen(*plan.GetGruppe("Liga"), {team(namen[i]), team(namen[j]), stand});
+    }
+  }
+  plan.ErgebnisEintragen(*plan.GetGruppe("P"), {team("C"), team("D"), Stand(1, 0)});
+  plan.ErgebnisEintragen(*plan.GetGruppe("H"), {team("A"), team("C"), Stand(2, 0)});
+  plan.ErgebnisEintragen(*plan.GetGruppe("H"), {team("B"), team("C"), Stand(2, 0)});
+  plan.ErgebnisEintragen(*plan.GetGruppe("F"), {team("A"), team("B"), Stand(1, 0)});
+}
+
+}  // namespace
+
+// The zones follow the places each stage is fed from, through the draw;
+// the play-off, fed by league places alone, is its zone and has no column.
+TEST(Ligaphase, ZonenUndStufenAusDemPlan) {
+  CSpielplan plan;
+  Laden(plan, kRangliste, kPlan);
+  const SLigaphase phase = LigaphaseSpalten(plan);
+  ASSERT_TRUE(phase.gilt);
+  std::vector<std::string> zonen;
+  for (const SLigaphaseZone& zone : phase.zonen) zonen.push_back(zone.name);
+  EXPECT_EQ(zonen, (std::vector<std::string>{"Platz 1-2", "Platz 3-4", "Ausgeschieden"}));
+  EXPECT_EQ(phase.zoneVonPlatz, (std::vector<std::size_t>{0, 0, 1, 1, 2, 2}));
+  EXPECT_EQ(phase.grenzen, (std::vector<std::string>{"Platz 1-2", "Platz 1-4"}));
+  ASSERT_EQ(phase.stufen.size(), 2u);
+  EXPECT_EQ(phase.stufen[0].name, "Halbfinale");
+  EXPECT_EQ(phase.stufen[0].eintraege, (std::vector<std::size_t>{3}));
+  EXPECT_EQ(phase.stufen[1].name, "Finale");
+  EXPECT_EQ(phase.finale, 4u);
+}
+
+// Only a league followed by drawn pairs and ties with a final is one.
+TEST(Ligaphase, NurLigaMitKoRunden) {
+  const char* const keine[] = {
+      "<spielplan\n<liga Liga\nA\nB\nC\nD\n",
+      "<spielplan\n<liga Liga\nA\nB\nC\nD\n<los L <gp Liga 1 <gp Liga 2\n",
+      "<spielplan\n<gruppe G\nA\nB\nC\n<finale 1\n<spiel F <gp G 1 <gp G 2\n",
+      "<spielplan\n<liga Liga\nA\nB\nC\nD\n<gruppe G\n<gp Liga 1\n<gp Liga 2\n<gp Liga 3\n"
+      "<finale 1\n<spiel F <gp G 1 <gp G 2\n",
+  };
+  for (const char* text : keine) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, text);
+    EXPECT_FALSE(LigaphaseSpalten(plan).gilt) << text;
+  }
+}
+
+// Every result known: only the draw of L is open. It sends A or B to the
+// semi-final, each the other straight to the final; A wins the title
+// either way. Worked out by hand from the results above.
+TEST(Ligaphase, SpaltenEinerBekanntenSaison) {
+  for (const bool gelost : {false, true}) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan);
+    if (gelost) plan.GetGruppe("L")->SetGelost(plan.GetTeam("B"));
+    CPrognose prognose(plan);
+    const std::uint64_t n = 4096;
+    prognose.LaufenInBloecken(n, 5, 1);
+    const SPrognoseTabelle tabelle = prognose.Tabelle();
+    EXPECT_TRUE(tabelle.liga);
+    EXPECT_EQ(tabelle.zonen, 3u);
+    EXPECT_EQ(tabelle.spalten, (std::vector<std::string>{"Platz 1-2", "Platz 3-4", "Ausgeschieden",
+                                                         "Halbfinale", "Finale", "Titel"}));
+    EXPECT_EQ(Reihenfolge(tabelle), (std::vector<std::string>{"A", "B", "C", "D", "E", "F"}));
+    auto zeilen = NachTeam(tabelle);
+    const std::uint64_t aHalb = zeilen["A"][3];
+    if (gelost) {
+      EXPECT_EQ(aHalb, 0u);
+    } else {
+      EXPECT_GT(aHalb, n * 45 / 100);
+      EXPECT_LT(aHalb, n * 55 / 100);
+    }
+    EXPECT_EQ(zeilen["A"], (std::vector<std::uint64_t>{n, 0, 0, aHalb, n, n}));
+    EXPECT_EQ(zeilen["B"], (std::vector<std::uint64_t>{n, 0, 0, n - aHalb, n, 0}));
+    EXPECT_EQ(zeilen["C"], (std::vector<std::uint64_t>{0, n, 0, n, 0, 0}));
+    EXPECT_EQ(zeilen["D"], (std::vector<std::uint64_t>{0, n, 0, 0, 0, 0}));
+    EXPECT_EQ(zeilen["E"], (std::vector<std::uint64_t>{0, 0, n, 0, 0, 0}));
+    EXPECT_EQ(zeilen["F"], (std::vector<std::uint64_t>{0, 0, n, 0, 0, 0}));
+    const std::int32_t punkte[] = {15, 12, 9, 4, 4, 0};
+    for (std::size_t i = 0; i < tabelle.zeilen.size(); ++i) {
+      EXPECT_DOUBLE_EQ(MittelPunkte(tabelle.zeilen[i], n), punkte[i]);
+      EXPECT_DOUBLE_EQ(MittelPlatz(tabelle.zeilen[i], n), static_cast<double>(i + 1));
+    }
+  }
+}
+
+// The points that are enough, on the same season: every total once per run
+// and club, 4 points twice (D fourth, E fifth), so that 4 points reached
+// the top four in half of the club seasons with it.
+TEST(Ligaphase, PunkteDieReichen) {
+  CSpielplan plan;
+  Laden(plan, kRangliste, kPlan);
+  AllesBekannt(plan);
+  CPrognose prognose(plan);
+  const std::uint64_t n = 1000;
+  prognose.LaufenInBloecken(n, 3, 1);
+  const SPunkteTabelle punkte = prognose.Punkte();
+  EXPECT_TRUE(punkte.ligaphase);
+  EXPECT_EQ(punkte.spalten, (std::vector<std::string>{"Platz 1-2", "Platz 1-4"}));
+  struct SErwartet {
+    std::int32_t punkte;
+    std::uint64_t anzahl;
+    std::vector<std::uint64_t> erreicht;
+  };
+  const std::vector<SErwartet> erwartet = {
+      {15, n, {n, n}}, {12, n, {n, n}}, {9, n, {0, n}}, {4, 2 * n, {0, n}}, {0, n, {0, 0}}};
+  ASSERT_EQ(punkte.zeilen.size(), erwartet.size());
+  for (std::size_t i = 0; i < erwartet.size(); ++i) {
+    EXPECT_EQ(punkte.zeilen[i].punkte, erwartet[i].punkte);
+    EXPECT_EQ(punkte.zeilen[i].anzahl, erwartet[i].anzahl) << erwartet[i].punkte;
+    EXPECT_EQ(punkte.zeilen[i].erreicht, erwartet[i].erreicht) << erwartet[i].punkte;
+  }
+}
