@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "prognose/prognose.h"
+#include "prognose/tabellenwertung.h"
+#include "prognose/wenndaten.h"
 #include "prognosehilfe.h"
 
 using namespace wm;
@@ -49,13 +52,14 @@ SStand Stand(int a, int b) {
 // 0:0 and D-F 2:0, so A 15 points, B 12, C 9, D and E 4 (D ahead on goal
 // difference, -1 against -2), F 0. C beats D in the play-off; A and B each
 // beat C in the semi-final, and A beats B in the final.
-void AllesBekannt(CSpielplan& plan) {
+void AllesBekannt(CSpielplan& plan, bool ohneDE = false) {
   const char* const namen[] = {"A", "B", "C", "D", "E", "F"};
   auto team = [&plan](const char* name) { return plan.GetTeam(name); };
   for (int i = 0; i < 6; ++i) {
     for (int j = i + 1; j < 6; ++j) {
       SStand stand = Stand(1, 0);
       if (i == 3 && j == 4) stand = Stand(0, 0);
+      if (i == 3 && j == 4 && ohneDE) continue;
       if (i == 3 && j == 5) stand = Stand(2, 0);
       plan.ErgebnisEintragen(*plan.GetGruppe("Liga"), {team(namen[i]), team(namen[j]), stand});
     }
@@ -169,4 +173,112 @@ TEST(Ligaphase, PunkteDieReichen) {
     EXPECT_EQ(punkte.zeilen[i].anzahl, erwartet[i].anzahl) << erwartet[i].punkte;
     EXPECT_EQ(punkte.zeilen[i].erreicht, erwartet[i].erreicht) << erwartet[i].punkte;
   }
+}
+
+// What the next result changes counts the zones too: with D-E open, a win
+// of D or a draw keeps D fourth (on goal difference after a draw) and E out,
+// a win of E makes E fourth (6 points to D's 3) and D fifth.
+TEST(Ligaphase, WennZaehltDieZonen) {
+  CSpielplan plan;
+  Laden(plan, kRangliste, kPlan);
+  AllesBekannt(plan, true);
+  CPrognose prognose(plan);
+  prognose.RechenspieleZaehlen();
+  prognose.LaufenInBloecken(3000, 11, 1);
+  const SWennTabelle wenn = prognose.Wenn();
+  const auto spiel = std::find_if(wenn.spiele.begin(), wenn.spiele.end(), [](const SWennSpiel& s) {
+    return s.mannschaft1 == "D" && s.mannschaft2 == "E";
+  });
+  ASSERT_NE(spiel, wenn.spiele.end());
+  const std::size_t dritte = 1;  // "Platz 3-4"
+  const std::size_t raus = 2;    // "Ausgeschieden"
+  std::uint64_t summe = 0;
+  for (std::size_t a = 0; a < 3; ++a) {
+    const SWennAusgang& ausgang = spiel->ausgang[a];
+    summe += ausgang.laeufe;
+    EXPECT_GT(ausgang.laeufe, 0u) << a;
+    const bool eGewinnt = a == 2;
+    EXPECT_EQ(ausgang.seite[0].anzahl[dritte], eGewinnt ? 0 : ausgang.laeufe) << a;
+    EXPECT_EQ(ausgang.seite[0].anzahl[raus], eGewinnt ? ausgang.laeufe : 0) << a;
+    EXPECT_EQ(ausgang.seite[1].anzahl[dritte], eGewinnt ? ausgang.laeufe : 0) << a;
+    EXPECT_EQ(ausgang.seite[1].anzahl[raus], eGewinnt ? 0 : ausgang.laeufe) << a;
+  }
+  EXPECT_EQ(summe, 3000u);
+}
+
+// Which columns the results decide, for the evaluation of the table: the
+// zones once the league is played out; the later stages and the title
+// only once no draw is left before them, so only with L known.
+TEST(Ligaphase, WirklicheSpalten) {
+  for (const bool gelost : {false, true}) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan);
+    if (gelost) plan.GetGruppe("L")->SetGelost(plan.GetTeam("B"));
+    std::vector<std::string> namen;
+    std::vector<std::vector<std::string>> teams;
+    for (SWirklicheSpalte& spalte : WirklicheSpalten(plan)) {
+      namen.push_back(spalte.name);
+      std::sort(spalte.teams.begin(), spalte.teams.end());
+      teams.push_back(spalte.entschieden ? spalte.teams : std::vector<std::string>{"offen"});
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"Platz 1-2", "Platz 3-4", "Ausgeschieden",
+                                               "Halbfinale", "Finale", "Titel"}));
+    using V = std::vector<std::string>;
+    const V offen{"offen"};
+    EXPECT_EQ(teams, (std::vector<V>{{"A", "B"},
+                                     {"C", "D"},
+                                     {"E", "F"},
+                                     gelost ? V{"B", "C"} : offen,
+                                     gelost ? V{"A", "B"} : offen,
+                                     gelost ? V{"A"} : offen}))
+        << gelost;
+  }
+}
+
+// The program end to end: the table with the zones, the stages and the two
+// means, and under it how many points are enough; in CSV the same as a
+// second block after a blank line. The season is the one above with the
+// league and the play-off known: the last three rows and the points table
+// are certain, whatever the draw and the semi-final give.
+TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
+  CTempVerzeichnis ordner;
+  ordner.Schreibe("rangliste.txt", kRangliste);
+  ordner.Schreibe("spielplan.txt", kPlan);
+  const char* const namen[] = {"A", "B", "C", "D", "E", "F"};
+  std::string ergebnisse;
+  for (int i = 0; i < 6; ++i) {
+    for (int j = i + 1; j < 6; ++j) {
+      const char* stand = (i == 3 && j == 4) ? "0:0" : (i == 3 && j == 5) ? "2:0" : "1:0";
+      ergebnisse += std::string("Liga: ") + namen[i] + " - " + namen[j] + " " + stand + "\n";
+    }
+  }
+  ergebnisse += "P: C - D 1:0\n";
+  ordner.Schreibe("ergebnisse.txt", ergebnisse);
+
+  const SLauf csv =
+      StarteProgramm(ordner.Pfad(), {"--prognose", "100", "--seed", "1", "--csv"}, "");
+  ASSERT_EQ(csv.status, 0) << csv.fehler;
+  const std::string kopf =
+      "Mannschaft,Platz 1-2,Platz 3-4,Ausgeschieden,Halbfinale,Finale,Titel,Punkte,Platz\n";
+  EXPECT_EQ(csv.aus.substr(0, kopf.size()), kopf);
+  EXPECT_NE(csv.aus.find("\nD,0,1,0,0,0,0,4,4\nE,0,0,1,0,0,0,4,5\n"
+                         "F,0,0,1,0,0,0,0,6\n\nPunkte,Anzahl,Platz 1-2,Platz 1-4\n"
+                         "15,100,1,1\n12,100,1,1\n9,100,0,1\n4,200,0,0.5\n0,100,0,0\n"),
+            std::string::npos)
+      << csv.aus;
+
+  const SLauf text = StarteProgramm(ordner.Pfad(), {"--prognose", "100", "--seed", "1"}, "");
+  ASSERT_EQ(text.status, 0) << text.fehler;
+  EXPECT_NE(text.aus.find("Mannschaft  Platz 1-2  Platz 3-4  Ausgeschieden  Halbfinale  Finale  "
+                          "Titel  Punkte  Platz\n"),
+            std::string::npos)
+      << text.aus;
+  EXPECT_NE(text.aus.find("\nWie viele Punkte reichen: Vereine mit diesen Punkten am Ende der "
+                          "Ligaphase, wie oft sie die Plaetze erreichten (Anteile in Prozent)\n\n"
+                          "Punkte  Anzahl  Platz 1-2  Platz 1-4\n"
+                          "    15     100      100.0      100.0\n"),
+            std::string::npos)
+      << text.aus;
+  EXPECT_NE(text.aus.find("\n     4     200        0.0       50.0\n"), std::string::npos);
 }

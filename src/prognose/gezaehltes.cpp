@@ -52,12 +52,8 @@ SPrognoseTabelle CPrognose::LigaTabelle(SPrognoseTabelle tabelle) const {
       eintrag.anzahl.push_back(anzahl);
     }
     if (ligaphase_.gilt) {
-      // The zones from the places, then the stages as counted.
-      eintrag.anzahl.assign(ligaphase_.zonen.size(), 0);
-      for (std::size_t i = 0; i < plaetze && i < ligaphase_.zoneVonPlatz.size(); ++i) {
-        eintrag.anzahl[ligaphase_.zoneVonPlatz[i]] += eintrag.platz[i];
-      }
-      for (std::size_t spalte = ligaphase_.zonen.size(); spalte < spalten_.size(); ++spalte) {
+      // The zones and the stages, each as counted.
+      for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
         eintrag.anzahl.push_back(gesamt_.anzahl[spalte * anzahlTeams_ + teams_[zeile]]);
       }
     }

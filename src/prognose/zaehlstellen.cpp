@@ -231,7 +231,8 @@ void CPrognose::ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpie
   for (std::size_t zeile = 0; zeile < z.zonenLauf.size(); ++zeile) {
     z.punkte[zeile] += static_cast<std::uint64_t>(z.zonenLauf[zeile]);
   }
-  // Each place's club: its points total, and the cut lines its zone is within.
+  // Each place's club: its zone, its points total, and the cut lines its
+  // zone is within.
   const std::size_t grenzen = ligaphase_.grenzen.size();
   for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
     const STeam* team = liga.GetLink(platz).GetTeam();
@@ -240,6 +241,10 @@ void CPrognose::ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpie
         std::min<std::size_t>(static_cast<std::size_t>(z.zonenLauf[zeileVon(team)]), zonenMax_);
     ++z.zonenAnzahl[punkte];
     const std::size_t zone = ligaphase_.zoneVonPlatz[static_cast<std::size_t>(platz - 1)];
+    // The zone's column, marked with this run as every column is.
+    const std::size_t i = zone * anzahlTeams_ + plan.TeamIndex(team);
+    z.zuletzt[i] = z.laeufe;
+    ++z.anzahl[i];
     for (std::size_t g = zone; g < grenzen; ++g) ++z.zonenErreicht[punkte * grenzen + g];
   }
 }
