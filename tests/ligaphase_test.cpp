@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "prognose/prognose.h"
+#include "prognose/sicher.h"
 #include "prognose/tabellenwertung.h"
 #include "prognose/wenndaten.h"
 #include "prognosehilfe.h"
@@ -270,8 +272,10 @@ TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
 
   const SLauf text = StarteProgramm(ordner.Pfad(), {"--prognose", "100", "--seed", "1"}, "");
   ASSERT_EQ(text.status, 0) << text.fehler;
-  EXPECT_NE(text.aus.find("Mannschaft  Platz 1-2  Platz 3-4  Ausgeschieden  Halbfinale  Finale  "
-                          "Titel  Punkte  Platz\n"),
+  // The league is played out: every zone is certain or impossible, and
+  // the counted columns carry a mark, one place wider each.
+  EXPECT_NE(text.aus.find("Mannschaft  Platz 1-2   Platz 3-4   Ausgeschieden   Halbfinale   "
+                          "Finale   Titel   Punkte  Platz\n"),
             std::string::npos)
       << text.aus;
   EXPECT_NE(text.aus.find("\nWie viele Punkte reichen: Vereine mit diesen Punkten am Ende der "
@@ -281,4 +285,58 @@ TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
             std::string::npos)
       << text.aus;
   EXPECT_NE(text.aus.find("\n     4     200        0.0       50.0\n"), std::string::npos);
+  // F's row: each value right-aligned in its column's width (the name's
+  // 10, then 10, 10, 14, 11, 7 and 6 with the mark, 6 and 5), two blanks
+  // between.
+  const std::string f = "\nF" + std::string(17, ' ') + "0.0x" + std::string(8, ' ') + "0.0x" +
+                        std::string(10, ' ') + "100.0*" + std::string(9, ' ') + "0.0x" +
+                        std::string(5, ' ') + "0.0x" + std::string(4, ' ') + "0.0x" +
+                        std::string(5, ' ') + "0.0" + std::string(4, ' ') + "6.0\n";
+  EXPECT_NE(text.aus.find(f), std::string::npos) << text.aus;
+}
+
+// What is already certain, column by column: the zones once the league is
+// played out; with L open, who reaches the semi-final or the final through
+// it stays open; with L known the bracket and its known results decide the
+// rest. "s" certain, "x" impossible, "o" open, in the order of the columns
+// Platz 1-2, Platz 3-4, Ausgeschieden, Halbfinale, Finale, Titel.
+TEST(Ligaphase, WasSicherIst) {
+  struct SFall {
+    bool gelost;
+    std::map<std::string, std::string> erwartet;
+  };
+  const SFall faelle[] = {
+      {false,
+       {{"A", "sxxooo"},
+        {"B", "sxxooo"},
+        {"C", "xsxsoo"},
+        {"D", "xsxxxx"},
+        {"E", "xxsxxx"},
+        {"F", "xxsxxx"}}},
+      {true,
+       {{"A", "sxxxss"},
+        {"B", "sxxssx"},
+        {"C", "xsxsxx"},
+        {"D", "xsxxxx"},
+        {"E", "xxsxxx"},
+        {"F", "xxsxxx"}}},
+  };
+  for (const SFall& fall : faelle) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan);
+    if (fall.gelost) plan.GetGruppe("L")->SetGelost(plan.GetTeam("B"));
+    const SSicherTabelle sicher = SicherAnalyse(plan);
+    EXPECT_EQ(sicher.spalten, (std::vector<std::string>{"Platz 1-2", "Platz 3-4", "Ausgeschieden",
+                                                        "Halbfinale", "Finale", "Titel"}));
+    std::map<std::string, std::string> gefunden;
+    for (const SSicherZeile& zeile : sicher.zeilen) {
+      std::string text;
+      for (EStatus status : zeile.status) {
+        text += status == EStatus::kSicher ? 's' : status == EStatus::kUnmoeglich ? 'x' : 'o';
+      }
+      gefunden[zeile.team] = text;
+    }
+    EXPECT_EQ(gefunden, fall.erwartet) << fall.gelost;
+  }
 }

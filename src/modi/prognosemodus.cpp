@@ -26,6 +26,7 @@
 #include "chancen/tipp.h"
 #include "lesen/datum.h"
 #include "lesen/laden.h"
+#include "prognose/ligaphase.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/ligastand.h"
 #include "prognose/prognose.h"
@@ -98,9 +99,7 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   bericht.datumDerErgebnisse = plan.LetztesDatum() > 0;
   bericht.datum = bericht.datumDerErgebnisse ? DatumText(plan.LetztesDatum()) : Datum();
   bericht.tabelle = prognose.Tabelle();
-  // The columns of a league phase are not those the analysis of what is
-  // certain knows.
-  if (bericht.tabelle.zonen == 0) StatusEintragen(bericht.tabelle, sicher);
+  StatusEintragen(bericht.tabelle, sicher);
   bericht.gruppen = prognose.Gruppen();
   bericht.skala = plan.Skala();
   bericht.ergebnisseAnzahl = plan.AnzahlErgebnisse();
@@ -148,7 +147,7 @@ bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBeric
 }  // namespace
 
 bool NachSpieltagenOrdnen(const CSpielplan& plan, std::vector<SOffenesSpiel>& spiele) {
-  const bool liga = EineLiga(plan);
+  const bool liga = EineLiga(plan) || LigaphaseSpalten(plan).gilt;
   bool mitSpieltag = false;
   for (SOffenesSpiel& spiel : spiele) {
     if (!liga) spiel.spieltag = 0;
@@ -307,7 +306,7 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     }
     if (!liste.empty()) std::cout << '\n';
     SPrognoseTabelle tabelle = prognose.Tabelle();
-    if (tabelle.zonen == 0) StatusEintragen(tabelle, sicher);
+    StatusEintragen(tabelle, sicher);
     TabellenRumpfSchreiben(std::cout, tabelle);
     // A league phase: how many points are enough, under the table.
     if (tabelle.zonen > 0) {
