@@ -93,11 +93,13 @@ TEST(Ligaphase, ZonenUndStufenAusDemPlan) {
   EXPECT_EQ(phase.finale, 4u);
 }
 
-// Only a league followed by drawn pairs and ties with a final is one.
+// Only a league followed by drawn pairs and ties with a final is one; a
+// league followed by a final alone keeps the columns of a tournament.
 TEST(Ligaphase, NurLigaMitKoRunden) {
   const char* const keine[] = {
       "<spielplan\n<liga Liga\nA\nB\nC\nD\n",
       "<spielplan\n<liga Liga\nA\nB\nC\nD\n<los L <gp Liga 1 <gp Liga 2\n",
+      "<spielplan\n<liga Liga\nA\nB\nC\nD\n<finale 1\n<spiel F <gp Liga 1 <gp Liga 2\n",
       "<spielplan\n<gruppe G\nA\nB\nC\n<finale 1\n<spiel F <gp G 1 <gp G 2\n",
       "<spielplan\n<liga Liga\nA\nB\nC\nD\n<gruppe G\n<gp Liga 1\n<gp Liga 2\n<gp Liga 3\n"
       "<finale 1\n<spiel F <gp G 1 <gp G 2\n",

@@ -72,15 +72,19 @@ SLigaphase LigaphaseSpalten(const CSpielplan& plan) {
   const std::vector<const CGruppe*>& e = baum.eintraege;
   if (e.size() < 2 || !e.front()->IstLiga()) return ergebnis;
   bool mitFinale = false;
+  bool mitLos = false;
   for (std::size_t i = 1; i < e.size(); ++i) {
     const bool los = e[i]->IstLos() && e[i]->LosSlots().size() == 2;
+    mitLos = mitLos || los;
     if (!los && !(KoRunde(*e[i]) && e[i]->AnzahlTeams() == 2)) return ergebnis;
     if (!los && e[i]->GetPhase() != kPlatzDrei) {
       ergebnis.finale = i;
       mitFinale = true;
     }
   }
-  if (!mitFinale) return ergebnis;
+  // A league with knockout ties but no draw keeps the columns of a
+  // tournament, as it always had.
+  if (!mitFinale || !mitLos) return ergebnis;
 
   // Each tie's distance from the final, through the tie its winner goes to.
   std::vector<std::int32_t> tiefe(e.size(), -1);

@@ -11,8 +11,8 @@
 namespace wm {
 
 // A schedule that is a league phase followed by knockout rounds: its first
-// entry a league, every later one a drawn pair or a knockout tie, with a
-// final. Its forecast table has, instead of the stages of a tournament,
+// entry a league, every later one a drawn pair or a knockout tie, at least
+// one drawn pair, and a final. Its forecast table has, instead of the stages of a tournament,
 //   - one zone of places for every knockout stage that league places feed
 //     first (directly or through drawn pairs): "Platz 1-8" for the places
 //     that go straight to the round of 16, "Platz 9-24" for those of the
