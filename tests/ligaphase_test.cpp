@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "chancen/quoten.h"
 #include "prognose/prognose.h"
 #include "prognose/sicher.h"
 #include "prognose/tabellenwertung.h"
@@ -54,7 +55,7 @@ SStand Stand(int a, int b) {
 // 0:0 and D-F 2:0, so A 15 points, B 12, C 9, D and E 4 (D ahead on goal
 // difference, -1 against -2), F 0. C beats D in the play-off; A and B each
 // beat C in the semi-final, and A beats B in the final.
-void AllesBekannt(CSpielplan& plan, bool ohneDE = false) {
+void AllesBekannt(CSpielplan& plan, bool ohneDE = false, bool nurBisPlayoff = false) {
   const char* const namen[] = {"A", "B", "C", "D", "E", "F"};
   auto team = [&plan](const char* name) { return plan.GetTeam(name); };
   for (int i = 0; i < 6; ++i) {
@@ -67,6 +68,7 @@ void AllesBekannt(CSpielplan& plan, bool ohneDE = false) {
     }
   }
   plan.ErgebnisEintragen(*plan.GetGruppe("P"), {team("C"), team("D"), Stand(1, 0)});
+  if (nurBisPlayoff) return;
   plan.ErgebnisEintragen(*plan.GetGruppe("H"), {team("A"), team("C"), Stand(2, 0)});
   plan.ErgebnisEintragen(*plan.GetGruppe("H"), {team("B"), team("C"), Stand(2, 0)});
   plan.ErgebnisEintragen(*plan.GetGruppe("F"), {team("A"), team("B"), Stand(1, 0)});
@@ -340,5 +342,23 @@ TEST(Ligaphase, WasSicherIst) {
       gefunden[zeile.team] = text;
     }
     EXPECT_EQ(gefunden, fall.erwartet) << fall.gelost;
+  }
+}
+
+// The open matches whose teams are certain: after the league and the
+// play-off, the semi-final only once the draw of L is known, with its real
+// teams; the final never, its teams still open.
+TEST(Ligaphase, OffeneSpieleNachDemLos) {
+  for (const bool gelost : {false, true}) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan, false, true);
+    if (gelost) plan.GetGruppe("L")->SetGelost(plan.GetTeam("B"));
+    std::vector<std::string> offen;
+    for (const SOffenesSpiel& spiel : QuotenOffenerSpiele(plan)) {
+      offen.push_back(spiel.spiel + ": " + spiel.mannschaft1 + " - " + spiel.mannschaft2);
+    }
+    EXPECT_EQ(offen, gelost ? std::vector<std::string>{"H: B - C"} : std::vector<std::string>{})
+        << gelost;
   }
 }

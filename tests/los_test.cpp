@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
 #include "testhilfe.h"
 #include "turnier/gruppe.h"
 #include "turnier/moeglicheteams.h"
@@ -179,4 +180,22 @@ TEST(Los, MoeglicheTeams) {
   EXPECT_EQ(kann(los->Platz(2)), "ABD");
   EXPECT_EQ(kann(finale->Slot(1)), "C");
   EXPECT_EQ(kann(finale->Platz(1)), "ABC");
+}
+
+// A drawn pair has no match: a result or a fair-play line for it is refused
+// with the file and the line, and the plan takes nothing from it.
+TEST(Los, KeinErgebnisFuerEinLos) {
+  CSpielplan plan;
+  ASSERT_EQ(PlanLesen(plan, kRangliste,
+                      "<spielplan\n<liga Liga\nA\nB\nC\nD\n<los L1 <gp Liga 1 <gp Liga 2\n"),
+            "");
+  std::istringstream text("Liga: A - B 1:0\nL1: A - B 2:1\n<fairplay L1: A -1, B -2\n");
+  const SErgebnisListe gelesen = ErgebnisseLesen(plan, text, "ergebnisse.txt");
+  EXPECT_EQ(gelesen.meldungen,
+            (std::vector<std::string>{
+                "ergebnisse.txt:2: 'L1' ist ein Los und hat keine Spiele; ein bekanntes Los steht "
+                "als '<los L1: MANNSCHAFT'.",
+                "ergebnisse.txt:3: Los L1 ist keine Gruppe; Fairplay-Punkte gehoeren zu einer "
+                "Gruppe."}));
+  EXPECT_EQ(gelesen.ergebnisse.size(), 1u);
 }
