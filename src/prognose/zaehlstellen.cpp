@@ -34,6 +34,8 @@ CPrognose::CPrognose(CSpielplan& plan)
   if (ligaphase_.gilt) {
     // The zones are counted from the league's places, like a league's
     // columns; every stage after them from both sides of each of its ties.
+    finale_ = ligaphase_.finale;
+    mitFinale_ = true;
     for (const SLigaphaseZone& zone : ligaphase_.zonen) spalten_.push_back(zone.name);
     for (const SLigaphaseStufe& stufe : ligaphase_.stufen) {
       for (std::size_t e : stufe.eintraege) {
