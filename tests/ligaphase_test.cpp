@@ -297,6 +297,18 @@ TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
                         std::string(5, ' ') + "0.0x" + std::string(4, ' ') + "0.0x" +
                         std::string(5, ' ') + "0.0" + std::string(4, ' ') + "6.0\n";
   EXPECT_NE(text.aus.find(f), std::string::npos) << text.aus;
+
+  // The page: the table with its columns, every place of the league phase
+  // as a heat map, and the points that are enough.
+  const SLauf seite = StarteProgramm(
+      ordner.Pfad(), {"--prognose", "100", "--seed", "1", "--html", "seite.html"}, "");
+  ASSERT_EQ(seite.status, 0) << seite.fehler;
+  const std::string html = LiesDatei(ordner.Pfad() / "seite.html");
+  for (const char* teil :
+       {"<h2>Prognose der Tabelle</h2>", "<h2>Alle Pl\xC3\xA4tze</h2>",
+        "<h2>Wie viele Punkte reichen</h2>", ">Ausgeschieden<", ">Halbfinale<", ">Platz 1-4<"}) {
+    EXPECT_NE(html.find(teil), std::string::npos) << teil;
+  }
 }
 
 // What is already certain, column by column: the zones once the league is
