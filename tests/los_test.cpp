@@ -164,6 +164,7 @@ TEST(Los, MoeglicheTeams) {
             "");
   CGruppe* los = plan.GetGruppe("L");
   CGruppe* finale = plan.GetGruppe("F");
+  CMoeglicheTeams einmal(plan);  // one object through the change, as a reader keeps it
   auto kann = [&](const CLink& slot) {
     CMoeglicheTeams moeglich(plan);
     std::string teams;
@@ -175,7 +176,11 @@ TEST(Los, MoeglicheTeams) {
   EXPECT_EQ(kann(los->Platz(1)), "ABCD");
   EXPECT_EQ(kann(los->Platz(2)), "ABCD");
   EXPECT_EQ(kann(finale->Slot(1)), "ABCD");
+  EXPECT_TRUE(einmal.Kann(finale->Slot(1), plan.GetTeam("A")));
   los->SetGelost(plan.GetTeam("C"));
+  einmal.Vergessen();
+  EXPECT_FALSE(einmal.Kann(finale->Slot(1), plan.GetTeam("A")));
+  EXPECT_TRUE(einmal.Kann(finale->Slot(1), plan.GetTeam("C")));
   EXPECT_EQ(kann(los->Platz(1)), "C");
   EXPECT_EQ(kann(los->Platz(2)), "ABD");
   EXPECT_EQ(kann(finale->Slot(1)), "C");

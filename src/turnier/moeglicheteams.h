@@ -23,6 +23,12 @@ class CMoeglicheTeams {
 
   // Whether `team` can stand in `slot`.
   bool Kann(const CLink& slot, const STeam* team);
+  // Forgets every answer kept, for a plan that has changed: after a known
+  // draw was set (CGruppe::SetGelost), so that the places it fixes count.
+  void Vergessen() {
+    bekannt_.clear();
+    gelost_.clear();
+  }
 
  private:
   // Per team of the plan, whether it can fill a slot of `gruppe`.
