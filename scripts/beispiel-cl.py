@@ -3,7 +3,7 @@
 collected facts: the league phase, the drawn pairs of places, the knockout
 rounds as the bracket of each season fixes them.
 
-    scripts/beispiel-cl.py DATEN [WURZEL]
+    scripts/beispiel-cl.py DATEN [WURZEL] [--nur-ligaphase]
 
 DATEN is the folder of the collected facts; its champions-league/ holds
 spiele_2024-25.csv (every match, the league phase as runde "Ligaphase") and
@@ -24,7 +24,8 @@ ties P1-P8 between the pairs of 9/10 and 23/24, 11/12 and 21/22, 13/14 and
 A1-A8, its top-8 club at home in the second leg; quarter-finals V1-V4,
 semi-finals H1-H2 and the final F as in ko_*.csv. Who hosts a quarter- or
 semi-final second leg was drawn in 2024/25 and is the better seed from
-2025/26 on.
+2025/26 on. With --nur-ligaphase only the files of the league phase of
+2024/25 are written (the first four named above).
 
 No rating of 2024/25 exists in the facts: the file of November 2025 stands
 in for it, and a club of 2024/25 it does not list gets the figure of the
@@ -41,7 +42,7 @@ HEIMVORTEIL = 10
 
 def main():
     daten = Path(sys.argv[1]) / "champions-league"
-    wurzel = Path(sys.argv[2]) if len(sys.argv) > 2 else Path(__file__).resolve().parent.parent
+    wurzel = wurzel_aus(sys.argv)
     ziel = wurzel / "examples" / "cl2024"
     (ziel / "ergebnisse").mkdir(parents=True, exist_ok=True)
 
@@ -233,9 +234,13 @@ def alle_saisons(daten, wurzel):
                            "Halbfinale.\n", ko_runden)})
 
 
+def wurzel_aus(argumente):
+    """WURZEL from the command line, else the repository of this script."""
+    namen = [a for a in argumente[2:] if not a.startswith("--")]
+    return Path(namen[0]) if namen else Path(__file__).resolve().parent.parent
+
+
 if __name__ == "__main__":
     main()
     if "--nur-ligaphase" not in sys.argv:
-        alle_saisons(Path(sys.argv[1]) / "champions-league",
-                     Path(sys.argv[2]) if len(sys.argv) > 2 and not sys.argv[2].startswith("--")
-                     else Path(__file__).resolve().parent.parent)
+        alle_saisons(Path(sys.argv[1]) / "champions-league", wurzel_aus(sys.argv))
