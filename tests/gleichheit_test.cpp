@@ -334,3 +334,30 @@ TEST(StillWieGedrucktLiga, LigenMitHeimvorteil) {
 }
 
 }  // namespace
+
+// A league whose places go on through drawn pairs, one of them known, to
+// single ties: the draws of the pairs come in the order of the entries,
+// between the league's and the ties', printed as silently.
+TEST(StillWieGedrucktLiga, LigaMitLosenUndKoSpielen) {
+  const std::string rangliste = "1 A 1600\n2 B 1500\n3 C 1400\n4 D 1300\n5 E 1200\n6 F 1100\n";
+  const std::string spielplan =
+      "<spielplan\n<heimvorteil 60\n<regeln cl2024\n<liga Liga\nA\nB\nC\nD\nE\nF\n"
+      "<los L1 <gp Liga 1 <gp Liga 2\n<los L2 <gp Liga 3 <gp Liga 4\n"
+      "<los L3 <gp Liga 5 <gp Liga 6\n<ko 2\n<spiel H1 <gp L1 1 <gp L2 2\n"
+      "<spiel H2 <gp L2 1 <gp L1 2\n<finale 1\n<spiel F <gp H1 1 <gp H2 1\n";
+  CSpielplan plaene[2];
+  for (CSpielplan& plan : plaene) {
+    ASSERT_EQ(PlanLesen(plan, rangliste, spielplan), "");
+    ASSERT_TRUE(plan.GetGruppe("L1")->IstLos());
+    plan.GetGruppe("L3")->SetGelost(plan.GetTeam("F"));
+  }
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    SZustand zustand[2];
+    const std::string gedruckt = GedrucktUndStill(plaene, seed, zustand);
+    ASSERT_EQ(zustand[0], zustand[1]) << "seed " << seed;
+    EXPECT_NE(gedruckt.find("Los L1: "), std::string::npos);
+    // L3 holds the last two of the league whenever F is one of them.
+    const bool fUnten = zustand[0].stand[4] == "F" || zustand[0].stand[5] == "F";
+    EXPECT_EQ(gedruckt.find("Los L3: F zuerst gezogen") != std::string::npos, fUnten);
+  }
+}

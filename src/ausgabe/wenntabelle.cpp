@@ -182,8 +182,9 @@ void WennCsvRumpfSchreiben(std::ostream& aus, const SWennTabelle& tabelle) {
 
 void PunkteSchreiben(std::ostream& aus, const SPunkteTabelle& tabelle) {
   if (tabelle.zeilen.empty()) return;
-  aus << "Wie viele Punkte reichen: Vereine mit diesen Punkten am Ende der Spielzeit, wie oft sie "
-         "die Plaetze erreichten (Anteile in Prozent)\n\n";
+  aus << "Wie viele Punkte reichen: Vereine mit diesen Punkten am Ende der "
+      << (tabelle.ligaphase ? "Ligaphase" : "Spielzeit")
+      << ", wie oft sie die Plaetze erreichten (Anteile in Prozent)\n\n";
   std::vector<std::string> kopf = {"Punkte", "Anzahl"};
   for (const std::string& spalte : tabelle.spalten) kopf.push_back(spalte);
   std::vector<std::size_t> breiten;

@@ -33,6 +33,10 @@ std::optional<std::string> CErgebnisZeilen::Lies(std::vector<std::string> tokens
   if (gruppe->IstDritte()) {
     return "'" + name + "' ist eine Wertung ueber Gruppen und hat keine Spiele.";
   }
+  if (gruppe->IstLos()) {
+    return "'" + name + "' ist ein Los und hat keine Spiele; ein bekanntes Los steht als '<los " +
+           name + ": MANNSCHAFT'.";
+  }
   if (gruppe->AnzahlTeams() < 2) return Bezeichnung(*gruppe) + " hat keine Spiele.";
   ergebnis.gruppe = gruppe;
 

@@ -24,7 +24,7 @@ std::optional<std::string> CFaktZeilen::Lies(const std::string& text, bool fairp
   CGruppe* gruppe = plan_.GetGruppe(name);
   if (gruppe == nullptr) return "Eine Gruppe oder Wertung '" + name + "' gibt es nicht.";
   const std::string wo = gruppe->IstDritte() ? "Wertung " + name : Bezeichnung(*gruppe);
-  if (gruppe->IstKoSpiel() || (fairplay && gruppe->IstDritte())) {
+  if (gruppe->IstKoSpiel() || gruppe->IstLos() || (fairplay && gruppe->IstDritte())) {
     return wo + (fairplay ? " ist keine Gruppe; Fairplay-Punkte gehoeren zu einer Gruppe."
                           : " ist weder Gruppe noch Wertung ueber Gruppen.");
   }

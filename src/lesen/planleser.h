@@ -23,7 +23,8 @@ namespace wm {
 
 inline bool IstKopf(const std::string& token) {
   return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
-         token == "<finale" || token == "<regeln" || token == "<liga" || token == "<heimvorteil";
+         token == "<finale" || token == "<regeln" || token == "<liga" || token == "<heimvorteil" ||
+         token == "<los";
 }
 
 // The items that set something for the entries after them.
@@ -66,7 +67,8 @@ class CSpielplanLeser {
   void LiesDritte();
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
-  bool LiesSpiel();
+  // A tie ("<spiel", EArt::kKoSpiel) or a drawn pair ("<los", EArt::kLos).
+  bool LiesSpiel(EArt art = EArt::kKoSpiel);
   Verweis LiesVerweis(CLink& link, const std::string& wo);
   bool KannBeginnen(const std::string& worte) const;
   void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);

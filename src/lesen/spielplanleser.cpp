@@ -53,6 +53,9 @@ void CSpielplanLeser::Lesen() {
       LiesRegeln();
     } else if (Token() == "<ko" || Token() == "<finale") {
       LiesStufe(Token() == "<finale");
+    } else if (Token() == "<los") {
+      LiesSpiel(EArt::kLos);
+      Lies();
     } else {
       meldungen_.Unpassend("SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " + Sichtbar(Token()));
       Lies();
@@ -235,16 +238,19 @@ void CSpielplanLeser::LiesStufe(bool finale) {
   Lies();
 }
 
-// One tie: "<spiel", its name and two references. A faulty tie is reported
-// and left out. Returns false when the file ended inside it.
-bool CSpielplanLeser::LiesSpiel() {
-  CGruppe spiel(EArt::kKoSpiel);
+// One tie: "<spiel", its name and two references; or a drawn pair: "<los",
+// its name and two references. A faulty one is reported and left out.
+// Returns false when the file ended inside it.
+bool CSpielplanLeser::LiesSpiel(EArt art) {
+  const bool los = art == EArt::kLos;
+  CGruppe spiel(art);
   if (!Lies()) {
-    Meldung("die Datei endet nach '<spiel' ohne den Namen des Spiels.");
+    Meldung(los ? "die Datei endet nach '<los' ohne den Namen des Loses."
+                : "die Datei endet nach '<spiel' ohne den Namen des Spiels.");
     return false;
   }
   spiel.SetName(Token(), koPhase_);
-  const std::string wo = "Spiel " + Token();
+  const std::string wo = (los ? "Los " : "Spiel ") + Token();
   const int zeile = leser_.Zeile();
   bool gut = true;
   for (int slot = 1; slot <= 2; ++slot) {

@@ -17,6 +17,7 @@
 #include "ausgabe/sicherausgabe.h"
 #include "ausgabe/standtabelle.h"
 #include "ausgabe/tabelle.h"
+#include "ausgabe/wenntabelle.h"
 #include "basis/abbruch.h"
 #include "basis/dateischutz.h"
 #include "basis/meldung.h"
@@ -25,6 +26,7 @@
 #include "chancen/tipp.h"
 #include "lesen/datum.h"
 #include "lesen/laden.h"
+#include "prognose/ligaphase.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/ligastand.h"
 #include "prognose/prognose.h"
@@ -145,7 +147,7 @@ bool SeiteSchreiben(CSichereDatei& seite, const std::string& datei, const SBeric
 }  // namespace
 
 bool NachSpieltagenOrdnen(const CSpielplan& plan, std::vector<SOffenesSpiel>& spiele) {
-  const bool liga = EineLiga(plan);
+  const bool liga = EineLiga(plan) || LigaphaseSpalten(plan).gilt;
   bool mitSpieltag = false;
   for (SOffenesSpiel& spiel : spiele) {
     if (!liga) spiel.spieltag = 0;
@@ -280,7 +282,13 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     Melde(meldungen, text + "; keine Seite geschrieben.");
   }
   if (optionen.csv) {
-    CsvRumpfSchreiben(std::cout, prognose.Tabelle());
+    const SPrognoseTabelle tabelle = prognose.Tabelle();
+    CsvRumpfSchreiben(std::cout, tabelle);
+    // A league phase: how many points are enough, as a block of its own.
+    if (tabelle.zonen > 0) {
+      std::cout << '\n';
+      PunkteCsvSchreiben(std::cout, prognose.Punkte());
+    }
     if (optionen.stand && !stand.zeilen.empty()) {
       std::cout << '\n';
       StandCsvSchreiben(std::cout, stand);
@@ -300,6 +308,11 @@ int PrognoseAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& 
     SPrognoseTabelle tabelle = prognose.Tabelle();
     StatusEintragen(tabelle, sicher);
     TabellenRumpfSchreiben(std::cout, tabelle);
+    // A league phase: how many points are enough, under the table.
+    if (tabelle.zonen > 0) {
+      std::cout << '\n';
+      PunkteSchreiben(std::cout, prognose.Punkte());
+    }
   }
   // One message a line.
   std::istringstream hinweis(VerfehltText(plan, verfehlt));

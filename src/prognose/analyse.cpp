@@ -136,7 +136,10 @@ void TeilnehmerAnalyse(CSpielplan& plan, const std::string& name, std::uint32_t 
   aus << "~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~" << std::endl;
   std::vector<std::vector<STeam>> listen(static_cast<std::size_t>(anzahl));
   for (std::int32_t i = 1; i <= anzahl; ++i) {
-    const CLink slot = ziel->GetLink(i);
+    // A drawn pair names its slots in the file's order, whatever its last draw.
+    const CLink slot = ziel->IstLos() && ziel->LosSlots().size() == static_cast<std::size_t>(anzahl)
+                           ? ziel->LosSlots()[static_cast<std::size_t>(i - 1)]
+                           : ziel->GetLink(i);
     if (slot.GetGruppe() == nullptr) continue;
     std::vector<STeam>& liste = listen[i - 1];
     liste = PlatzAnalyse(plan, slot.GetGruppe()->GetName(), slot.GetPlatz(), laeufe, nullptr,

@@ -15,7 +15,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
   tabelle.heimvorteil = plan_.Heimvorteil();
   tabelle.skala = plan_.Skala();
   tabelle.spalten = spalten_;
-  if (liga_) return LigaTabelle(std::move(tabelle));
+  if (liga_ || ligaphase_.gilt) return LigaTabelle(std::move(tabelle));
   for (std::size_t team : teams_) {
     SPrognoseZeile zeile{plan_.Teams()[team].name, {}};
     for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
@@ -37,6 +37,7 @@ SPrognoseTabelle CPrognose::Tabelle() const {
 
 SPrognoseTabelle CPrognose::LigaTabelle(SPrognoseTabelle tabelle) const {
   tabelle.liga = true;
+  tabelle.zonen = ligaphase_.zonen.size();
   // The league is the one group: its places stand first to last in
   // gruppenPlaetze_.
   const std::size_t zeilen = teams_.size();
@@ -49,6 +50,12 @@ SPrognoseTabelle CPrognose::LigaTabelle(SPrognoseTabelle tabelle) const {
       std::uint64_t anzahl = 0;
       for (std::int32_t platz = von; platz <= bis; ++platz) anzahl += eintrag.platz[platz - 1];
       eintrag.anzahl.push_back(anzahl);
+    }
+    if (ligaphase_.gilt) {
+      // The zones and the stages, each as counted.
+      for (std::size_t spalte = 0; spalte < spalten_.size(); ++spalte) {
+        eintrag.anzahl.push_back(gesamt_.anzahl[spalte * anzahlTeams_ + teams_[zeile]]);
+      }
     }
     tabelle.zeilen.push_back(std::move(eintrag));
   }

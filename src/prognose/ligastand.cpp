@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "basis/zufall.h"
+#include "prognose/ligaphase.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 #include "turnier/gruppe.h"
@@ -71,7 +72,7 @@ bool OhneLos(CGruppe& liga) {
 
 SLigaStand LigaStand(const CSpielplan& plan) {
   SLigaStand stand;
-  if (!EineLiga(plan)) return stand;
+  if (!EineLiga(plan) && !LigaphaseSpalten(plan).gilt) return stand;
   const CGruppe& liga = plan.Gruppen().front();
   if (liga.Bekannt().empty()) return stand;
   stand.liga = liga.Name();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "prognose/ligaphase.h"
 #include "prognose/prognosedaten.h"
 #include "prognose/wenndaten.h"
 #include "turnier/spielplan.h"
@@ -27,6 +28,12 @@ namespace wm {
 // has the columns of a league instead (ligaspalten.h), each counted from the
 // runs per team and place; beside them the points of every run are added up
 // per team, for the means "Punkte" and "Platz".
+//
+// A league phase followed by knockout rounds (ligaphase.h) has the zones of
+// its places, the later stages and "Titel" as columns, and the two means of
+// a league; its rows are sorted as a league's. Beside them it counts per
+// final points total in the league how many club seasons ended with it and
+// how many of those reached each zone that goes on (Punkte).
 //
 // Beside the table it counts, for the forecast page, each team's places in
 // every group and whether it went on from there, and the pairings of the
@@ -73,8 +80,9 @@ class CPrognose {
 
   // Every team that appears in the schedule, sorted by the share of titles,
   // then of the last stage, and so on back to "Gruppensieg", then by name.
-  // A league's teams are sorted by their mean place, the better first, then
-  // by their points, the more first, then by name.
+  // A league's teams (and those of a league phase) are sorted by their mean
+  // place, the better first, then by their points, the more first, then by
+  // name.
   SPrognoseTabelle Tabelle() const;
 
   // Every group (an entry of more than two slots) in schedule order, its
@@ -92,7 +100,9 @@ class CPrognose {
   // team whose two teams are certain, each outcome and the table's columns
   // of both its teams under it (Wenn); of a league, per final points total
   // how often it was enough for each cut line of the table (Punkte). Call
-  // before the first run; the run's generator is left as it is.
+  // before the first run; the run's generator is left as it is. A league
+  // phase followed by knockout rounds counts its points table always, and
+  // Punkte gives it without this call.
   void RechenspieleZaehlen();
   SWennTabelle Wenn() const;
   SPunkteTabelle Punkte() const;
@@ -145,9 +155,17 @@ class CPrognose {
     std::vector<std::uint64_t> punkteErreicht;
     std::vector<std::int32_t> laufPunkte;
     std::vector<std::int32_t> laufPlatz;
+    // Of a league phase followed by knockout rounds: per final points total
+    // the club seasons, and per total and cut line those that reached it;
+    // the points of the run being counted, by the rows of teams_.
+    std::vector<std::uint64_t> zonenAnzahl;
+    std::vector<std::uint64_t> zonenErreicht;
+    std::vector<std::int32_t> zonenLauf;
     std::uint64_t laeufe = 0;
   };
 
+  // The points table of a league phase followed by knockout rounds (wenn.cpp).
+  SPunkteTabelle ZonenPunkte(SPunkteTabelle tabelle) const;
   // The table of a league, from the counts of its places and points.
   SPrognoseTabelle LigaTabelle(SPrognoseTabelle tabelle) const;
   // A tally of nothing yet, of the sizes for this schedule.
@@ -158,6 +176,9 @@ class CPrognose {
   // The Rechenspiele of the same run, after Zaehlen (wenn.cpp).
   void WennZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
                    SZaehlung& z) const;
+  // The points and zones of a league phase of the same run, in Zaehlen.
+  void ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
+                    SZaehlung& z) const;
   // Sizes the Rechenspiele's counts of `z`.
   void WennLeer(SZaehlung& z) const;
 
@@ -191,6 +212,10 @@ class CPrognose {
   std::vector<std::pair<std::int32_t, std::int32_t>> ligaSpalten_;
   bool mitFinale_ = false;
   std::size_t finale_ = 0;
+  // A league phase followed by knockout rounds, and the most points a club
+  // can have in it.
+  SLigaphase ligaphase_;
+  std::size_t zonenMax_ = 0;
   // The Rechenspiele, when counted: each match by its entry and fixture in
   // the schedule and both its teams (indices of the ranking list), the
   // matches as handed out (counts empty), and of a league each cut line of

@@ -36,6 +36,10 @@ struct SPrognoseTabelle {
   // "Platz 1-4", ...; see CPrognose), and after them every writer adds the
   // two means "Punkte" and "Platz" (MittelPunkte, MittelPlatz).
   bool liga = false;
+  // A league phase followed by knockout rounds (a league as above): its
+  // first `zonen` columns are the zones of its places ("Platz 1-8", ...,
+  // "Ausgeschieden"), the others the stages reached and "Titel".
+  std::size_t zonen = 0;
   std::vector<SPrognoseZeile> zeilen;  // best chances first; a league by its mean place
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "prognose/ligaphase.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/ligastand.h"
 #include "prognose/platzmaske.h"
@@ -46,6 +47,15 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int
       }
       continue;
     }
+    if (spaeter->IstLos()) {
+      // A drawn pair that takes the place sends it on to whichever of its
+      // places the draw gives: covered when both are.
+      for (const CLink& slot : spaeter->LosSlots()) {
+        if (slot.GetGruppe() != eintrag || slot.GetPlatz() != q) continue;
+        if (Gedeckt(h, 1, team, phase) && Gedeckt(h, 2, team, phase)) return true;
+      }
+      continue;
+    }
     if (!spaeter->IstKoSpiel() || spaeter->GetPhase() != phase) continue;
     for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
       const CLink& verweis = spaeter->Slot(slot);
@@ -55,11 +65,96 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int
   return false;
 }
 
+bool CAnalyse::GedecktIn(std::size_t e, std::int32_t q,
+                         const std::vector<std::size_t>& stufe) const {
+  if (std::find(stufe.begin(), stufe.end(), e) != stufe.end()) return true;
+  const CGruppe* eintrag = eintraege_[e];
+  for (std::size_t h = e + 1; h < eintraege_.size(); ++h) {
+    const CGruppe* spaeter = eintraege_[h];
+    if (spaeter->IstLos()) {
+      for (const CLink& slot : spaeter->LosSlots()) {
+        if (slot.GetGruppe() != eintrag || slot.GetPlatz() != q) continue;
+        if (GedecktIn(h, 1, stufe) && GedecktIn(h, 2, stufe)) return true;
+      }
+      continue;
+    }
+    if (std::find(stufe.begin(), stufe.end(), h) == stufe.end()) continue;
+    for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
+      const CLink& verweis = spaeter->Slot(slot);
+      if (verweis.GetGruppe() == eintrag && verweis.GetPlatz() == q) return true;
+    }
+  }
+  return false;
+}
+
+SSicherTabelle CAnalyse::LigaphaseErgebnis(SSicherTabelle tabelle) const {
+  const SLigaphase phase = LigaphaseSpalten(plan_);
+  const CGruppe& liga = *eintraege_.front();
+  const SEintragLage& lage = lagen_.front();
+  tabelle.liga = true;
+  tabelle.ligaPlaetze = liga.AnzahlTeams();
+  for (const SLigaphaseZone& zone : phase.zonen) tabelle.spalten.push_back(zone.name);
+  for (const SLigaphaseStufe& stufe : phase.stufen) tabelle.spalten.push_back(stufe.name);
+  tabelle.spalten.push_back("Titel");
+  // The places of each zone.
+  std::vector<std::uint64_t> zonen(phase.zonen.size(), 0);
+  for (std::size_t p = 0; p < phase.zoneVonPlatz.size(); ++p) {
+    zonen[phase.zoneVonPlatz[p]] |= Bit(static_cast<std::int32_t>(p + 1));
+  }
+  // The rows in the order of the league's table of the day, else of the
+  // ranking list.
+  std::vector<std::size_t> teams;
+  for (const SStandZeile& zeile : LigaStand(plan_).zeilen) {
+    for (std::size_t t = 0; t < anzahl_; ++t) {
+      if (plan_.Teams()[t].name == zeile.team && lage.drin[t] &&
+          std::find(teams.begin(), teams.end(), t) == teams.end()) {
+        teams.push_back(t);
+        break;
+      }
+    }
+  }
+  for (std::size_t t = 0; t < anzahl_; ++t) {
+    if (lage.plaetze[t] != 0 && std::find(teams.begin(), teams.end(), t) == teams.end()) {
+      teams.push_back(t);
+    }
+  }
+  for (std::size_t t : teams) {
+    SSicherZeile zeile{plan_.Teams()[t].name, {}, lage.plaetze[t]};
+    for (std::uint64_t band : zonen) {
+      zeile.status.push_back(
+          StatusVon((lage.plaetze[t] & band) != 0, lage.drin[t] && (lage.plaetze[t] & ~band) == 0));
+    }
+    for (const SLigaphaseStufe& stufe : phase.stufen) {
+      bool moeglich = false, sicher = false;
+      for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+        const std::uint64_t p = lagen_[e].plaetze[t];
+        if (p != 0 &&
+            std::find(stufe.eintraege.begin(), stufe.eintraege.end(), e) != stufe.eintraege.end()) {
+          moeglich = true;
+        }
+        if (sicher || !lagen_[e].drin[t] || p == 0) continue;
+        bool alle = true;
+        for (std::int32_t q = 1; q <= 64 && alle; ++q) {
+          if ((p & Bit(q)) != 0) alle = GedecktIn(e, q, stufe.eintraege);
+        }
+        sicher = alle;
+      }
+      zeile.status.push_back(StatusVon(moeglich, sicher));
+    }
+    const std::uint64_t p = lagen_[phase.finale].plaetze[t];
+    zeile.status.push_back(
+        StatusVon((p & Bit(1)) != 0, lagen_[phase.finale].drin[t] && p == Bit(1)));
+    tabelle.zeilen.push_back(std::move(zeile));
+  }
+  return tabelle;
+}
+
 SSicherTabelle CAnalyse::Ergebnis() const {
   SSicherTabelle tabelle;
   tabelle.ergebnisse = plan_.AnzahlErgebnisse();
   tabelle.offen = offen_;
   tabelle.offenGelassen = offenGelassen_;
+  if (LigaphaseSpalten(plan_).gilt) return LigaphaseErgebnis(std::move(tabelle));
   if (EineLiga(plan_)) {
     const CGruppe& liga = *eintraege_.front();
     const SEintragLage& lage = lagen_.front();

@@ -36,6 +36,8 @@ CAnalyse::CAnalyse(const CSpielplan& plan, std::uint64_t knoten)
       Dritte(*eintrag, lage);
     } else if (eintrag->IstKoSpiel() && eintrag->AnzahlTeams() == 2) {
       KoSpiel(*eintrag, lage);
+    } else if (eintrag->IstLos() && eintrag->LosSlots().size() == 2) {
+      Los(*eintrag, lage);
     } else if (eintrag->MitTabelle()) {
       Tabelle(*eintrag, lage);
     } else {
@@ -113,6 +115,27 @@ void CAnalyse::KoSpiel(const CGruppe& spiel, SEintragLage& lage) const {
     lage.plaetze[sicher2] = ersterGewinnt ? Bit(2) : Bit(1);
     return;
   }
+}
+
+void CAnalyse::Los(const CGruppe& los, SEintragLage& lage) const {
+  std::vector<bool> moeglich1, moeglich2;
+  std::size_t sicher1 = kKeins, sicher2 = kKeins;
+  Quelle(los.LosSlots()[0], moeglich1, sicher1);
+  Quelle(los.LosSlots()[1], moeglich2, sicher2);
+  for (std::size_t t = 0; t < anzahl_; ++t) {
+    if (moeglich1[t] || moeglich2[t]) lage.plaetze[t] = Plaetze(1, 2);
+  }
+  if (sicher1 != kKeins) lage.drin[sicher1] = true;
+  if (sicher2 != kKeins) lage.drin[sicher2] = true;
+  // An open draw leaves both places open; a known one puts its team
+  // first whenever it stands here, and then the other second.
+  if (los.Gelost() == nullptr) return;
+  const std::size_t erster = plan_.TeamIndex(los.Gelost());
+  if (erster >= anzahl_ || lage.plaetze[erster] == 0) return;
+  lage.plaetze[erster] = Bit(1);
+  if (!lage.drin[erster]) return;
+  if (sicher1 == erster && sicher2 != kKeins) lage.plaetze[sicher2] = Bit(2);
+  if (sicher2 == erster && sicher1 != kKeins) lage.plaetze[sicher1] = Bit(2);
 }
 
 void CAnalyse::Tabelle(const CGruppe& gruppe, SEintragLage& lage) {

@@ -53,11 +53,19 @@ class CAnalyse {
   void Quelle(const CLink& slot, std::vector<bool>& moeglich, std::size_t& sicher) const;
   void Unbekannt(const CGruppe& eintrag, SEintragLage& lage) const;
   void KoSpiel(const CGruppe& spiel, SEintragLage& lage) const;
+  void Los(const CGruppe& los, SEintragLage& lage) const;
   void Tabelle(const CGruppe& gruppe, SEintragLage& lage);
   void Dritte(const CGruppe& wertung, SEintragLage& lage) const;
   bool DritteGespielt(const CGruppe& wertung, const std::vector<std::size_t>& sicher,
                       const std::vector<std::size_t>& herkunft, SEintragLage& lage) const;
   bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int32_t phase) const;
+  // The same for a stage of a league phase given by its ties (positions in
+  // the schedule): the entry is one of them, or one of them takes the
+  // place, directly or through drawn pairs that send both their places on
+  // to them.
+  bool GedecktIn(std::size_t e, std::int32_t q, const std::vector<std::size_t>& stufe) const;
+  // The columns of a league phase followed by knockout rounds (ligaphase.h).
+  SSicherTabelle LigaphaseErgebnis(SSicherTabelle tabelle) const;
 
   const CSpielplan& plan_;
   std::size_t anzahl_;

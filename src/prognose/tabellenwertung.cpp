@@ -7,6 +7,7 @@
 
 #include "basis/csv.h"
 #include "basis/zufall.h"
+#include "prognose/ligaphase.h"
 #include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 
@@ -66,6 +67,39 @@ std::vector<SWirklicheSpalte> WirklicheSpalten(CSpielplan& plan) {
         if (const STeam* team = liga.GetLink(platz).GetTeam()) spalte.teams.push_back(team->name);
       }
       spalten.push_back(std::move(spalte));
+    }
+    return spalten;
+  }
+  const SLigaphase phase = LigaphaseSpalten(plan);
+  if (phase.gilt) {
+    // A league phase: its zones are decided once every place of the league
+    // is, each stage once both teams of each of its ties are.
+    const CGruppe& liga = plan.Gruppen().front();
+    const bool entschieden = sicher.count(&liga) != 0;
+    for (const SLigaphaseZone& zone : phase.zonen) spalten.push_back({zone.name, entschieden, {}});
+    for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
+      const STeam* team = liga.GetLink(platz).GetTeam();
+      if (team == nullptr) continue;
+      spalten[phase.zoneVonPlatz[static_cast<std::size_t>(platz - 1)]].teams.push_back(team->name);
+    }
+    for (const SLigaphaseStufe& stufe : phase.stufen) {
+      SWirklicheSpalte spalte{stufe.name, true, {}};
+      for (std::size_t e : stufe.eintraege) {
+        spalte.entschieden = spalte.entschieden && slotsSicher[e];
+        const CGruppe& spiel = plan.Gruppen()[e];
+        for (std::int32_t platz = 1; platz <= spiel.AnzahlTeams(); ++platz) {
+          if (const STeam* team = spiel.GetLink(platz).GetTeam())
+            spalte.teams.push_back(team->name);
+        }
+      }
+      spalten.push_back(std::move(spalte));
+    }
+    const CGruppe& finale = plan.Gruppen()[phase.finale];
+    spalten.push_back({"Titel", sicher.count(&finale) != 0, {}});
+    if (const STeam* sieger = finale.GetLink(1).GetTeam())
+      spalten.back().teams.push_back(sieger->name);
+    for (SWirklicheSpalte& spalte : spalten) {
+      if (!spalte.entschieden) spalte.teams.clear();
     }
     return spalten;
   }

@@ -24,7 +24,9 @@ struct SWirklicheSpalte {
   // Whether the results decide it: for "Gruppensieg" every group of the
   // first group phase, for a stage both teams of each of its ties, for
   // "Titel" the final, for the columns of a league (EineLiga) every place
-  // of its table; certain as QuotenOffenerSpiele tells it.
+  // of its table, for the zones of a league phase (ligaphase.h) every place
+  // of the league and for its stages both teams of each of their ties;
+  // certain as QuotenOffenerSpiele tells it.
   bool entschieden = false;
   std::vector<std::string> teams;  // who got there, when decided
 };

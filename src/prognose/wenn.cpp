@@ -239,6 +239,7 @@ SWennTabelle CPrognose::Wenn() const {
 SPunkteTabelle CPrognose::Punkte() const {
   SPunkteTabelle tabelle;
   tabelle.laeufe = gesamt_.laeufe;
+  if (ligaphase_.gilt) return ZonenPunkte(std::move(tabelle));
   if (!rechenspiele_ || !liga_) return tabelle;
   const std::size_t grenzen = punkteGrenzen_.size();
   for (const auto& grenze : punkteGrenzen_) tabelle.spalten.push_back(grenze.first);
@@ -249,6 +250,23 @@ SPunkteTabelle CPrognose::Punkte() const {
     zeile.anzahl = gesamt_.punkteAnzahl[punkte];
     const auto anfang =
         gesamt_.punkteErreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
+    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
+    tabelle.zeilen.push_back(std::move(zeile));
+  }
+  return tabelle;
+}
+
+SPunkteTabelle CPrognose::ZonenPunkte(SPunkteTabelle tabelle) const {
+  const std::size_t grenzen = ligaphase_.grenzen.size();
+  tabelle.spalten = ligaphase_.grenzen;
+  tabelle.ligaphase = true;
+  for (std::size_t punkte = zonenMax_ + 1; punkte-- > 0;) {
+    if (gesamt_.zonenAnzahl[punkte] == 0) continue;
+    SPunkteZeile zeile;
+    zeile.punkte = static_cast<std::int32_t>(punkte);
+    zeile.anzahl = gesamt_.zonenAnzahl[punkte];
+    const auto anfang =
+        gesamt_.zonenErreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
     zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
     tabelle.zeilen.push_back(std::move(zeile));
   }

@@ -65,6 +65,9 @@ struct SPunkteTabelle {
   // safe from the play-off and relegation, "Platz 1-15" of eighteen.
   std::vector<std::string> spalten;
   std::vector<SPunkteZeile> zeilen;  // every total that occurred, the most first
+  // Of a league phase followed by knockout rounds: the cut lines are its
+  // zones that go on, "Platz 1-8", "Platz 1-24".
+  bool ligaphase = false;
 };
 
 }  // namespace wm

@@ -17,7 +17,10 @@ constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 }  // namespace
 
 CPrognose::CPrognose(CSpielplan& plan)
-    : plan_(plan), anzahlTeams_(plan.Teams().size()), liga_(EineLiga(plan)) {
+    : plan_(plan),
+      anzahlTeams_(plan.Teams().size()),
+      liga_(EineLiga(plan)),
+      ligaphase_(LigaphaseSpalten(plan)) {
   const CGruppe* ersteGruppe = nullptr;
   for (CGruppe& gruppe : plan.Gruppen()) {
     if (ersteGruppe == nullptr && gruppe.MitTabelle()) ersteGruppe = &gruppe;
@@ -28,7 +31,23 @@ CPrognose::CPrognose(CSpielplan& plan)
     eintraege_.push_back(&gruppe);
   }
 
-  if (liga_) {
+  if (ligaphase_.gilt) {
+    // The zones are counted from the league's places, like a league's
+    // columns; every stage after them from both sides of each of its ties.
+    finale_ = ligaphase_.finale;
+    mitFinale_ = true;
+    for (const SLigaphaseZone& zone : ligaphase_.zonen) spalten_.push_back(zone.name);
+    for (const SLigaphaseStufe& stufe : ligaphase_.stufen) {
+      for (std::size_t e : stufe.eintraege) {
+        stellen_.push_back({e, 1, spalten_.size()});
+        stellen_.push_back({e, 2, spalten_.size()});
+      }
+      spalten_.push_back(stufe.name);
+    }
+    stellen_.push_back({finale_, 1, spalten_.size()});
+    spalten_.push_back("Titel");
+    zonenMax_ = 3 * eintraege_.front()->AnzahlSpiele();
+  } else if (liga_) {
     // The places of the league's columns; the teams at each place are
     // counted with the places of every group, below.
     for (const SLigaSpalte& spalte : LigaSpalten(eintraege_.front()->AnzahlTeams())) {
@@ -45,7 +64,7 @@ CPrognose::CPrognose(CSpielplan& plan)
     }
   }
 
-  if (mitFinale_) {
+  if (mitFinale_ && !ligaphase_.gilt) {
     // One column per knockout stage, in the order in which the stages first
     // appear; both sides of each of its ties are counted.
     std::vector<std::pair<std::int32_t, std::size_t>> stufen;
@@ -129,7 +148,12 @@ CPrognose::SZaehlung CPrognose::LeereZaehlung() const {
   z.weiter.assign(gruppen_.size() * zeilen, 0);
   z.dritter.assign(gruppen_.size() * zeilen, 0);
   z.endspiel.assign(zeilen * zeilen, 0);
-  if (liga_) z.punkte.assign(zeilen, 0);
+  if (liga_ || ligaphase_.gilt) z.punkte.assign(zeilen, 0);
+  if (ligaphase_.gilt) {
+    z.zonenAnzahl.assign(zonenMax_ + 1, 0);
+    z.zonenErreicht.assign((zonenMax_ + 1) * ligaphase_.grenzen.size(), 0);
+    z.zonenLauf.assign(zeilen, 0);
+  }
   if (rechenspiele_) WennLeer(z);
   return z;
 }
@@ -181,6 +205,7 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
       z.punkte[zeileVon(zwei)] += static_cast<std::uint64_t>(PunkteFuer(spiel.tore2, spiel.tore1));
     }
   }
+  if (ligaphase_.gilt) ZonenZaehlen(eintraege, plan, z);
   if (mitFinale_) {
     const STeam* eins = eintraege[finale_]->GetLink(1).GetTeam();
     const STeam* zwei = eintraege[finale_]->GetLink(2).GetTeam();
@@ -191,6 +216,39 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
     }
   }
   if (rechenspiele_) WennZaehlen(eintraege, plan, z);
+}
+
+void CPrognose::ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
+                             SZaehlung& z) const {
+  auto zeileVon = [&](const STeam* team) { return zeileVonTeam_[plan.TeamIndex(team)]; };
+  const CGruppe& liga = *eintraege.front();
+  std::fill(z.zonenLauf.begin(), z.zonenLauf.end(), 0);
+  for (const CSpiel& spiel : liga.Spiele()) {
+    const STeam* eins = spiel.Link1().Aufgeloest();
+    const STeam* zwei = spiel.Link2().Aufgeloest();
+    if (eins == nullptr || zwei == nullptr) continue;
+    z.zonenLauf[zeileVon(eins)] += PunkteFuer(spiel.tore1, spiel.tore2);
+    z.zonenLauf[zeileVon(zwei)] += PunkteFuer(spiel.tore2, spiel.tore1);
+  }
+  for (std::size_t zeile = 0; zeile < z.zonenLauf.size(); ++zeile) {
+    z.punkte[zeile] += static_cast<std::uint64_t>(z.zonenLauf[zeile]);
+  }
+  // Each place's club: its zone, its points total, and the cut lines its
+  // zone is within.
+  const std::size_t grenzen = ligaphase_.grenzen.size();
+  for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
+    const STeam* team = liga.GetLink(platz).GetTeam();
+    if (team == nullptr) continue;
+    const std::size_t punkte =
+        std::min<std::size_t>(static_cast<std::size_t>(z.zonenLauf[zeileVon(team)]), zonenMax_);
+    ++z.zonenAnzahl[punkte];
+    const std::size_t zone = ligaphase_.zoneVonPlatz[static_cast<std::size_t>(platz - 1)];
+    // The zone's column, marked with this run as every column is.
+    const std::size_t i = zone * anzahlTeams_ + plan.TeamIndex(team);
+    z.zuletzt[i] = z.laeufe;
+    ++z.anzahl[i];
+    for (std::size_t g = zone; g < grenzen; ++g) ++z.zonenErreicht[punkte * grenzen + g];
+  }
 }
 
 }  // namespace wm

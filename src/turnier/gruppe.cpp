@@ -49,7 +49,7 @@ void CGruppe::LigaSetzen(std::vector<SPartie> partien) {
 
 void CGruppe::ErstelleSpielplan() {
   spiele_.clear();
-  if (IstDritte()) return;  // plays no match
+  if (IstDritte() || IstLos()) return;  // plays no match
   if (IstLiga()) {
     ErstelleLigaSpielplan();
     return;
@@ -124,9 +124,35 @@ void CGruppe::SpieleBegegnungen(Ziehe& ziehe) {
   if (gesetzt < bekannt_.size()) verfehlt_ = true;
 }
 
+template <class Ziehe>
+void CGruppe::LosSpielen(Ziehe&& ziehe) {
+  if (links_.size() != 2 || ligaSlots_.size() != 2) return;  // the reader makes two
+  links_[0] = ligaSlots_[0];
+  links_[1] = ligaSlots_[1];
+  const STeam* eins = links_[0].GetTeam();
+  const STeam* zwei = links_[1].GetTeam();
+  if (eins == nullptr || zwei == nullptr) return;
+  if (gelost_ != nullptr && (gelost_ == eins || gelost_ == zwei)) {
+    if (gelost_ == zwei) std::swap(links_[0], links_[1]);
+    return;
+  }
+  if (ziehe() >= 16384) std::swap(links_[0], links_[1]);
+}
+
 void CGruppe::Simulieren(std::ostream* drucken) {
   if (IstDritte()) {
     DritteSpielen(drucken);
+    return;
+  }
+  if (IstLos()) {
+    LosSpielen([] { return Zufall().Ziehe(); });
+    if (drucken != nullptr && links_.size() == 2 && links_[0].Aufgeloest() != nullptr &&
+        links_[1].Aufgeloest() != nullptr) {
+      const bool bekannt = gelost_ != nullptr && links_[0].Aufgeloest() == gelost_;
+      *drucken << "Los " << name_ << ": " << links_[0].Aufgeloest()->name
+               << " zuerst gezogen, danach " << links_[1].Aufgeloest()->name
+               << (bekannt ? " (bekannt)" : "") << std::endl;
+    }
     return;
   }
   if (drucken == nullptr && !Zufall().SkriptAktiv()) {
@@ -147,6 +173,10 @@ void CGruppe::Simulieren(std::ostream* drucken) {
 void CGruppe::SpieleStill(CVorrat& vorrat) {
   if (IstDritte()) [[unlikely]] {
     DritteStill(vorrat);
+    return;
+  }
+  if (IstLos()) [[unlikely]] {
+    LosSpielen([&vorrat] { return vorrat.Ziehe(); });
     return;
   }
   CZieher ziehe = vorrat.Zieher();

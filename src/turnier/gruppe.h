@@ -36,6 +36,7 @@ enum class EArt : std::uint8_t {
   kLiga,     // a league: its fixtures have a home side (see LigaSetzen)
   kKoSpiel,  // a knockout tie: one match that must produce a winner
   kDritte,   // a ranking of places across groups (see SetDritte)
+  kLos,      // a drawn pair: no match, its two slots in a drawn order (see SetGelost)
 };
 
 // One group or one knockout tie: a name, a phase number, its kind, the
@@ -47,6 +48,13 @@ enum class EArt : std::uint8_t {
 // An entry may instead be a ranking of places across groups ("<dritte",
 // see SDritte): it has no fixtures, and playing it ranks the teams of its
 // slots by their records in the entries they come from.
+//
+// Or it may be a drawn pair ("<los", EArt::kLos): two slots and no fixture.
+// Playing it puts its slots in the order of the file and takes one draw r
+// (0 ... 32767): r < 16384 keeps that order, any other r swaps the two, so
+// that each stands first with the same chance. A known draw (SetGelost)
+// that names the team of one of its slots puts that team first and takes
+// no draw.
 //
 // The members are defined in three files: the fixtures and the play in
 // gruppe.cpp, the ranking of a group, league or tie in gruppenwertung.cpp,
@@ -65,6 +73,7 @@ class CGruppe {
     links_.push_back(link);
     gebaut_ = false;
     direkt_ = false;
+    if (art_ == EArt::kLos) ligaSlots_ = links_;
   }
   // A reference to place `platz` (1-based) of this entry, for a slot of a
   // later entry: whoever stands there in the current standing.
@@ -83,6 +92,8 @@ class CGruppe {
   // from the whole entry sets it once that is read.
   void SetArt(EArt art) { art_ = art; }
   bool IstKoSpiel() const { return art_ == EArt::kKoSpiel; }
+  // A drawn pair (EArt::kLos).
+  bool IstLos() const { return art_ == EArt::kLos; }
   // A group or a league: ranked by a table of its matches.
   bool MitTabelle() const { return art_ == EArt::kGruppe || art_ == EArt::kLiga; }
 
@@ -104,10 +115,12 @@ class CGruppe {
   const std::vector<SPartie>& Partien() const { return partien_; }
   // A league's slots in the order of the file.
   const std::vector<CLink>& LigaSlots() const { return ligaSlots_; }
+  // The same for a drawn pair: the order its draw starts from.
+  const std::vector<CLink>& LosSlots() const { return ligaSlots_; }
   // The number of matches this group or tie plays.
   std::size_t AnzahlSpiele() const {
     const std::size_t n = links_.size();
-    if (IstDritte()) return 0;
+    if (IstDritte() || IstLos()) return 0;
     if (!partien_.empty()) return partien_.size();
     return IstLiga() ? n * (n - 1) : n * (n - 1) / 2;
   }
@@ -209,9 +222,18 @@ class CGruppe {
   void AddFakten(const SFakten& fakten);
   const SFakten& Fakten() const { return fakten_; }
 
+  // Of a drawn pair: the team a known draw put first, null while the draw
+  // is open. Set it before the first play; a team that stands in neither
+  // slot in a play leaves that play to the draw.
+  void SetGelost(const STeam* erster) { gelost_ = erster; }
+  const STeam* Gelost() const { return gelost_; }
+
   bool markiert = false;
 
  private:
+  // Plays a drawn pair: the file's order, then the known draw or `ziehe()`.
+  template <class Ziehe>
+  void LosSpielen(Ziehe&& ziehe);
   // The fixtures of a league (ErstelleSpielplan).
   void ErstelleLigaSpielplan();
   // Plays every fixture, taking known results where they fit.
@@ -254,7 +276,8 @@ class CGruppe {
   std::string name_;
   EArt art_;
   std::vector<SPartie> partien_;
-  std::vector<CLink> ligaSlots_;
+  std::vector<CLink> ligaSlots_;  // of a league or a drawn pair
+  const STeam* gelost_ = nullptr;
   std::int32_t heimvorteil_ = 0;
   // Of a league, set when its fixtures are built: for each fixture the
   // slot numbers of both sides and (after a play) their goals; for each

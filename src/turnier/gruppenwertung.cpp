@@ -165,7 +165,7 @@ inline void CGruppe::StandDirektSetzen(const int* reihe, STeam* const* team,
 }
 
 void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
-  if (IstDritte()) return;
+  if (IstDritte() || IstLos()) return;  // ranked by their own play
   if (IstKoSpiel() && SiegerVorn()) return;
   const int n = AnzahlTeams();
   // A team that reached both sides of a tie has won it either way.

@@ -37,8 +37,10 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
     // of the file, and keeps its data beside them.
     // So does a league, whose fixtures name its slots in that order.
     const SDritte* dritte = alt.Dritte();
+    // A drawn pair starts every play from its slots in the file's order.
     const std::vector<CLink>* datei = dritte != nullptr ? &dritte->slots
                                       : alt.IstLiga()   ? &alt.LigaSlots()
+                                      : alt.IstLos()    ? &alt.LosSlots()
                                                         : nullptr;
     for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
       const CLink& slot =
@@ -58,6 +60,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       gruppen[g].SetDritte(std::move(wertung));
     }
     if (alt.IstLiga()) gruppen[g].LigaSetzen(alt.Partien());
+    if (alt.Gelost() != nullptr) gruppen[g].SetGelost(&teams[vorlage.TeamIndex(alt.Gelost())]);
     gruppen[g].SetHeimvorteil(alt.Heimvorteil());
     gruppen[g].SetRegeln(alt.Regeln());
     SFakten fakten = alt.Fakten();
@@ -217,6 +220,13 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
         aus << wertung.zeilen.size() << (wertung.zeilen.size() == 1 ? " Zeile" : " Zeilen")
             << " der Zuordnung" << std::endl;
       }
+    } else if (gruppe.IstLos()) {
+      // Stands outside the stages as well.
+      aus << "Los " << gruppe.GetName() << ": "
+          << (gruppe.AnzahlTeams() >= 1 ? Beschreibung(gruppe.LosSlots()[0]) : "") << " / "
+          << (gruppe.AnzahlTeams() >= 2 ? Beschreibung(gruppe.LosSlots()[1]) : "");
+      if (gruppe.Gelost() != nullptr) aus << " (gelost: " << gruppe.Gelost()->name << " zuerst)";
+      aus << std::endl;
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
@@ -257,6 +267,9 @@ void CSpielplan::Simulieren(std::ostream& aus) {
       // Prints its ranking and the row of the allocation table it used;
       // no stage heading.
       gruppe.ErstelleSpielplan();
+      gruppe.Simulieren(&aus);
+    } else if (gruppe.IstLos()) {
+      // One line, who was drawn first; no stage heading.
       gruppe.Simulieren(&aus);
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
