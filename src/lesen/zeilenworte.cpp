@@ -8,7 +8,7 @@ namespace wm {
 
 std::string Bezeichnung(const CGruppe& gruppe) {
   if (gruppe.IstLiga()) return "Liga " + gruppe.Name();
-  return (gruppe.IstKoSpiel() ? "Spiel " : "Gruppe ") + gruppe.Name();
+  return (gruppe.IstKoRunde() ? "Spiel " : "Gruppe ") + gruppe.Name();
 }
 
 std::vector<std::string> Zerlege(const std::string& zeile) {

@@ -1,0 +1,405 @@
+// Two-legged ties: the decision on aggregate and away goals, the legs
+// played from scripted draws, who hosts, known results of both legs, the
+// schedule's syntax and the faulty lines of a results file.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "basis/zufall.h"
+#include "lesen/ergebnisse.h"
+#include "testhilfe.h"
+#include "turnier/gruppe.h"
+#include "turnier/hinrueckdaten.h"
+#include "turnier/spiel.h"
+#include "turnier/spielplan.h"
+
+using namespace wm;
+
+namespace {
+
+SStand Nach90(std::int32_t a, std::int32_t b) {
+  SStand s;
+  s.regulaer1 = s.tore1 = a;
+  s.regulaer2 = s.tore2 = b;
+  return s;
+}
+
+SStand NachV(std::int32_t a, std::int32_t b, std::int32_t va, std::int32_t vb) {
+  SStand s = Nach90(a, b);
+  s.verlaengerung = true;
+  s.verlaengert1 = s.tore1 = va;
+  s.verlaengert2 = s.tore2 = vb;
+  return s;
+}
+
+SStand NachE(std::int32_t a, std::int32_t b, std::int32_t va, std::int32_t vb, std::int32_t ea,
+             std::int32_t eb) {
+  SStand s = NachV(a, b, va, vb);
+  s.elfmeter = true;
+  s.tore1 = va + ea;
+  s.tore2 = vb + eb;
+  return s;
+}
+
+struct SEntscheidungsFall {
+  const char* name;
+  SStand hin;    // host G first
+  SStand rueck;  // host H first
+  bool auswaertstore;
+  bool offen;
+  bool heimWeiter;  // H goes through
+  EEntscheidung wie;
+};
+
+void PrintTo(const SEntscheidungsFall& fall, std::ostream* aus) {
+  *aus << fall.name;
+}
+
+class Entscheidung : public testing::TestWithParam<SEntscheidungsFall> {};
+
+TEST_P(Entscheidung, AusBeidenStaenden) {
+  const SEntscheidungsFall& f = GetParam();
+  EEntscheidung wie = EEntscheidung::kGesamt;
+  bool offen = true;
+  const bool heim = RueckHeimWeiter(f.hin, f.rueck, f.auswaertstore, wie, offen);
+  EXPECT_EQ(offen, f.offen);
+  if (!f.offen) {
+    EXPECT_EQ(heim, f.heimWeiter);
+    EXPECT_EQ(wie, f.wie);
+  }
+}
+
+// G - H 2:1, then H - G 1:0: 2:2 on aggregate; H scored one away goal, G
+// none. With the rule H is through, without it the tie goes on.
+INSTANTIATE_TEST_SUITE_P(
+    HinUndRueck, Entscheidung,
+    testing::Values(SEntscheidungsFall{"GesamtFuerGast", Nach90(2, 1), Nach90(1, 1), false, false,
+                                       false, EEntscheidung::kGesamt},
+                    SEntscheidungsFall{"GesamtFuerHeim", Nach90(0, 0), Nach90(1, 0), true, false,
+                                       true, EEntscheidung::kGesamt},
+                    SEntscheidungsFall{"AuswaertstoreAn", Nach90(2, 1), Nach90(1, 0), true, false,
+                                       true, EEntscheidung::kAuswaerts},
+                    SEntscheidungsFall{"AuswaertstoreAus", Nach90(2, 1), Nach90(1, 0), false, true,
+                                       false, EEntscheidung::kGesamt},
+                    // 1:1 and 1:1: one away goal each, level again.
+                    SEntscheidungsFall{"AuswaertsGleich", Nach90(1, 1), Nach90(1, 1), true, true,
+                                       false, EEntscheidung::kGesamt},
+                    SEntscheidungsFall{"InDerVerlaengerung", Nach90(1, 1), NachV(1, 1, 2, 1), false,
+                                       false, true, EEntscheidung::kVerlaengerung},
+                    // 1:1 after extra time in the second leg of 0:0 and 0:0: G's goal
+                    // in extra time is an away goal.
+                    SEntscheidungsFall{"AuswaertstorInDerVerlaengerung", Nach90(0, 0),
+                                       NachV(0, 0, 1, 1), true, false, false,
+                                       EEntscheidung::kAuswaertsNachV},
+                    SEntscheidungsFall{"OhneRegelElfmeterNoetig", Nach90(0, 0), NachV(0, 0, 1, 1),
+                                       false, true, false, EEntscheidung::kGesamt},
+                    SEntscheidungsFall{"ImElfmeterschiessen", Nach90(0, 0), NachE(0, 0, 1, 1, 3, 4),
+                                       false, false, false, EEntscheidung::kElfmeter},
+                    // "2:1 n.V." without the 90 minutes: H leads 2:1 on the night,
+                    // after 0:1 in the first leg, 2:2 on aggregate, H with no away
+                    // goal and G with one.
+                    SEntscheidungsFall{"NeunzigUnbekannt", Nach90(1, 0),
+                                       [] {
+                                         SStand s = NachV(0, 0, 2, 1);
+                                         s.regulaerUnbekannt = true;
+                                         return s;
+                                       }(),
+                                       true, false, false, EEntscheidung::kAuswaertsNachV}),
+    [](const testing::TestParamInfo<SEntscheidungsFall>& info) {
+      return std::string(info.param.name);
+    });
+
+// Two clubs of equal strength named directly, in a tie of two legs
+// without home advantage: chances convert for draws 0 to 7218, kicks for
+// 0 to 26213.
+struct SZweiBeine {
+  std::vector<STeam> teams{STeam{"A", 700, 0}, STeam{"B", 700, 0}};
+  CGruppe spiel{EArt::kHinRueck};
+
+  explicit SZweiBeine(SHinRueckRegeln regeln) {
+    spiel.SetName("P", 1);
+    spiel.AddLink(CLink(&teams[0]));
+    spiel.AddLink(CLink(&teams[1]));
+    spiel.SetHinRueck(regeln);
+    spiel.ErstelleSpielplan();
+  }
+
+  // Plays once from `skript`, printed; what was printed.
+  std::string Spielen(const std::vector<int>& skript) {
+    Zufall().Saeen(1);
+    Zufall().Skript(skript);
+    std::ostringstream aus;
+    spiel.Simulieren(&aus);
+    return aus.str();
+  }
+  std::string Sieger() const { return spiel.GetLink(1).GetTeam()->name; }
+};
+
+std::vector<int> Folge(std::initializer_list<std::vector<int>> teile) {
+  std::vector<int> alle;
+  for (const std::vector<int>& teil : teile) alle.insert(alle.end(), teil.begin(), teil.end());
+  return alle;
+}
+
+// A - B 2:1, B - A 1:0: level on aggregate, B with the only away goal.
+// Without the rule: extra time without a goal and a shoot-out that B, who
+// kicks first at home, loses 0:5. With it, B is through after 90 minutes
+// and the draws for extra time and penalties are never taken.
+TEST(HinRueckSpiel, AuswaertstoreEntscheidenNurMitDerRegel) {
+  const std::vector<int> skript = Folge({Regulaer(2, 1),
+                                         Regulaer(1, 0),
+                                         std::vector<int>(4, kFehl),
+                                         {kElfFehl, kElfTor, kElfFehl, kElfTor, kElfFehl, kElfTor,
+                                          kElfFehl, kElfTor, kElfFehl, kElfTor}});
+  SZweiBeine ohne({EHeimrecht::kFest, false});
+  EXPECT_EQ(ohne.Spielen(skript),
+            "A - B 2:1\n"
+            "B - A 1:0 -> 1:0 n.V. -> 1:5 n.E.; Hinspiel 1:2, gesamt 2:2 n.V., A weiter im "
+            "Elfmeterschiessen\n");
+  EXPECT_EQ(ohne.Sieger(), "A");
+  EXPECT_EQ(Zufall().SkriptRest(), 0u);
+
+  SZweiBeine mit({EHeimrecht::kFest, true});
+  EXPECT_EQ(mit.Spielen(skript),
+            "A - B 2:1\n"
+            "B - A 1:0; Hinspiel 1:2, gesamt 2:2, B weiter nach Auswaertstoren\n");
+  EXPECT_EQ(mit.Sieger(), "B");
+  EXPECT_EQ(Zufall().SkriptRest(), 14u);
+  EXPECT_EQ(mit.spiel.GetLink(2).GetTeam()->name, "A");
+}
+
+// Level after the first leg 1:1 and 90 minutes 0:0 (A's away goal decides
+// with the rule; without it extra time): B scores in extra time and is
+// through without a shoot-out.
+TEST(HinRueckSpiel, VerlaengerungNurAmEndeDesRueckspiels) {
+  SZweiBeine ohne({EHeimrecht::kFest, false});
+  EXPECT_EQ(ohne.Spielen(Folge({Regulaer(1, 1), Regulaer(0, 0), {kTor, kFehl, kFehl, kFehl}})),
+            "A - B 1:1\nB - A 0:0 -> 1:0 n.V.; Hinspiel 1:1, gesamt 2:1 n.V., B weiter\n");
+  EXPECT_EQ(ohne.Sieger(), "B");
+  EXPECT_EQ(Zufall().SkriptRest(), 0u);
+}
+
+// "<heimrecht los": one draw before the first leg; below 16384 slot 1
+// hosts it. An entered draw, or a known result of the two, takes its
+// place, and no draw is taken.
+TEST(HinRueckSpiel, WerZuerstHeimrechtHat) {
+  struct SFall {
+    const char* name;
+    std::vector<int> vorher;  // the draw of the lot, if any
+    const char* gelost;       // entered as a fact
+    const char* bekannt;      // a known first leg, home side first
+    const char* erstesHeim;
+  };
+  const SFall faelle[] = {
+      {"LosUnterDerGrenze", {16383}, nullptr, nullptr, "A"},
+      {"LosAnDerGrenze", {16384}, nullptr, nullptr, "B"},
+      {"Gelost", {}, "B", nullptr, "B"},
+      {"BekanntesHinspiel", {}, nullptr, "B", "B"},
+  };
+  for (const SFall& fall : faelle) {
+    SZweiBeine los({EHeimrecht::kLos, false});
+    if (fall.gelost != nullptr) los.spiel.SetGelost(&los.teams[1]);
+    if (fall.bekannt != nullptr) los.spiel.AddBekannt({&los.teams[1], &los.teams[0], Nach90(3, 0)});
+    // The first leg's host wins 3:0 and 0:0; a known first leg is 3:0.
+    const std::string aus = los.Spielen(
+        Folge({fall.vorher, fall.bekannt != nullptr ? std::vector<int>{} : Regulaer(3, 0),
+               Regulaer(0, 0)}));
+    EXPECT_EQ(aus.substr(0, 2), std::string(fall.erstesHeim) + " ") << fall.name << "\n" << aus;
+    EXPECT_EQ(los.Sieger(), fall.erstesHeim) << fall.name;
+    EXPECT_EQ(Zufall().SkriptRest(), 0u) << fall.name;
+  }
+}
+
+// Both legs known: the tie is decided by them in every run, without a
+// draw, whatever the draws would have given.
+TEST(HinRueckSpiel, BeideBekannteSpieleEntscheiden) {
+  SZweiBeine p({EHeimrecht::kFest, false});
+  p.spiel.AddBekannt({&p.teams[0], &p.teams[1], Nach90(0, 1)});
+  p.spiel.AddBekannt({&p.teams[1], &p.teams[0], NachE(0, 1, 0, 1, 2, 4)});
+  for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+    Zufall().Saeen(seed);
+    const int naechste = Zufall().Ziehe();
+    Zufall().Saeen(seed);
+    p.spiel.Simulieren(nullptr);
+    EXPECT_EQ(p.Sieger(), "A");
+    EXPECT_EQ(Zufall().Ziehe(), naechste);
+    EXPECT_FALSE(p.spiel.Verfehlt());
+  }
+  EXPECT_EQ(p.Spielen({}),
+            "A - B 0:1 (Ergebnis)\n"
+            "B - A 0:1 -> 0:1 n.V. -> 2:5 n.E. (Ergebnis); Hinspiel 1:0, gesamt 1:1 n.V., A "
+            "weiter im Elfmeterschiessen\n");
+}
+
+// Seeds: place k of a group is seed k; whoever comes out of a tie carries
+// the better of its two; a team named directly has none. With "<heimrecht
+// setzplatz" the better seed hosts the second leg.
+TEST(HinRueckSpiel, SetzplatzUndHeimrecht) {
+  CSpielplan plan;
+  ASSERT_EQ(PlanLesen(plan, "1 A 700\n2 B 700\n3 C 700\n4 D 700\n",
+                      "<spielplan\n<gruppen 1\n<gruppe G\nA\nB\nC\nD\n<heimrecht setzplatz\n"
+                      "<ko 2\n<spiel E <gp G 2 <gp G 3\n<hinrueck Z <gp G 1 <gp G 4\n"
+                      "<ko 1\n<hinrueck F <gp E 1 <gp Z 2\n"),
+            "");
+  CGruppe* g = plan.GetGruppe("G");
+  CGruppe* e = plan.GetGruppe("E");
+  CGruppe* z = plan.GetGruppe("Z");
+  EXPECT_EQ(CGruppe::Setzplatz(g->Platz(3)), 3);
+  EXPECT_EQ(CGruppe::Setzplatz(e->Platz(1)), 2);
+  EXPECT_EQ(CGruppe::Setzplatz(e->Platz(2)), 2);
+  EXPECT_EQ(CGruppe::Setzplatz(z->Platz(2)), 1);
+  EXPECT_EQ(CGruppe::Setzplatz(CLink(plan.GetTeam("A"))), kOhneSetzplatz);
+  // Z: seed 1 against seed 4, so the fourth of G hosts the first leg; F:
+  // seed 2 against the loser of Z, who carries seed 1 and hosts the second
+  // leg.
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    Zufall().Saeen(seed);
+    std::ostringstream aus;
+    plan.Simulieren(aus);
+    EXPECT_TRUE(z->HinRueck().gedreht);
+    EXPECT_FALSE(plan.GetGruppe("F")->HinRueck().gedreht);
+    const std::string erster = g->GetLink(1).GetTeam()->name;
+    const std::string vierter = g->GetLink(4).GetTeam()->name;
+    EXPECT_NE(aus.str().find("\n" + vierter + " - " + erster + " "), std::string::npos)
+        << aus.str();
+    const std::string zweiterZ = z->GetLink(2).GetTeam()->name;
+    const std::string erstesE = e->GetLink(1).GetTeam()->name;
+    EXPECT_NE(aus.str().find("\n" + erstesE + " - " + zweiterZ + " "), std::string::npos)
+        << aus.str();
+  }
+}
+
+// The schedule: a stage's own name, the kind of its ties, the settings
+// and their faulty forms.
+TEST(HinRueckSpielplan, StufenNameArtUndEinstellungen) {
+  CSpielplan plan;
+  const std::string fehler = PlanLesen(
+      plan, "1 A 700\n2 B 700\n3 C 700\n4 D 700\n",
+      "<spielplan\n<gruppen 1\n<gruppe G\nA\nB\nC\nD\n<heimvorteil 60\n"
+      "<auswaertstorregel an\n<heimrecht gelost\n<ko 1 Playoff\n<heimrecht los\n"
+      "<hinrueck P <gp G 1 <gp G 4\n<auswaertstorregel\n<ko 1\n<hinrueck Q <gp G 2 <gp G 3\n"
+      "<finale 1\n<spiel F <gp P 1 <gp Q 1\n");
+  EXPECT_EQ(fehler,
+            "spielplan.txt:10: '<heimrecht gelost' ist unbekannt (bekannt: fest, los oder "
+            "setzplatz); es gilt weiter 'fest'.\n"
+            "spielplan.txt:14: nach '<auswaertstorregel' fehlt an oder aus; es gilt weiter "
+            "'an'.\n");
+  const CGruppe* p = plan.GetGruppe("P");
+  const CGruppe* q = plan.GetGruppe("Q");
+  ASSERT_NE(p, nullptr);
+  ASSERT_NE(q, nullptr);
+  EXPECT_TRUE(p->IstHinRueck() && p->IstKoRunde() && !p->IstKoSpiel());
+  EXPECT_TRUE(plan.GetGruppe("F")->IstKoRunde() && !plan.GetGruppe("F")->IstHinRueck());
+  EXPECT_EQ(p->Stufe(), "Playoff");
+  EXPECT_EQ(q->Stufe(), "");
+  EXPECT_EQ(p->HinRueckRegeln().heimrecht, EHeimrecht::kLos);
+  EXPECT_TRUE(q->HinRueckRegeln().auswaertstore);
+  EXPECT_EQ(p->Heimvorteil(), 60);
+  EXPECT_EQ(CSpielplan::StufenName(*p), "Playoff");
+  EXPECT_EQ(CSpielplan::StufenName(*q), "Finale");
+  std::ostringstream aus;
+  plan.Anzeigen(aus);
+  EXPECT_NE(aus.str().find("\nPlayoff:\n~~~~~~~~\nP: Erster G - Vierter G (Hin- und Rueckspiel)\n"
+                           "\nFinale:\n~~~~~~~\nQ: Zweiter G - Dritter G (Hin- und Rueckspiel)\n"
+                           "F: Erster P - Erster Q\n"),
+            std::string::npos)
+      << aus.str();
+}
+
+// The results file: legs, draws and their faults, one line each.
+class HinRueckErgebnisse : public testing::Test {
+ protected:
+  HinRueckErgebnisse() {
+    EXPECT_EQ(PlanLesen(plan_, "1 A 700\n2 B 700\n3 C 700\n4 D 700\n5 E 700\n",
+                        "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\nD\n"
+                        "<auswaertstorregel an\n<ko 2\n<hinrueck P <gp L 1 <gp L 2\n"
+                        "<heimrecht los\n<hinrueck Q <gp L 3 <gp L 4\n"),
+              "");
+  }
+  std::vector<std::string> Meldungen(const std::string& text) {
+    std::istringstream ein(text);
+    return ErgebnisseLesen(plan_, ein, "ergebnisse.txt").meldungen;
+  }
+  CSpielplan plan_;
+};
+
+TEST_F(HinRueckErgebnisse, FehlerhafteZeilen) {
+  struct SFall {
+    const char* text;
+    const char* meldung;  // of the last line; empty: accepted
+  };
+  const SFall faelle[] = {
+      // B's away goal decides: no extra time needed.
+      {"P: A - B 2:1\nP: B - A 1:0\n", ""},
+      // 2:2 after extra time, 90 minutes unknown: A has no away goal.
+      {"P: A - B 2:1\nP: B - A 1:0 n.V.\n", ""},
+      {"P: A - B 0:0\nP: B - A 0:0, 1:1 n.V., 4:3 i.E.\n",
+       "ergebnisse.txt:2: Elfmeterschiessen im Rueckspiel von Spiel P, obwohl es nach "
+       "Verlaengerung gesamt 1:1 steht und die Auswaertstore entscheiden; es folgt nur auf ein "
+       "offenes Gesamtergebnis."},
+      {"Q: C - D 0:0\nQ: D - C 0:0, 0:0 n.V., 4:3 i.E.\n", ""},
+      {"P: A - B 2:1\nP: A - B 0:0\n",
+       "ergebnisse.txt:2: Das Spiel A - B in Spiel P ist schon in Zeile 1 eingetragen."},
+      {"P: A - B 2:1\nP: C - A 1:0\n",
+       "ergebnisse.txt:2: Das Rueckspiel von Spiel P muss zwischen denselben Mannschaften "
+       "stattfinden wie das Hinspiel in Zeile 1 (A - B), mit der anderen Mannschaft zu Hause."},
+      {"P: A - B 2:1\nP: B - A 1:0\nP: C - D 1:0\n",
+       "ergebnisse.txt:3: Das Rueckspiel von Spiel P muss zwischen denselben Mannschaften "
+       "stattfinden wie das Hinspiel in Zeile 1 (A - B), mit der anderen Mannschaft zu Hause."},
+      {"P: A - B 2:0\nP: B - A 1:0, 1:1 n.V.\n",
+       "ergebnisse.txt:2: Verlaengerung im Rueckspiel von Spiel P, obwohl es nach 90 Minuten "
+       "gesamt 1:2 steht; sie folgt nur auf ein offenes Gesamtergebnis."},
+      {"P: A - B 2:1\nP: B - A 1:0, 2:0 n.V.\n",
+       "ergebnisse.txt:2: Verlaengerung im Rueckspiel von Spiel P, obwohl es nach 90 Minuten "
+       "gesamt 2:2 steht und die Auswaertstore entscheiden; sie folgt nur auf ein offenes "
+       "Gesamtergebnis."},
+      {"P: A - B 0:0\nP: B - A 0:0, 1:0 n.V., 4:3 i.E.\n",
+       "ergebnisse.txt:2: Elfmeterschiessen im Rueckspiel von Spiel P, obwohl es nach "
+       "Verlaengerung gesamt 1:0 steht; es folgt nur auf ein offenes Gesamtergebnis."},
+      {"P: A - B 1:1, 2:1 n.V.\n",
+       "ergebnisse.txt:1: Das erste Ergebnis von Spiel P ist das Hinspiel; es hat keine "
+       "Verlaengerung und kein Elfmeterschiessen (die gibt es nur am Ende des Rueckspiels)."},
+      {"P: A - B 0:0\nP: B - A 0:0\n",
+       "ergebnisse.txt:2: Nach dem Rueckspiel von Spiel P steht es gesamt 0:0; es fehlt die "
+       "Verlaengerung (z.B. '1:0, 1:1 n.V., 4:3 i.E.')."},
+      {"P: A - E 1:0\n", "ergebnisse.txt:1: 'E' kann Spiel P nicht erreichen."},
+      {"<los Q: C\n", ""},
+      {"<los P: A\n",
+       "ergebnisse.txt:1: Spiel P lost nichts aus (ein Los gibt es bei '<heimrecht los' vor "
+       "einem Hin- und Rueckspiel)."},
+      {"<los L: A\n",
+       "ergebnisse.txt:1: Gruppe L lost nichts aus (ein Los gibt es bei '<heimrecht los' vor "
+       "einem Hin- und Rueckspiel)."},
+      {"<los Q: E\n", "ergebnisse.txt:1: 'E' kann Spiel Q nicht erreichen."},
+      {"<los Q: Z\n", "ergebnisse.txt:1: Eine Mannschaft 'Z' gibt es in der Rangliste nicht."},
+      {"<los Q: C\n<los Q: D\n", "ergebnisse.txt:2: Das Los fuer Spiel Q steht schon in Zeile 1."},
+  };
+  for (const SFall& fall : faelle) {
+    const std::vector<std::string> meldungen = Meldungen(fall.text);
+    if (std::string(fall.meldung).empty()) {
+      EXPECT_EQ(meldungen, std::vector<std::string>{}) << fall.text;
+    } else {
+      EXPECT_EQ(meldungen, std::vector<std::string>{fall.meldung}) << fall.text;
+    }
+  }
+}
+
+// The real program: a faulty leg is reported with its file and line, and
+// a mode without dialogue ends with status 1.
+TEST(HinRueckProgramm, FehlerhaftesRueckspielGibtStatusEins) {
+  CTempVerzeichnis dir;
+  dir.Schreibe("rangliste.txt", "1 A 700\n2 B 700\n3 C 700\n");
+  dir.Schreibe("spielplan.txt",
+               "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\n<ko 1\n<hinrueck P <gp L 1 <gp L 2\n");
+  dir.Schreibe("ergebnisse.txt", "P: A - B 1:0\nP: A - B 0:1\n");
+  const SLauf lauf = StarteProgramm(dir.Pfad(), {"--seed", "1", "--spiele"}, "");
+  EXPECT_EQ(lauf.status, 1);
+  EXPECT_EQ(lauf.fehler,
+            "ergebnisse.txt:2: Das Spiel A - B in Spiel P ist schon in Zeile 1 "
+            "eingetragen.\n");
+}
+
+}  // namespace
