@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "basis/zufall.h"
 #include "lesen/ergebnisse.h"
+#include "prognose/sicher.h"
 #include "testhilfe.h"
 #include "turnier/gruppe.h"
 #include "turnier/hinrueckdaten.h"
@@ -309,6 +311,42 @@ TEST(HinRueckSpielplan, StufenNameArtUndEinstellungen) {
       << aus.str();
 }
 
+// What is certain: a two-legged tie decided by the known results of both
+// legs is decided; with one leg known it is open. The tie is the last of
+// the schedule, so its winner has the title; its stage has a name.
+TEST(HinRueckSicher, BeideSpieleEntscheiden) {
+  struct SFall {
+    const char* ergebnisse;
+    EStatus a;  // A's title
+    EStatus b;
+  };
+  // 1:0 and 0:1 n.V., 3:4 i.E.: B wins the shoot-out of the second leg.
+  const SFall faelle[] = {
+      {"P: B - A 1:0\nP: A - B 1:0, 1:0 n.V., 3:4 i.E.\n", EStatus::kUnmoeglich, EStatus::kSicher},
+      {"P: B - A 1:0\nP: A - B 2:0\n", EStatus::kSicher, EStatus::kUnmoeglich},
+      {"P: B - A 1:0\n", EStatus::kOffen, EStatus::kOffen},
+  };
+  for (const SFall& fall : faelle) {
+    CSpielplan plan;
+    ASSERT_EQ(PlanLesen(plan, "1 A 700\n2 B 700\n3 C 600\n",
+                        "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\n<ko 1 Endspiel\n"
+                        "<hinrueck P <gp L 2 <gp L 1\n"),
+              "");
+    std::istringstream ein(std::string("L: A - B 1:0\nL: A - C 1:0\nL: B - C 1:0\n") +
+                           fall.ergebnisse);
+    const SErgebnisListe liste = ErgebnisseLesen(plan, ein, "ergebnisse.txt");
+    ASSERT_EQ(liste.meldungen, std::vector<std::string>{}) << fall.ergebnisse;
+    ErgebnisseEintragen(plan, liste);
+    const SSicherTabelle tabelle = SicherAnalyse(plan);
+    EXPECT_EQ(tabelle.spalten, (std::vector<std::string>{"Gruppensieg", "Endspiel", "Titel"}));
+    ASSERT_EQ(tabelle.zeilen.size(), 3u);
+    EXPECT_EQ(tabelle.zeilen[0].team, "A");
+    EXPECT_EQ(tabelle.zeilen[0].status.back(), fall.a) << fall.ergebnisse;
+    EXPECT_EQ(tabelle.zeilen[1].status.back(), fall.b) << fall.ergebnisse;
+    EXPECT_EQ(tabelle.zeilen[0].status[1], EStatus::kSicher);
+  }
+}
+
 // The results file: legs, draws and their faults, one line each.
 class HinRueckErgebnisse : public testing::Test {
  protected:
@@ -403,3 +441,104 @@ TEST(HinRueckProgramm, FehlerhaftesRueckspielGibtStatusEins) {
 }
 
 }  // namespace
+
+namespace {
+
+// The CSV rows of --spiele as fields, without the header.
+std::vector<std::vector<std::string>> CsvZeilen(const std::string& text) {
+  std::vector<std::vector<std::string>> zeilen;
+  std::istringstream ein(text);
+  std::string zeile;
+  std::getline(ein, zeile);
+  while (std::getline(ein, zeile)) {
+    std::vector<std::string> felder;
+    std::string feld;
+    std::istringstream teile(zeile);
+    while (std::getline(teile, feld, ',')) felder.push_back(feld);
+    zeilen.push_back(felder);
+  }
+  return zeilen;
+}
+
+// Binomial(n, p) at k, written out.
+double Bin(int n, int k, double p) {
+  double c = 1;
+  for (int i = 0; i < k; ++i) c = c * (n - i) / (i + 1);
+  return c * std::pow(p, k) * std::pow(1 - p, n - k);
+}
+
+}  // namespace
+
+// Two clubs of equal strength, no home advantage: A won the group, B was
+// second and hosts the first leg. Every chance converts with p = 7219 /
+// 32768, five a side in 90 minutes, two in extra time. With q(k) the
+// chance of k goals in 90 minutes and r(k) in extra time:
+// - without the away-goals rule the tie is alike for both: 50 %;
+// - with it, the 90 minutes are alike for both unless A's goals in the
+//   first leg equal B's in the second and B's in the first A's in the
+//   second (chance S = (sum q(k)^2)^2); then A at home goes through by
+//   scoring more in extra time, (1 - sum r(k)^2) / 2, or on penalties
+//   after 0:0, r(0)^2 / 2, and B by more goals or any level score but
+//   0:0: A's chance is (1 - S) / 2 + S ((1 - sum r^2) / 2 + r(0)^2 / 2);
+// - after B - A 1:0, A needs a second leg won by two, or by one for extra
+//   time, which is even: P(d >= 2) + P(d = 1) / 2 with d A's goals minus
+//   B's; with the rule a win by one is 1:0 or nothing (B's away goal),
+//   and after 1:0 extra time is A's only by scoring more:
+//   P(d >= 2) + q(1) q(0) ((1 - sum r^2) / 2 + r(0)^2 / 2).
+TEST(HinRueckProgramm, ChanceWeiterzukommenWieVonHandGerechnet) {
+  const double p = 7219.0 / 32768.0;
+  double q[6], r[3];
+  for (int k = 0; k <= 5; ++k) q[k] = Bin(5, k, p);
+  for (int k = 0; k <= 2; ++k) r[k] = Bin(2, k, p);
+  double qq = 0, rr = 0, d1 = 0, d2 = 0;
+  for (int k = 0; k <= 5; ++k) qq += q[k] * q[k];
+  for (int k = 0; k <= 2; ++k) rr += r[k] * r[k];
+  for (int a = 0; a <= 5; ++a) {
+    for (int b = 0; b <= 5; ++b) {
+      if (a - b == 1) d1 += q[a] * q[b];
+      if (a - b >= 2) d2 += q[a] * q[b];
+    }
+  }
+  const double verlaengerungA = (1 - rr) / 2 + r[0] * r[0] / 2;
+  const double s = qq * qq;
+  struct SFall {
+    const char* name;
+    const char* regel;
+    const char* ergebnisse;
+    double weiterA;
+  };
+  const SFall faelle[] = {
+      {"OhneRegel", "aus", "", 0.5},
+      {"MitRegel", "an", "", (1 - s) / 2 + s * verlaengerungA},
+      {"NachHinspielOhneRegel", "aus", "P: B - A 1:0\n", d2 + d1 / 2},
+      {"NachHinspielMitRegel", "an", "P: B - A 1:0\n", d2 + q[1] * q[0] * verlaengerungA},
+  };
+  for (const SFall& fall : faelle) {
+    CTempVerzeichnis dir;
+    dir.Schreibe("rangliste.txt", "1 A 700\n2 B 700\n3 C 600\n");
+    dir.Schreibe("spielplan.txt", std::string("<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\n"
+                                              "<auswaertstorregel ") +
+                                      fall.regel + "\n<ko 1\n<hinrueck P <gp L 2 <gp L 1\n");
+    dir.Schreibe("ergebnisse.txt",
+                 std::string("L: A - B 1:0\nL: A - C 1:0\nL: B - C 1:0\n") + fall.ergebnisse);
+    const SLauf lauf = StarteProgramm(dir.Pfad(), {"--seed", "1", "--spiele", "--csv"}, "");
+    ASSERT_EQ(lauf.status, 0) << fall.name << lauf.fehler;
+    const auto zeilen = CsvZeilen(lauf.aus);
+    const bool hinOffen = std::string(fall.ergebnisse).empty();
+    ASSERT_EQ(zeilen.size(), hinOffen ? 2u : 1u) << fall.name << "\n" << lauf.aus;
+    // The second leg, A at home, always last; the first, B at home, before.
+    const std::vector<std::string>& rueck = zeilen.back();
+    ASSERT_EQ(rueck.size(), 11u) << lauf.aus;
+    EXPECT_EQ(rueck[1] + " - " + rueck[2], "A - B");
+    EXPECT_EQ(rueck[10], "Rueckspiel");
+    EXPECT_NEAR(std::stod(rueck[8]), fall.weiterA, 1e-12) << fall.name;
+    EXPECT_NEAR(std::stod(rueck[9]), 1 - fall.weiterA, 1e-12) << fall.name;
+    // A leg on its own: 90 minutes between equals.
+    EXPECT_NEAR(std::stod(rueck[3]), (1 - qq) / 2, 1e-12);
+    EXPECT_NEAR(std::stod(rueck[4]), qq, 1e-12);
+    if (hinOffen) {
+      EXPECT_EQ(zeilen[0][1] + " - " + zeilen[0][2] + " " + zeilen[0][10], "B - A Hinspiel");
+      EXPECT_NEAR(std::stod(zeilen[0][8]), 1 - fall.weiterA, 1e-12) << fall.name;
+    }
+  }
+}

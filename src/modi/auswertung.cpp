@@ -46,7 +46,7 @@ std::string Runde(const CGruppe& gruppe, bool mehrerePhasen) {
     }
     return runde;
   }
-  return CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+  return CSpielplan::StufenName(gruppe);
 }
 
 // A known result forecast with these two teams' points (a league's matches
@@ -56,7 +56,9 @@ SBewertetesSpiel Bewertet(const CGruppe& gruppe, const std::string& runde, const
   const bool liga = gruppe.IstLiga();
   SBewertetesSpiel spiel;
   spiel.runde = runde;
-  spiel.quote = QuoteZwischen(team1, team2, false, liga ? gruppe.Heimvorteil() : 0);
+  // A leg of a two-legged tie has its home side first, too.
+  spiel.quote =
+      QuoteZwischen(team1, team2, false, liga || gruppe.IstHinRueck() ? gruppe.Heimvorteil() : 0);
   spiel.differenz = std::int64_t{team1.punkte} - team2.punkte;
   spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
   spiel.heim = liga ? 1 : 0;
@@ -117,11 +119,11 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
   std::size_t spielBreite = Breite("Spiel");
   std::size_t paarBreite = Breite("Begegnung");
   for (const SOffenesSpiel& s : spiele) {
-    spielBreite = std::max(spielBreite, Breite(s.spiel));
+    spielBreite = std::max(spielBreite, Breite(SpielBezeichnung(s)));
     paarBreite = std::max(paarBreite, Breite(s.mannschaft1 + " - " + s.mannschaft2));
   }
   bool ko = false;
-  for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
+  for (const SOffenesSpiel& s : spiele) ko = ko || s.MitWeiter();
   auto links = [&aus](const std::string& text, std::size_t breite) { aus << Links(text, breite); };
   // A league with matchdays: a block of its own for each, under its
   // heading, each with the column heads; the columns the same throughout.
@@ -140,13 +142,13 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
       aus << '\n';
     }
     const SQuote& q = s.quote;
-    links(s.spiel, spielBreite);
+    links(SpielBezeichnung(s), spielBreite);
     aus << "  ";
     links(s.mannschaft1 + " - " + s.mannschaft2, paarBreite);
     aus << std::setw(8) << Fest(q.sieg1 * 100, 1) << std::setw(8) << Fest(q.unentschieden * 100, 1)
         << std::setw(8) << Fest(q.sieg2 * 100, 1) << std::setw(8) << Fest(q.tore1, 2)
         << std::setw(8) << Fest(q.tore2, 2);
-    if (s.ko) {
+    if (s.MitWeiter()) {
       aus << std::setw(10) << Fest(q.weiter1 * 100, 1) << std::setw(10) << Fest(q.weiter2 * 100, 1);
     }
     aus << '\n';
@@ -159,20 +161,30 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
   // match without one.
   const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
                                      [](const SOffenesSpiel& s) { return s.spieltag > 0; });
+  // Legs of two-legged ties: one more column, which leg, empty for a match
+  // of its own.
+  const bool beine = std::any_of(spiele.begin(), spiele.end(),
+                                 [](const SOffenesSpiel& s) { return s.bein != EBein::kKeins; });
   aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2"
-      << (spieltage ? ",Spieltag\n" : "\n");
+      << (spieltage ? ",Spieltag" : "") << (beine ? ",Bein\n" : "\n");
   for (const SOffenesSpiel& s : spiele) {
     const SQuote& q = s.quote;
     aus << CsvFeld(s.spiel) << ',' << CsvFeld(s.mannschaft1) << ',' << CsvFeld(s.mannschaft2) << ','
         << CsvZahl(q.sieg1) << ',' << CsvZahl(q.unentschieden) << ',' << CsvZahl(q.sieg2) << ','
         << CsvZahl(q.tore1) << ',' << CsvZahl(q.tore2) << ',';
-    if (s.ko)
+    if (s.MitWeiter())
       aus << CsvZahl(q.weiter1) << ',' << CsvZahl(q.weiter2);
     else
       aus << ',';
     if (spieltage) {
       aus << ',';
       if (s.spieltag > 0) aus << s.spieltag;
+    }
+    if (beine) {
+      aus << ',';
+      if (s.bein == EBein::kHinspiel) aus << "Hinspiel";
+      if (s.bein == EBein::kRueckspiel) aus << "Rueckspiel";
+      if (s.bein == EBein::kOffen) aus << "offen";
     }
     aus << '\n';
   }

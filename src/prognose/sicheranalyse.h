@@ -57,7 +57,7 @@ class CAnalyse {
   void Dritte(const CGruppe& wertung, SEintragLage& lage) const;
   bool DritteGespielt(const CGruppe& wertung, const std::vector<std::size_t>& sicher,
                       const std::vector<std::size_t>& herkunft, SEintragLage& lage) const;
-  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int32_t phase) const;
+  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, const CGruppe& stufe) const;
 
   const CSpielplan& plan_;
   std::size_t anzahl_;

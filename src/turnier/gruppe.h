@@ -97,6 +97,11 @@ class CGruppe {
   // Playoff"); empty when none was given.
   void SetStufe(std::string stufe) { stufe_ = std::move(stufe); }
   const std::string& Stufe() const { return stufe_; }
+  // Whether this entry belongs to the same knockout stage as `andere`:
+  // the same phase and the same own name (or none).
+  bool GleicheStufe(const CGruppe& andere) const {
+    return phase_ == andere.phase_ && stufe_ == andere.stufe_;
+  }
   // Of a two-legged tie: who hosts, the away-goals rule, and the latest
   // play (see SHinRueck).
   void SetHinRueck(const SHinRueckRegeln& regeln) { hinrueck_.regeln = regeln; }
