@@ -161,7 +161,7 @@ void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& 
   std::vector<SEloSpiel> spiele;
   for (const SErgebnis& ergebnis : liste.ergebnisse) {
     spiele.push_back({ergebnis.bekannt.team1, ergebnis.bekannt.team2, ergebnis.bekannt.stand,
-                      ergebnis.gruppe->IstLiga()});
+                      ergebnis.gruppe->IstLiga() || ergebnis.gruppe->IstHinRueck()});
   }
   datei.ergebnisse = liste.ergebnisse;
   datei.elo = EloFortschreiben(plan.Elo(), spiele);

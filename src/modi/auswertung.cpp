@@ -50,21 +50,26 @@ std::string Runde(const CGruppe& gruppe, bool mehrerePhasen) {
 }
 
 // A known result forecast with these two teams' points (a league's matches
-// have a home side, the first team of a known result).
+// and the legs of a two-legged tie have a home side, the first team of a
+// known result).
 SBewertetesSpiel Bewertet(const CGruppe& gruppe, const std::string& runde, const SBekannt& bekannt,
                           const STeam& team1, const STeam& team2) {
-  const bool liga = gruppe.IstLiga();
+  const bool liga = gruppe.IstLiga() || gruppe.IstHinRueck();
   SBewertetesSpiel spiel;
   spiel.runde = runde;
-  // A leg of a two-legged tie has its home side first, too.
-  spiel.quote =
-      QuoteZwischen(team1, team2, false, liga || gruppe.IstHinRueck() ? gruppe.Heimvorteil() : 0);
+  spiel.quote = QuoteZwischen(team1, team2, false, liga ? gruppe.Heimvorteil() : 0);
   spiel.differenz = std::int64_t{team1.punkte} - team2.punkte;
   spiel.ausgang = AusgangNach(bekannt.stand.regulaer1, bekannt.stand.regulaer2);
   spiel.heim = liga ? 1 : 0;
   spiel.spiel =
       gruppe.Name() + ": " + team1.name + " - " + team2.name + " " + StandText(bekannt.stand);
   return spiel;
+}
+
+// A second leg known only after extra time ("0:1 n.V."): its 90 minutes
+// need not have been level, so there is nothing to score.
+bool OhneNeunzig(const CGruppe& gruppe, const SBekannt& bekannt) {
+  return gruppe.IstHinRueck() && bekannt.stand.regulaerUnbekannt;
 }
 
 // Names each result the forecast gave no chance at all.
@@ -198,6 +203,7 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
     // A league's matches have a home side, the first team of a known result.
     const std::string runde = Runde(gruppe, gruppenPhasen.size() > 1);
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      if (OhneNeunzig(gruppe, bekannt)) continue;
       spiele.push_back(Bewertet(gruppe, runde, bekannt, *bekannt.team1, *bekannt.team2));
     }
   }
@@ -222,6 +228,7 @@ std::vector<SBewertetesSpiel> BewerteteSpieleFortgeschrieben(
       team2.punkte = EloPunkte(schritte[i].vor2);
     }
     const CGruppe& gruppe = *ergebnisse[i].gruppe;
+    if (OhneNeunzig(gruppe, bekannt)) continue;
     spiele.push_back(Bewertet(gruppe, Runde(gruppe, phasen), bekannt, team1, team2));
   }
   return spiele;
