@@ -11,6 +11,7 @@
 
 #include "basis/zufall.h"
 #include "lesen/ergebnisse.h"
+#include "prognose/prognose.h"
 #include "prognose/sicher.h"
 #include "testhilfe.h"
 #include "turnier/gruppe.h"
@@ -345,6 +346,36 @@ TEST(HinRueckSicher, BeideSpieleEntscheiden) {
     EXPECT_EQ(tabelle.zeilen[1].status.back(), fall.b) << fall.ergebnisse;
     EXPECT_EQ(tabelle.zeilen[0].status[1], EStatus::kSicher);
   }
+}
+
+// The forecast table: a stage of two-legged ties counts like a stage of
+// single ties, under its own name, apart from a stage of as many ties
+// without one. Here every club plays the play-off and a semi-final in
+// every run; two reach the final, one wins it.
+TEST(HinRueckPrognose, EigeneStufeInDerTabelle) {
+  CSpielplan plan;
+  ASSERT_EQ(PlanLesen(plan, "1 A 700\n2 B 650\n3 C 600\n4 D 550\n",
+                      "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\nD\n<heimvorteil 50\n"
+                      "<ko 2 Playoff\n<hinrueck P1 <gp L 1 <gp L 4\n<hinrueck P2 <gp L 2 <gp L 3\n"
+                      "<ko 2\n<spiel H1 <gp P1 1 <gp P2 2\n<spiel H2 <gp P2 1 <gp P1 2\n"
+                      "<finale 1\n<spiel F <gp H1 1 <gp H2 1\n"),
+            "");
+  Zufall().Saeen(3);
+  CPrognose prognose(plan);
+  constexpr std::uint64_t kLaeufe = 500;
+  prognose.Laufen(kLaeufe);
+  const SPrognoseTabelle tabelle = prognose.Tabelle();
+  ASSERT_EQ(tabelle.spalten,
+            (std::vector<std::string>{"Gruppensieg", "Playoff", "Halbfinale", "Finale", "Titel"}));
+  ASSERT_EQ(tabelle.zeilen.size(), 4u);
+  std::vector<std::uint64_t> summe(5, 0);
+  for (const SPrognoseZeile& zeile : tabelle.zeilen) {
+    EXPECT_EQ(zeile.anzahl[1], kLaeufe) << zeile.team;
+    EXPECT_EQ(zeile.anzahl[2], kLaeufe) << zeile.team;
+    for (std::size_t s = 0; s < 5; ++s) summe[s] += zeile.anzahl[s];
+  }
+  EXPECT_EQ(summe,
+            (std::vector<std::uint64_t>{kLaeufe, 4 * kLaeufe, 4 * kLaeufe, 2 * kLaeufe, kLaeufe}));
 }
 
 // The results file: legs, draws and their faults, one line each.
