@@ -456,19 +456,41 @@ TEST_F(HinRueckErgebnisse, FehlerhafteZeilen) {
   }
 }
 
-// The real program: a faulty leg is reported with its file and line, and
-// a mode without dialogue ends with status 1.
-TEST(HinRueckProgramm, FehlerhaftesRueckspielGibtStatusEins) {
-  CTempVerzeichnis dir;
-  dir.Schreibe("rangliste.txt", "1 A 700\n2 B 700\n3 C 700\n");
-  dir.Schreibe("spielplan.txt",
-               "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\n<ko 1\n<hinrueck P <gp L 1 <gp L 2\n");
-  dir.Schreibe("ergebnisse.txt", "P: A - B 1:0\nP: A - B 0:1\n");
-  const SLauf lauf = StarteProgramm(dir.Pfad(), {"--seed", "1", "--spiele"}, "");
-  EXPECT_EQ(lauf.status, 1);
-  EXPECT_EQ(lauf.fehler,
-            "ergebnisse.txt:2: Das Spiel A - B in Spiel P ist schon in Zeile 1 "
-            "eingetragen.\n");
+// The real program: each faulty line of a two-legged tie or a draw is
+// reported with its file and line, and every mode without dialogue ends
+// with status 1 after its output.
+TEST(HinRueckProgramm, FehlerhafteZeilenGebenStatusEins) {
+  struct SFall {
+    const char* ergebnisse;
+    const char* meldung;
+  };
+  const SFall faelle[] = {
+      {"P: A - B 1:0\nP: A - B 0:1\n",
+       "ergebnisse.txt:2: Das Spiel A - B in Spiel P ist schon in Zeile 1 eingetragen.\n"},
+      {"P: A - B 1:0\nP: C - A 0:1\n",
+       "ergebnisse.txt:2: Das Rueckspiel von Spiel P muss zwischen denselben Mannschaften "
+       "stattfinden wie das Hinspiel in Zeile 1 (A - B), mit der anderen Mannschaft zu Hause.\n"},
+      {"P: A - B 1:0\nP: B - A 1:0, 2:0 n.V., 4:3 i.E.\n",
+       "ergebnisse.txt:2: Elfmeterschiessen im Rueckspiel von Spiel P, obwohl es nach "
+       "Verlaengerung gesamt 2:1 steht; es folgt nur auf ein offenes Gesamtergebnis.\n"},
+      {"P: A - B 1:1, 1:1 n.V., 5:4 i.E.\n",
+       "ergebnisse.txt:1: Das erste Ergebnis von Spiel P ist das Hinspiel; es hat keine "
+       "Verlaengerung und kein Elfmeterschiessen (die gibt es nur am Ende des Rueckspiels).\n"},
+      {"<los P: D\n", "ergebnisse.txt:1: 'D' kann Spiel P nicht erreichen.\n"},
+  };
+  for (const SFall& fall : faelle) {
+    CTempVerzeichnis dir;
+    dir.Schreibe("rangliste.txt", "1 A 700\n2 B 700\n3 C 700\n4 D 700\n");
+    dir.Schreibe("spielplan.txt",
+                 "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\n<heimrecht los\n<ko 1\n"
+                 "<hinrueck P <gp L 1 <gp L 2\n");
+    dir.Schreibe("ergebnisse.txt", fall.ergebnisse);
+    for (const char* modus : {"--spiele", "--tipps"}) {
+      const SLauf lauf = StarteProgramm(dir.Pfad(), {"--seed", "1", modus}, "");
+      EXPECT_EQ(lauf.status, 1) << modus << " " << fall.ergebnisse;
+      EXPECT_EQ(lauf.fehler, fall.meldung) << modus;
+    }
+  }
 }
 
 }  // namespace
