@@ -175,7 +175,7 @@ TEST(HinRueckProgramm, FehlerhafteZeilenGebenStatusEins) {
 
 namespace {
 
-// The CSV rows of --spiele as fields, without the header.
+// The CSV rows of --spiele or --tipps as fields, without the header.
 std::vector<std::vector<std::string>> CsvZeilen(const std::string& text) {
   std::vector<std::vector<std::string>> zeilen;
   std::istringstream ein(text);
@@ -271,5 +271,17 @@ TEST(HinRueckProgramm, ChanceWeiterzukommenWieVonHandGerechnet) {
       EXPECT_EQ(zeilen[0][1] + " - " + zeilen[0][2] + " " + zeilen[0][10], "B - A Hinspiel");
       EXPECT_NEAR(std::stod(zeilen[0][8]), 1 - fall.weiterA, 1e-12) << fall.name;
     }
+    // --tipps: one tip for each open leg, in the same order, named by its leg.
+    const SLauf tipps = StarteProgramm(dir.Pfad(), {"--seed", "1", "--tipps", "--csv"}, "");
+    ASSERT_EQ(tipps.status, 0) << tipps.fehler;
+    std::vector<std::string> beine;
+    for (const std::vector<std::string>& z : CsvZeilen(tipps.aus)) {
+      ASSERT_GE(z.size(), 3u) << tipps.aus;
+      beine.push_back(z[0] + ": " + z[1] + " - " + z[2]);
+    }
+    const std::vector<std::string> erwartet =
+        hinOffen ? std::vector<std::string>{"P Hinspiel: B - A", "P Rueckspiel: A - B"}
+                 : std::vector<std::string>{"P Rueckspiel: A - B"};
+    EXPECT_EQ(beine, erwartet) << fall.name;
   }
 }
