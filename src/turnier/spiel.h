@@ -142,10 +142,6 @@ class CSpiel {
             verlaengert1_, verlaengert2_, elfmeter_,
             tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
   }
-  bool Eingetragen() const { return eingetragen_; }
-  // Takes the score of the known result `bekannt` between side 1's team at
-  // home and side 2's, without a draw. REQUIRES: both sides resolved.
-  void SetzenAus(const SBekannt& bekannt) { Setzen(bekannt.stand); }
 
   // Per-team results; the given reference is resolved, as are the sides.
   std::int32_t Punkte(CLink link);
