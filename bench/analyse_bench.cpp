@@ -23,6 +23,13 @@
 //   Titelprognose2026Regeln  the title forecast of the 2026 example ranked
 //                  by those rules; to be compared with Titelprognose2026.
 //
+// And two legs:
+//
+//   TitelprognoseHinRueck  the title forecast of 2006 with every tie played
+//                  over two legs ("<hinrueck", home advantage 60): each run
+//                  plays twice as many knockout matches; to be compared
+//                  with Titelprognose.
+//
 // And a league:
 //
 //   Saison         placement analysis of a Bundesliga season like 2025/26
@@ -104,7 +111,7 @@ CSpielplan& Beispielplan(const std::string& ordner, const std::string& regeln = 
 std::string Finale(const CSpielplan& plan) {
   std::string name;
   for (const CGruppe& gruppe : plan.Gruppen()) {
-    if (gruppe.IstKoSpiel() && gruppe.GetPhase() != 3) name = gruppe.Name();
+    if (gruppe.IstKoRunde() && gruppe.GetPhase() != 3) name = gruppe.Name();
   }
   return name;
 }
@@ -143,9 +150,7 @@ double ZiehungenProTitellauf(const std::string& ordner) {
   return proLauf;
 }
 
-void Platzierung(benchmark::State& state, const std::string& ordner, const std::string& ziel,
-                 const std::string& regeln = "") {
-  CSpielplan& plan = Beispielplan(ordner, regeln);
+void PlatzierungIn(benchmark::State& state, CSpielplan& plan, const std::string& ziel) {
   if (!PlanBereit(state, plan)) return;
   Zufall().Saeen(kSeed);
   std::ostringstream text;
@@ -155,6 +160,35 @@ void Platzierung(benchmark::State& state, const std::string& ordner, const std::
     benchmark::DoNotOptimize(liste.data());
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLaeufe);
+}
+
+void Platzierung(benchmark::State& state, const std::string& ordner, const std::string& ziel,
+                 const std::string& regeln = "") {
+  PlatzierungIn(state, Beispielplan(ordner, regeln), ziel);
+}
+
+// The 2006 example with every tie over two legs, read once.
+CSpielplan& HinRueckPlan() {
+  static CSpielplan plan;
+  static const bool gelesen = [] {
+    std::ifstream datei(k2006 + "/spielplan.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    for (std::size_t p = text.find("<spiel "); p != std::string::npos;
+         p = text.find("<spiel ", p + 1)) {
+      text.replace(p, 7, "<hinrueck ");
+    }
+    const std::size_t kopf = text.find("<spielplan") + std::string("<spielplan").size();
+    text.insert(kopf, "\n<heimvorteil 60");
+    std::ostringstream gesagt;
+    CMeldungen meldungen(gesagt, &gesagt);
+    std::ifstream rangliste(k2006 + "/rangliste.txt", std::ios::binary);
+    std::istringstream spielplan(text);
+    RanglisteLesen(plan, rangliste, meldungen);
+    SpielplanLesen(plan, spielplan, gesagt, meldungen);
+    return true;
+  }();
+  (void)gelesen;
+  return plan;
 }
 
 // The season, read once from the text below.
@@ -240,6 +274,14 @@ const bool kAngemeldet = [] {
   anmelden("Gruppenziel", [](benchmark::State& s) { Platzierung(s, k2006, "A"); });
   anmelden("Ziehungen", [](benchmark::State& s) { Ziehungen(s, k2006); });
   anmelden("Saison", Saison);
+  anmelden("TitelprognoseHinRueck", [](benchmark::State& s) {
+    CSpielplan& plan = HinRueckPlan();
+    if (plan.GetGruppe("64") == nullptr || !plan.GetGruppe("64")->IstHinRueck()) {
+      s.SkipWithError("Spielplan mit Hin- und Rueckspiel nicht lesbar");
+      return;
+    }
+    PlatzierungIn(s, plan, "64");
+  });
   if (std::filesystem::exists(k2026 + "/spielplan.txt")) {
     anmelden("Titelprognose2026",
              [](benchmark::State& s) { Platzierung(s, k2026, Finale(Beispielplan(k2026))); });

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <ostream>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "lesen/einlesen.h"
 #include "testhilfe.h"
 #include "turnier/gruppe.h"
+#include "turnier/hinrueckdaten.h"
 #include "turnier/spiel.h"
 #include "turnier/spielplan.h"
 #include "wertung/regeln.h"
@@ -359,5 +361,72 @@ TEST(StillWieGedrucktLiga, LigaMitLosenUndKoSpielen) {
     // L3 holds the last two of the league whenever F is one of them.
     const bool fUnten = zustand[0].stand[4] == "F" || zustand[0].stand[5] == "F";
     EXPECT_EQ(gedruckt.find("Los L3: F zuerst gezogen") != std::string::npos, fUnten);
+  }
+}
+
+// Two-legged ties under every rule of who hosts, with and without the
+// away-goals rule: a league of four equal clubs and one stronger, its top
+// four in two ties (the first hosts fixed, the second drawn), their
+// winners in a tie hosted by seed, and a final of one match; some legs
+// known. Equal clubs often go to extra time and penalties at the end of a
+// second leg.
+TEST(StillWieGedrucktHinRueck, JedesHeimrechtMitUndOhneAuswaertstore) {
+  const std::string rangliste = "1 A 700\n2 B 700\n3 C 700\n4 D 700\n5 E 760\n";
+  for (const char* auswaerts : {"aus", "an"}) {
+    const std::string spielplan =
+        std::string(
+            "<spielplan\n<gruppen 1\n<gruppe L\nA\nB\nC\nD\nE\n<heimvorteil 40\n"
+            "<auswaertstorregel ") +
+        auswaerts +
+        "\n<ko 2 Playoff\n<hinrueck P1 <gp L 1 <gp L 4\n<heimrecht los\n"
+        "<hinrueck P2 <gp L 2 <gp L 3\n<heimrecht setzplatz\n<ko 1\n"
+        "<hinrueck H <gp P2 1 <gp P1 1\n<finale 1\n<spiel F <gp H 1 <gp L 5\n";
+    CSpielplan plaene[2];
+    for (CSpielplan& plan : plaene) {
+      ASSERT_EQ(PlanLesen(plan, rangliste, spielplan), "");
+      // Known legs where their teams meet: a first leg of P1 (its home
+      // side then hosts first, whatever the rule), both legs of P2.
+      STeam* a = plan.GetTeam("A");
+      STeam* b = plan.GetTeam("B");
+      STeam* c = plan.GetTeam("C");
+      STeam* d = plan.GetTeam("D");
+      SStand eins;
+      eins.regulaer1 = eins.tore1 = 1;
+      plan.ErgebnisEintragen(*plan.GetGruppe("P1"), {d, a, eins});
+      plan.ErgebnisEintragen(*plan.GetGruppe("P2"), {b, c, eins});
+      plan.ErgebnisEintragen(*plan.GetGruppe("P2"), {c, b, SStand{}});
+    }
+    ASSERT_TRUE(plaene[0].GetGruppe("P2")->IstHinRueck());
+    std::set<EEntscheidung> wie;
+    int mitErgebnis = 0;  // runs in which a known leg was taken
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+      SZustand zustand[2];
+      const std::string gedruckt = GedrucktUndStill(plaene, seed, zustand);
+      ASSERT_EQ(zustand[0], zustand[1]) << auswaerts << ", seed " << seed;
+      for (const char* name : {"P1", "P2", "H"}) {
+        const SHinRueck& a = plaene[0].GetGruppe(name)->HinRueck();
+        const SHinRueck& b = plaene[1].GetGruppe(name)->HinRueck();
+        ASSERT_EQ(std::tie(a.gedreht, a.zweiterWeiter, a.entscheidung),
+                  std::tie(b.gedreht, b.zweiterWeiter, b.entscheidung))
+            << name << ", " << auswaerts << ", seed " << seed;
+        wie.insert(a.entscheidung);
+      }
+      // Two lines per two-legged tie, the second with the aggregate.
+      std::size_t zeilen = 0;
+      for (std::size_t p = gedruckt.find("; Hinspiel "); p != std::string::npos;
+           p = gedruckt.find("; Hinspiel ", p + 1))
+        ++zeilen;
+      ASSERT_EQ(zeilen, 3u) << gedruckt;
+      mitErgebnis += gedruckt.find(" (Ergebnis)") != std::string::npos;
+    }
+    EXPECT_GT(mitErgebnis, 0);
+    // Every way of deciding came up; away goals only with the rule.
+    std::set<EEntscheidung> erwartet = {EEntscheidung::kGesamt, EEntscheidung::kVerlaengerung,
+                                        EEntscheidung::kElfmeter};
+    if (std::string(auswaerts) == "an") {
+      erwartet.insert(EEntscheidung::kAuswaerts);
+      erwartet.insert(EEntscheidung::kAuswaertsNachV);
+    }
+    EXPECT_EQ(wie, erwartet) << auswaerts;
   }
 }

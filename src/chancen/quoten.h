@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "turnier/spiel.h"
 #include "turnier/spielplan.h"
 
 namespace wm {
@@ -38,7 +39,27 @@ SQuote QuoteAusGrenzen(int grenze1, int grenze2, bool ko);
 // `heimvorteil` added to team 1's difference when it plays at home).
 SQuote QuoteZwischen(const STeam& team1, const STeam& team2, bool ko, std::int32_t heimvorteil = 0);
 
+// The chance that the host of the second leg of a two-legged tie goes
+// through, exactly: `hinHeim`, `hinGast` the thresholds of the first leg's
+// host G at home and of H away, `rueckHeim`, `rueckGast` those of the
+// second leg with H at home; on aggregate, then (with `auswaertstore`) on
+// away goals, then extra time at the end of the second leg (away goals
+// count again), then the shoot-out, H kicking first. `hin`: the first
+// leg's known score (G first), or null.
+double HinRueckHeimWeiter(int hinHeim, int hinGast, int rueckHeim, int rueckGast,
+                          bool auswaertstore, const SStand* hin = nullptr);
+
+// Which leg of a two-legged tie an open match is.
+enum class EBein : std::uint8_t {
+  kKeins,  // a match of its own
+  kHinspiel,
+  kRueckspiel,
+  kOffen,  // who hosts first is drawn: either
+};
+
 // A match still to be played whose two teams are certain, with its odds.
+// A leg of a two-legged tie plays 90 minutes (`ko` false); its weiter1 and
+// weiter2 are then the chances of its two sides to go through the tie.
 struct SOffenesSpiel {
   std::string spiel;  // the group or tie
   std::string mannschaft1;
@@ -51,7 +72,14 @@ struct SOffenesSpiel {
   // Of a league's fixture listed with "<spieltag N": N; otherwise 0.
   std::int32_t spieltag = 0;
   std::int32_t skala = 100;  // the point scale of the teams' plan, in percent
+  EBein bein = EBein::kKeins;
+  // Whether the columns of going through are given: a knockout match or a leg.
+  bool MitWeiter() const { return ko || bein != EBein::kKeins; }
 };
+
+// The name of the match as the lists show it: its group or tie, and for a
+// leg "P1 Hinspiel", "P1 Rueckspiel" or "P1 Hin/Rueck".
+std::string SpielBezeichnung(const SOffenesSpiel& spiel);
 
 // Every match whose two teams are certain and that has no known result, in
 // the order of the schedule and, within a group, of its fixtures. A team is

@@ -27,9 +27,12 @@ struct SErgebnis {
 
 // One accepted line of fair-play figures or of an order: its group or
 // ranking across groups, and the facts with their line.
+// Or a drawn outcome ("<los"): the team the draw put first, and its line.
 struct SFaktEintrag {
   CGruppe* gruppe = nullptr;
   SFakten fakten;
+  const STeam* gelost = nullptr;
+  int losZeile = 0;
 };
 
 struct SErgebnisListe {

@@ -37,10 +37,11 @@ class CLeser {
       Datum(tokens, nummer);
       return;
     }
-    if (tokens[0] == "<fairplay" || tokens[0] == "<reihenfolge") {
+    if (tokens[0] == "<fairplay" || tokens[0] == "<reihenfolge" || tokens[0] == "<los") {
       SFaktEintrag eintrag;
       if (const std::optional<std::string> fehler =
-              fakten_.Lies(text, tokens[0] == "<fairplay", nummer, eintrag)) {
+              tokens[0] == "<los" ? fakten_.LiesLos(text, nummer, eintrag)
+                                  : fakten_.Lies(text, tokens[0] == "<fairplay", nummer, eintrag)) {
         Melden(nummer, *fehler);
         return;
       }
@@ -103,7 +104,13 @@ void ErgebnisseEintragen(CSpielplan& plan, const SErgebnisListe& liste) {
     plan.ErgebnisEintragen(*ergebnis.gruppe, ergebnis.bekannt);
     plan.DatumEintragen(ergebnis.datum);
   }
-  for (const SFaktEintrag& eintrag : liste.fakten) eintrag.gruppe->AddFakten(eintrag.fakten);
+  for (const SFaktEintrag& eintrag : liste.fakten) {
+    if (eintrag.gelost != nullptr) {
+      eintrag.gruppe->SetGelost(eintrag.gelost);
+    } else {
+      eintrag.gruppe->AddFakten(eintrag.fakten);
+    }
+  }
 }
 
 SErgebnisListe ErgebnisseLesen(CSpielplan& plan, std::istream& ein, const std::string& datei) {
@@ -154,7 +161,7 @@ void ErgebnisseUebernehmen(CSpielplan& plan, SErgebnisDatei& datei, CMeldungen& 
   std::vector<SEloSpiel> spiele;
   for (const SErgebnis& ergebnis : liste.ergebnisse) {
     spiele.push_back({ergebnis.bekannt.team1, ergebnis.bekannt.team2, ergebnis.bekannt.stand,
-                      ergebnis.gruppe->IstLiga()});
+                      ergebnis.gruppe->IstLiga() || ergebnis.gruppe->IstHinRueck()});
   }
   datei.ergebnisse = liste.ergebnisse;
   datei.elo = EloFortschreiben(plan.Elo(), spiele);

@@ -4,6 +4,7 @@
 
 #include "lesen/stand.h"
 #include "lesen/zeilenworte.h"
+#include "turnier/hinrueckdaten.h"
 
 namespace wm {
 
@@ -46,6 +47,16 @@ std::optional<std::string> CErgebnisZeilen::Lies(std::vector<std::string> tokens
           StandLesen(StandWorte(tokens, staendeAb_), Verbinde(tokens, staendeAb_, tokens.size()),
                      ergebnis.bekannt.stand, ergebnis.elfmeterWieAusgegeben)) {
     return fehler;
+  }
+  if (ergebnis.gruppe->IstHinRueck()) {
+    // "2:1 n.V." says nothing of the 90 minutes of a second leg, which
+    // need not have been level.
+    const std::vector<std::string> worte = StandWorte(tokens, staendeAb_);
+    if (ergebnis.bekannt.stand.verlaengerung && worte.size() >= 2 && worte[1] == "n.V.") {
+      ergebnis.bekannt.stand.regulaerUnbekannt = true;
+    }
+    if (const std::optional<std::string> fehler = PruefeDoppelt(ergebnis)) return fehler;
+    return PruefeHinRueck(ergebnis);
   }
   if (const std::optional<std::string> fehler = EntscheidungPruefen(
           ergebnis.bekannt.stand, !ergebnis.gruppe->IstKoSpiel(), ergebnis.elfmeterWieAusgegeben)) {
@@ -127,7 +138,7 @@ std::optional<std::string> CErgebnisZeilen::PruefeBegegnung(const SErgebnis& erg
   }
   if (!dabei1 || !dabei2) {
     const STeam* fehlt = dabei1 ? ergebnis.bekannt.team2 : ergebnis.bekannt.team1;
-    if (!gruppe.IstKoSpiel())
+    if (!gruppe.IstKoRunde())
       return "'" + fehlt->name + "' spielt nicht in " + Bezeichnung(gruppe) + ".";
     return "'" + fehlt->name + "' kann " + Bezeichnung(gruppe) + " nicht erreichen.";
   }
@@ -167,7 +178,8 @@ int& CErgebnisZeilen::FruehereZeile(const SErgebnis& e) {
   if (!e.gruppe->IstKoSpiel()) {
     a = plan_.TeamIndex(e.bekannt.team1);
     b = plan_.TeamIndex(e.bekannt.team2);
-    if (b < a && !e.gruppe->IstLiga()) std::swap(a, b);
+    // A league and a two-legged tie have one match with each side at home.
+    if (b < a && !e.gruppe->IstLiga() && !e.gruppe->IstHinRueck()) std::swap(a, b);
   }
   return zeileVon_[e.gruppe][{a, b}];
 }
@@ -179,6 +191,94 @@ std::optional<std::string> CErgebnisZeilen::PruefeDoppelt(const SErgebnis& e) {
                                  : "Das Spiel " + e.bekannt.team1->name + " - " +
                                        e.bekannt.team2->name + " in " + Bezeichnung(*e.gruppe)) +
          " ist schon in Zeile " + std::to_string(frueher) + " eingetragen.";
+}
+
+// A leg of a two-legged tie. The first result of a tie is its first leg,
+// the home side first; the second is the second leg, between the same
+// teams with the other at home, and with extra time and a shoot-out only
+// when the aggregate asks for them.
+std::optional<std::string> CErgebnisZeilen::PruefeHinRueck(const SErgebnis& e) {
+  const SStand& stand = e.bekannt.stand;
+  const std::string wo = Bezeichnung(*e.gruppe);
+  if (stand.verlaengerung &&
+      (stand.verlaengert1 < stand.regulaer1 || stand.verlaengert2 < stand.regulaer2)) {
+    return "Der Stand nach Verlaengerung ist kleiner als nach 90 Minuten; er zaehlt die "
+           "Tore der 90 Minuten mit.";
+  }
+  if (stand.elfmeter && (stand.tore1 < stand.verlaengert1 || stand.tore2 < stand.verlaengert2)) {
+    return "Der Stand nach Elfmeterschiessen ist kleiner als nach Verlaengerung; er zaehlt "
+           "die Tore davor mit (1:1 n.V., Elfmeter 3:4 ergibt 4:5 n.E.).";
+  }
+  if (stand.elfmeter) {
+    // The kicks alone, as a shoot-out after a level match would end.
+    SStand kicks;
+    kicks.verlaengerung = true;
+    kicks.elfmeter = true;
+    kicks.tore1 = stand.tore1 - stand.verlaengert1;
+    kicks.tore2 = stand.tore2 - stand.verlaengert2;
+    if (const std::optional<std::string> fehler =
+            EntscheidungPruefen(kicks, false, e.elfmeterWieAusgegeben)) {
+      return fehler;
+    }
+  }
+  const auto erstes = hinspiel_.find(e.gruppe);
+  if (erstes == hinspiel_.end()) {
+    if (stand.verlaengerung) {
+      return "Das erste Ergebnis von " + wo +
+             " ist das Hinspiel; es hat keine Verlaengerung und kein Elfmeterschiessen "
+             "(die gibt es nur am Ende des Rueckspiels).";
+    }
+    return std::nullopt;
+  }
+  const SErgebnis& hin = erstes->second;
+  if (!(e.bekannt.team1 == hin.bekannt.team2 && e.bekannt.team2 == hin.bekannt.team1)) {
+    return "Das Rueckspiel von " + wo +
+           " muss zwischen denselben Mannschaften stattfinden wie "
+           "das Hinspiel in Zeile " +
+           std::to_string(hin.zeile) + " (" + hin.bekannt.team1->name + " - " +
+           hin.bekannt.team2->name + "), mit der anderen Mannschaft zu Hause.";
+  }
+  const bool auswaerts = e.gruppe->HinRueckRegeln().auswaertstore;
+  const SStand& h = hin.bekannt.stand;
+  auto gesamt = [&](std::int32_t heim, std::int32_t gast) {
+    return std::to_string(h.tore2 + heim) + ":" + std::to_string(h.tore1 + gast);
+  };
+  EEntscheidung wie = EEntscheidung::kGesamt;
+  bool offen = false;
+  SStand neunzig = stand;
+  neunzig.verlaengerung = false;
+  neunzig.elfmeter = false;
+  if (stand.verlaengerung && !stand.regulaerUnbekannt) {
+    RueckHeimWeiter(h, neunzig, auswaerts, wie, offen);
+    if (!offen) {
+      return "Verlaengerung im Rueckspiel von " + wo + ", obwohl es nach 90 Minuten gesamt " +
+             gesamt(stand.regulaer1, stand.regulaer2) + " steht" +
+             (wie == EEntscheidung::kAuswaerts ? " und die Auswaertstore entscheiden" : "") +
+             "; sie folgt nur auf ein offenes Gesamtergebnis.";
+    }
+  }
+  if (stand.elfmeter) {
+    SStand verlaengert = stand;
+    verlaengert.elfmeter = false;
+    RueckHeimWeiter(h, verlaengert, auswaerts, wie, offen);
+    if (!offen) {
+      return "Elfmeterschiessen im Rueckspiel von " + wo +
+             ", obwohl es nach Verlaengerung gesamt " +
+             gesamt(stand.verlaengert1, stand.verlaengert2) + " steht" +
+             (wie == EEntscheidung::kAuswaertsNachV ? " und die Auswaertstore entscheiden" : "") +
+             "; es folgt nur auf ein offenes Gesamtergebnis.";
+    }
+  }
+  RueckHeimWeiter(h, stand, auswaerts, wie, offen);
+  if (offen) {
+    const bool nv = stand.verlaengerung;
+    return "Nach dem Rueckspiel von " + wo + " steht es gesamt " +
+           (nv ? gesamt(stand.verlaengert1, stand.verlaengert2) + " n.V."
+               : gesamt(stand.regulaer1, stand.regulaer2)) +
+           "; es fehlt " + (nv ? "das Elfmeterschiessen" : "die Verlaengerung") +
+           " (z.B. '1:0, 1:1 n.V., 4:3 i.E.').";
+  }
+  return std::nullopt;
 }
 
 }  // namespace wm

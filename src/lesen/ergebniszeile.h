@@ -25,7 +25,10 @@ class CErgebnisZeilen {
   // the line cannot be used.
   std::optional<std::string> Lies(std::vector<std::string> tokens, SErgebnis& ergebnis);
   // Notes a line accepted, so that a second line for its match is refused.
-  void Merken(const SErgebnis& ergebnis) { FruehereZeile(ergebnis) = ergebnis.zeile; }
+  void Merken(const SErgebnis& ergebnis) {
+    FruehereZeile(ergebnis) = ergebnis.zeile;
+    if (ergebnis.gruppe->IstHinRueck()) hinspiel_.emplace(ergebnis.gruppe, ergebnis);
+  }
 
  private:
   std::optional<std::string> LiesTeams(const std::vector<std::string>& tokens, SErgebnis& ergebnis);
@@ -33,6 +36,7 @@ class CErgebnisZeilen {
   std::optional<std::string> PruefeHeim(const SErgebnis& ergebnis);
   int& FruehereZeile(const SErgebnis& e);
   std::optional<std::string> PruefeDoppelt(const SErgebnis& e);
+  std::optional<std::string> PruefeHinRueck(const SErgebnis& e);
 
   CSpielplan& plan_;
   CMoeglicheTeams& moeglich_;
@@ -40,6 +44,8 @@ class CErgebnisZeilen {
   // The line of each match accepted, 0 for none.
   std::map<const CGruppe*, std::map<std::pair<std::size_t, std::size_t>, int>> zeileVon_;
   std::size_t staendeAb_ = 0;
+  // Of each two-legged tie, its first leg accepted.
+  std::map<const CGruppe*, SErgebnis> hinspiel_;
 };
 
 }  // namespace wm

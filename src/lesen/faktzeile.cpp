@@ -24,7 +24,7 @@ std::optional<std::string> CFaktZeilen::Lies(const std::string& text, bool fairp
   CGruppe* gruppe = plan_.GetGruppe(name);
   if (gruppe == nullptr) return "Eine Gruppe oder Wertung '" + name + "' gibt es nicht.";
   const std::string wo = gruppe->IstDritte() ? "Wertung " + name : Bezeichnung(*gruppe);
-  if (gruppe->IstKoSpiel() || gruppe->IstLos() || (fairplay && gruppe->IstDritte())) {
+  if (gruppe->IstKoRunde() || gruppe->IstLos() || (fairplay && gruppe->IstDritte())) {
     return wo + (fairplay ? " ist keine Gruppe; Fairplay-Punkte gehoeren zu einer Gruppe."
                           : " ist weder Gruppe noch Wertung ueber Gruppen.");
   }
@@ -85,6 +85,44 @@ std::optional<std::string> CFaktZeilen::Lies(const std::string& text, bool fairp
     eintrag.fakten.reihenfolgeZeile = nummer;
     reihenfolgeVon_[gruppe].push_back(eintrag.fakten);
   }
+  return std::nullopt;
+}
+
+std::optional<std::string> CFaktZeilen::LiesLos(const std::string& text, int nummer,
+                                                SFaktEintrag& eintrag) {
+  const std::string beispiel = "z.B. '<los A1: Real Madrid'";
+  const std::size_t doppelpunkt = text.find(':');
+  const std::vector<std::string> kopf =
+      Zerlege(text.substr(0, doppelpunkt == std::string::npos ? 0 : doppelpunkt));
+  if (doppelpunkt == std::string::npos || kopf.size() != 2) {
+    return "Nach '<los' fehlt der Name des Spiels mit ':' (" + beispiel + ").";
+  }
+  const std::string& name = kopf[1];
+  CGruppe* gruppe = plan_.GetGruppe(name);
+  if (gruppe == nullptr) return "Ein Spiel '" + name + "' gibt es nicht.";
+  const std::string wo = Bezeichnung(*gruppe);
+  if (!gruppe->Lost()) {
+    return wo +
+           " lost nichts aus (ein Los gibt es bei '<los' und bei '<heimrecht los' vor einem "
+           "Hin- und Rueckspiel).";
+  }
+  if (const auto frueher = losVon_.find(gruppe); frueher != losVon_.end()) {
+    return "Das Los fuer " + wo + " steht schon in Zeile " + std::to_string(frueher->second) + ".";
+  }
+  const std::vector<std::string> worte = Zerlege(text.substr(doppelpunkt + 1));
+  if (worte.empty()) return "Nach '" + name + ":' fehlt die Mannschaft (" + beispiel + ").";
+  const std::string team = Verbinde(worte, 0, worte.size());
+  const STeam* gefunden = plan_.GetTeam(team);
+  if (gefunden == nullptr) return "Eine Mannschaft '" + team + "' gibt es in der Rangliste nicht.";
+  bool dabei = false;
+  for (std::int32_t platz = 1; platz <= gruppe->AnzahlTeams(); ++platz) {
+    dabei = dabei || moeglich_.Kann(gruppe->Slot(platz), gefunden);
+  }
+  if (!dabei) return "'" + team + "' kann " + wo + " nicht erreichen.";
+  eintrag.gruppe = gruppe;
+  eintrag.gelost = gefunden;
+  eintrag.losZeile = nummer;
+  losVon_[gruppe] = nummer;
   return std::nullopt;
 }
 

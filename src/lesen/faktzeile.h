@@ -23,6 +23,8 @@ class CFaktZeilen {
   // in German when it cannot be used.
   std::optional<std::string> Lies(const std::string& text, bool fairplay, int nummer,
                                   SFaktEintrag& eintrag);
+  // "<los NAME: MANNSCHAFT": the draw of entry NAME put MANNSCHAFT first.
+  std::optional<std::string> LiesLos(const std::string& text, int nummer, SFaktEintrag& eintrag);
 
  private:
   CSpielplan& plan_;
@@ -30,6 +32,7 @@ class CFaktZeilen {
   // The fact lines accepted so far, by entry.
   std::map<const CGruppe*, std::vector<SFakten>> fairplayVon_;
   std::map<const CGruppe*, std::vector<SFakten>> reihenfolgeVon_;
+  std::map<const CGruppe*, int> losVon_;  // the line of each draw accepted
 };
 
 // Why an order of a group all of whose matches are among `ergebnisse`

@@ -91,10 +91,10 @@ int CSpielplanLeser::EinstellungImEintrag() {
     erste = false;
   }
   const std::string& danach = leser_.Token();
-  const bool drin =
-      weiter && (IstVerweis(danach) || danach == "<partie" || danach == "<spieltag" ||
-                 danach == "<zeile" || danach == "<spiel" || plan_.GetTeam(danach) != nullptr ||
-                 KannBeginnen(danach) || plan_.GetGruppe(danach) != nullptr);
+  const bool drin = weiter && (IstVerweis(danach) || danach == "<partie" || danach == "<spieltag" ||
+                               danach == "<zeile" || danach == "<spiel" || danach == "<hinrueck" ||
+                               plan_.GetTeam(danach) != nullptr || KannBeginnen(danach) ||
+                               plan_.GetGruppe(danach) != nullptr);
   leser_.Zurueck(marke);
   return drin ? worte : 0;
 }

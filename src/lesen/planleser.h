@@ -16,6 +16,7 @@
 #include "basis/meldung.h"
 #include "basis/token.h"
 #include "lesen/einlesen.h"
+#include "turnier/hinrueckdaten.h"
 #include "turnier/spielplan.h"
 #include "wertung/regeln.h"
 
@@ -24,7 +25,7 @@ namespace wm {
 inline bool IstKopf(const std::string& token) {
   return token == "<gruppen" || token == "<gruppe" || token == "<dritte" || token == "<ko" ||
          token == "<finale" || token == "<regeln" || token == "<liga" || token == "<heimvorteil" ||
-         token == "<los";
+         token == "<los" || token == "<heimrecht" || token == "<auswaertstorregel";
 }
 
 // The items that set something for the entries after them.
@@ -67,8 +68,14 @@ class CSpielplanLeser {
   void LiesDritte();
   bool LiesTeam(CGruppe& gruppe);
   void LiesStufe(bool finale);
-  // A tie ("<spiel", EArt::kKoSpiel) or a drawn pair ("<los", EArt::kLos).
-  bool LiesSpiel(EArt art = EArt::kKoSpiel);
+  // A tie ("<spiel", EArt::kKoSpiel), a two-legged tie ("<hinrueck",
+  // EArt::kHinRueck) or a drawn pair ("<los", EArt::kLos): its name and two
+  // references.
+  bool LiesSpiel(EArt art);
+  // "<heimrecht fest|los|setzplatz" or "<auswaertstorregel an|aus", the
+  // current token being the tag; at the end the token after the item is
+  // current unless the file ended.
+  void LiesHinRueckEinstellung();
   Verweis LiesVerweis(CLink& link, const std::string& wo);
   bool KannBeginnen(const std::string& worte) const;
   void Aufnehmen(CGruppe& gruppe, CLink link, const std::string& was, const std::string& wo);
@@ -97,6 +104,9 @@ class CSpielplanLeser {
   bool gefunden_ = false;                // whether the latest read found a token
   std::int32_t gruppenPhase_ = 0;
   std::int32_t koPhase_ = 0;
+  std::string stufe_;  // the name of the current knockout stage, if given
+  // The settings of the two-legged ties read from now on.
+  SHinRueckRegeln hinrueck_;
   // The rules of the "<gruppe" and "<dritte" entries read from now on.
   SRegeln regeln_ = StandardRegeln();
   // The home advantage of the groups read from now on.

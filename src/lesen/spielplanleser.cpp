@@ -56,6 +56,9 @@ void CSpielplanLeser::Lesen() {
     } else if (Token() == "<los") {
       LiesSpiel(EArt::kLos);
       Lies();
+    } else if (Token() == "<heimrecht" || Token() == "<auswaertstorregel") {
+      LiesHinRueckEinstellung();
+      Lies();
     } else {
       meldungen_.Unpassend("SYNTAX ERROR!!! Achtung: Keine Entsprechung bei " + Sichtbar(Token()));
       Lies();
@@ -206,6 +209,15 @@ void CSpielplanLeser::LiesStufe(bool finale) {
     return;
   }
   koPhase_ = Zahl(Token());
+  stufe_.clear();
+  // A word after the number that is no tag names the stage ("<ko 8 Playoff").
+  if (const CTokenLeser::SMarke marke = leser_.Merken(); marke.Gueltig() && !leser_.Ende()) {
+    if (leser_.Lies() && leser_.Token()[0] != '<') {
+      stufe_ = leser_.Token();
+    } else {
+      leser_.Zurueck(marke);
+    }
+  }
   const std::int32_t spiele = finale ? 1 : koPhase_;
   for (std::int32_t i = 0; i < spiele; ++i) {
     if (!Lies()) {
@@ -225,8 +237,12 @@ void CSpielplanLeser::LiesStufe(bool finale) {
       }
       break;
     }
-    if (Token() == "<spiel") {
-      if (!LiesSpiel()) return;
+    if (Token() == "<spiel" || Token() == "<hinrueck") {
+      if (!LiesSpiel(Token() == "<hinrueck" ? EArt::kHinRueck : EArt::kKoSpiel)) return;
+    } else if (Token() == "<heimrecht" || Token() == "<auswaertstorregel") {
+      // A setting for the ties after it; the stage still has as many to come.
+      LiesHinRueckEinstellung();
+      --i;
     } else if (const int worte = IstEinstellung(Token()) ? EinstellungImEintrag() : 0) {
       // Not a tie: the stage still has as many to come.
       ImEintragUebergehen(worte, "einer K.-o.-Runde");
@@ -238,18 +254,27 @@ void CSpielplanLeser::LiesStufe(bool finale) {
   Lies();
 }
 
-// One tie: "<spiel", its name and two references; or a drawn pair: "<los",
-// its name and two references. A faulty one is reported and left out.
-// Returns false when the file ended inside it.
+// One tie: "<spiel" (EArt::kKoSpiel) or "<hinrueck" (EArt::kHinRueck), its
+// name and two references; or a drawn pair: "<los" (EArt::kLos), its name
+// and two references. A faulty one is reported and left out. Returns false
+// when the file ended inside it.
 bool CSpielplanLeser::LiesSpiel(EArt art) {
   const bool los = art == EArt::kLos;
+  const bool hinrueck = art == EArt::kHinRueck;
   CGruppe spiel(art);
   if (!Lies()) {
-    Meldung(los ? "die Datei endet nach '<los' ohne den Namen des Loses."
-                : "die Datei endet nach '<spiel' ohne den Namen des Spiels.");
+    Meldung(los        ? "die Datei endet nach '<los' ohne den Namen des Loses."
+            : hinrueck ? "die Datei endet nach '<hinrueck' ohne den Namen des Spiels."
+                       : "die Datei endet nach '<spiel' ohne den Namen des Spiels.");
     return false;
   }
   spiel.SetName(Token(), koPhase_);
+  if (!los) spiel.SetStufe(stufe_);
+  if (hinrueck) {
+    spiel.SetHinRueck(hinrueck_);
+    spiel.SetHeimvorteil(heimvorteil_);
+    heimvorteilOffen_ = 0;
+  }
   const std::string wo = (los ? "Los " : "Spiel ") + Token();
   const int zeile = leser_.Zeile();
   bool gut = true;
@@ -280,6 +305,35 @@ bool CSpielplanLeser::LiesSpiel(EArt art) {
     Meldung(zeile, wo + " wird nicht aufgenommen.");
   }
   return true;
+}
+
+void CSpielplanLeser::LiesHinRueckEinstellung() {
+  const bool heimrecht = Token() == "<heimrecht";
+  const std::string tag = Token();
+  const std::int32_t zeile = leser_.Zeile();
+  const std::string bleibt =
+      heimrecht ? std::string(hinrueck_.heimrecht == EHeimrecht::kFest  ? "fest"
+                              : hinrueck_.heimrecht == EHeimrecht::kLos ? "los"
+                                                                        : "setzplatz")
+                : std::string(hinrueck_.auswaertstore ? "an" : "aus");
+  const std::string bekannt = heimrecht ? "fest, los oder setzplatz" : "an oder aus";
+  const CTokenLeser::SMarke marke = leser_.Merken();
+  if (leser_.Ende() || !Lies() || (Token()[0] == '<' && marke.Gueltig())) {
+    Meldung(zeile, "nach '" + tag + "' fehlt " + bekannt + "; es gilt weiter '" + bleibt + "'.");
+    if (marke.Gueltig() && !leser_.Ende()) leser_.Zurueck(marke);
+    return;
+  }
+  const std::string wort = Token();
+  if (heimrecht && (wort == "fest" || wort == "los" || wort == "setzplatz")) {
+    hinrueck_.heimrecht = wort == "fest"  ? EHeimrecht::kFest
+                          : wort == "los" ? EHeimrecht::kLos
+                                          : EHeimrecht::kSetzplatz;
+  } else if (!heimrecht && (wort == "an" || wort == "aus")) {
+    hinrueck_.auswaertstore = wort == "an";
+  } else {
+    Meldung("'" + tag + " " + Sichtbar(wort) + "' ist unbekannt (bekannt: " + bekannt +
+            "); es gilt weiter '" + bleibt + "'.");
+  }
 }
 
 // "<gp G P" or "<se G P", the current token being the tag.

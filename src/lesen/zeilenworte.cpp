@@ -9,7 +9,7 @@ namespace wm {
 std::string Bezeichnung(const CGruppe& gruppe) {
   if (gruppe.IstLiga()) return "Liga " + gruppe.Name();
   if (gruppe.IstLos()) return "Los " + gruppe.Name();
-  return (gruppe.IstKoSpiel() ? "Spiel " : "Gruppe ") + gruppe.Name();
+  return (gruppe.IstKoRunde() ? "Spiel " : "Gruppe ") + gruppe.Name();
 }
 
 std::vector<std::string> Zerlege(const std::string& zeile) {

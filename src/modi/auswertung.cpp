@@ -46,14 +46,15 @@ std::string Runde(const CGruppe& gruppe, bool mehrerePhasen) {
     }
     return runde;
   }
-  return CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+  return CSpielplan::StufenName(gruppe);
 }
 
 // A known result forecast with these two teams' points (a league's matches
-// have a home side, the first team of a known result).
+// and the legs of a two-legged tie have a home side, the first team of a
+// known result).
 SBewertetesSpiel Bewertet(const CGruppe& gruppe, const std::string& runde, const SBekannt& bekannt,
                           const STeam& team1, const STeam& team2) {
-  const bool liga = gruppe.IstLiga();
+  const bool liga = gruppe.IstLiga() || gruppe.IstHinRueck();
   SBewertetesSpiel spiel;
   spiel.runde = runde;
   spiel.quote = QuoteZwischen(team1, team2, false, liga ? gruppe.Heimvorteil() : 0);
@@ -63,6 +64,12 @@ SBewertetesSpiel Bewertet(const CGruppe& gruppe, const std::string& runde, const
   spiel.spiel =
       gruppe.Name() + ": " + team1.name + " - " + team2.name + " " + StandText(bekannt.stand);
   return spiel;
+}
+
+// A second leg known only after extra time ("0:1 n.V."): its 90 minutes
+// need not have been level, so there is nothing to score.
+bool OhneNeunzig(const CGruppe& gruppe, const SBekannt& bekannt) {
+  return gruppe.IstHinRueck() && bekannt.stand.regulaerUnbekannt;
 }
 
 // Names each result the forecast gave no chance at all.
@@ -117,11 +124,11 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
   std::size_t spielBreite = Breite("Spiel");
   std::size_t paarBreite = Breite("Begegnung");
   for (const SOffenesSpiel& s : spiele) {
-    spielBreite = std::max(spielBreite, Breite(s.spiel));
+    spielBreite = std::max(spielBreite, Breite(SpielBezeichnung(s)));
     paarBreite = std::max(paarBreite, Breite(s.mannschaft1 + " - " + s.mannschaft2));
   }
   bool ko = false;
-  for (const SOffenesSpiel& s : spiele) ko = ko || s.ko;
+  for (const SOffenesSpiel& s : spiele) ko = ko || s.MitWeiter();
   auto links = [&aus](const std::string& text, std::size_t breite) { aus << Links(text, breite); };
   // A league with matchdays: a block of its own for each, under its
   // heading, each with the column heads; the columns the same throughout.
@@ -140,13 +147,13 @@ void SpieleSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spiele
       aus << '\n';
     }
     const SQuote& q = s.quote;
-    links(s.spiel, spielBreite);
+    links(SpielBezeichnung(s), spielBreite);
     aus << "  ";
     links(s.mannschaft1 + " - " + s.mannschaft2, paarBreite);
     aus << std::setw(8) << Fest(q.sieg1 * 100, 1) << std::setw(8) << Fest(q.unentschieden * 100, 1)
         << std::setw(8) << Fest(q.sieg2 * 100, 1) << std::setw(8) << Fest(q.tore1, 2)
         << std::setw(8) << Fest(q.tore2, 2);
-    if (s.ko) {
+    if (s.MitWeiter()) {
       aus << std::setw(10) << Fest(q.weiter1 * 100, 1) << std::setw(10) << Fest(q.weiter2 * 100, 1);
     }
     aus << '\n';
@@ -159,20 +166,30 @@ void SpieleCsvSchreiben(std::ostream& aus, const std::vector<SOffenesSpiel>& spi
   // match without one.
   const bool spieltage = std::any_of(spiele.begin(), spiele.end(),
                                      [](const SOffenesSpiel& s) { return s.spieltag > 0; });
+  // Legs of two-legged ties: one more column, which leg, empty for a match
+  // of its own.
+  const bool beine = std::any_of(spiele.begin(), spiele.end(),
+                                 [](const SOffenesSpiel& s) { return s.bein != EBein::kKeins; });
   aus << "Spiel,Mannschaft1,Mannschaft2,Sieg1,Unentschieden,Sieg2,Tore1,Tore2,Weiter1,Weiter2"
-      << (spieltage ? ",Spieltag\n" : "\n");
+      << (spieltage ? ",Spieltag" : "") << (beine ? ",Bein\n" : "\n");
   for (const SOffenesSpiel& s : spiele) {
     const SQuote& q = s.quote;
     aus << CsvFeld(s.spiel) << ',' << CsvFeld(s.mannschaft1) << ',' << CsvFeld(s.mannschaft2) << ','
         << CsvZahl(q.sieg1) << ',' << CsvZahl(q.unentschieden) << ',' << CsvZahl(q.sieg2) << ','
         << CsvZahl(q.tore1) << ',' << CsvZahl(q.tore2) << ',';
-    if (s.ko)
+    if (s.MitWeiter())
       aus << CsvZahl(q.weiter1) << ',' << CsvZahl(q.weiter2);
     else
       aus << ',';
     if (spieltage) {
       aus << ',';
       if (s.spieltag > 0) aus << s.spieltag;
+    }
+    if (beine) {
+      aus << ',';
+      if (s.bein == EBein::kHinspiel) aus << "Hinspiel";
+      if (s.bein == EBein::kRueckspiel) aus << "Rueckspiel";
+      if (s.bein == EBein::kOffen) aus << "offen";
     }
     aus << '\n';
   }
@@ -186,6 +203,7 @@ std::vector<SBewertetesSpiel> BewerteteSpiele(const CSpielplan& plan) {
     // A league's matches have a home side, the first team of a known result.
     const std::string runde = Runde(gruppe, gruppenPhasen.size() > 1);
     for (const SBekannt& bekannt : gruppe.Bekannt()) {
+      if (OhneNeunzig(gruppe, bekannt)) continue;
       spiele.push_back(Bewertet(gruppe, runde, bekannt, *bekannt.team1, *bekannt.team2));
     }
   }
@@ -210,6 +228,7 @@ std::vector<SBewertetesSpiel> BewerteteSpieleFortgeschrieben(
       team2.punkte = EloPunkte(schritte[i].vor2);
     }
     const CGruppe& gruppe = *ergebnisse[i].gruppe;
+    if (OhneNeunzig(gruppe, bekannt)) continue;
     spiele.push_back(Bewertet(gruppe, Runde(gruppe, phasen), bekannt, team1, team2));
   }
   return spiele;

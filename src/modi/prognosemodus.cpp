@@ -118,9 +118,9 @@ SBericht BerichtZusammenstellen(const SOptionen& optionen, std::uint32_t seed,
   for (const SOffenesSpiel& spiel : offen) {
     const SQuote& q = spiel.quote;
     const STipp tipp = TippsFuer(spiel, SRegel{}, false).front();
-    bericht.spiele.push_back({spiel.spiel, spiel.mannschaft1, spiel.mannschaft2, q.sieg1,
-                              q.unentschieden, q.sieg2, spiel.ko, q.weiter1, q.weiter2,
-                              TippText(tipp), tipp.punkte, spiel.spieltag});
+    bericht.spiele.push_back({SpielBezeichnung(spiel), spiel.mannschaft1, spiel.mannschaft2,
+                              q.sieg1, q.unentschieden, q.sieg2, spiel.MitWeiter(), q.weiter1,
+                              q.weiter2, TippText(tipp), tipp.punkte, spiel.spieltag});
   }
   bericht.tippRegel = RegelText(SRegel{});
   bericht.endspiele = prognose.Endspiele(kEndspiele);

@@ -53,7 +53,7 @@ void TippsSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele, co
   std::size_t spielBreite = Breite("Spiel");
   std::size_t paarBreite = Breite("Begegnung");
   for (const STippSpiel& s : spiele) {
-    spielBreite = std::max(spielBreite, Breite(s.spiel.spiel));
+    spielBreite = std::max(spielBreite, Breite(SpielBezeichnung(s.spiel)));
     paarBreite = std::max(paarBreite, Breite(s.spiel.mannschaft1 + " - " + s.spiel.mannschaft2));
   }
   // A league with matchdays: a block of its own for each, under its
@@ -68,7 +68,7 @@ void TippsSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele, co
           << "  Tipp  Punkte  Exakt  Differenz  Tendenz  2. Tipp       3. Tipp\n";
     }
     const STipp& bester = s.tipps[0];
-    aus << Links(s.spiel.spiel, spielBreite) << "  "
+    aus << Links(SpielBezeichnung(s.spiel), spielBreite) << "  "
         << Links(s.spiel.mannschaft1 + " - " + s.spiel.mannschaft2, paarBreite) << "  "
         << Rechts(TippText(bester), 4) << Rechts(Fest(bester.punkte, 3), 8)
         << Rechts(Fest(bester.exakt * 100, 1), 7) << Rechts(Fest(bester.differenz * 100, 1), 11)
@@ -90,7 +90,7 @@ void TippsCsvSchreiben(std::ostream& aus, const std::vector<STippSpiel>& spiele)
       << (spieltage ? ",Spieltag\n" : "\n");
   for (const STippSpiel& s : spiele) {
     const STipp& bester = s.tipps[0];
-    aus << CsvFeld(s.spiel.spiel) << ',' << CsvFeld(s.spiel.mannschaft1) << ','
+    aus << CsvFeld(SpielBezeichnung(s.spiel)) << ',' << CsvFeld(s.spiel.mannschaft1) << ','
         << CsvFeld(s.spiel.mannschaft2) << ',' << TippText(bester) << ',' << Fest(bester.punkte, 4)
         << ',' << CsvZahl(bester.exakt) << ',' << CsvZahl(bester.differenz) << ','
         << CsvZahl(bester.tendenz);

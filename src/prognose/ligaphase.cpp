@@ -8,10 +8,10 @@ namespace {
 
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
-// A knockout round of a league phase's bracket. Until two-legged ties
-// exist, the single knockout match.
+// A knockout round of a league phase's bracket: a single match or a
+// two-legged tie.
 bool KoRunde(const CGruppe& eintrag) {
-  return eintrag.IstKoSpiel();  // IstKoRunde() once two-legged ties are entries
+  return eintrag.IstKoRunde();
 }
 
 // The slots of an entry in the order of the file where it has one.
@@ -153,7 +153,7 @@ SLigaphase LigaphaseSpalten(const CSpielplan& plan) {
       }
     }
     if (stufe.eintraege.empty() || !spaeter) continue;
-    stufe.name = CSpielplan::GetWortVonGrad(e[stufe.eintraege.front()]->GetPhase());
+    stufe.name = CSpielplan::StufenName(*e[stufe.eintraege.front()]);
     ergebnis.stufen.push_back(std::move(stufe));
   }
   ergebnis.gilt = true;

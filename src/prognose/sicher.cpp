@@ -25,13 +25,15 @@ EStatus StatusVon(bool moeglich, bool sicher) {
 
 }  // namespace
 
-// Whether a team on place q of entry e plays a tie of stage `phase`: the
+// Whether a team on place q of entry e plays a tie of the stage of tie
+// `stufe`: the
 // entry is such a tie, or a later tie of it takes that place, or a
 // ranking across groups takes it that lets the team through and all of
 // whose places go on to such ties.
-bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int32_t phase) const {
+bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team,
+                       const CGruppe& stufe) const {
   const CGruppe* eintrag = eintraege_[e];
-  if (eintrag->IstKoSpiel() && eintrag->GetPhase() == phase) return true;
+  if (eintrag->IstKoRunde() && eintrag->GleicheStufe(stufe)) return true;
   for (std::size_t h = e + 1; h < eintraege_.size(); ++h) {
     const CGruppe* spaeter = eintraege_[h];
     if (spaeter->IstDritte()) {
@@ -41,7 +43,7 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int
         if (!lagen_[h].weiterWennDort[team]) continue;
         bool alle = true;
         for (std::int32_t platz = 1; platz <= dritte.weiter && alle; ++platz) {
-          alle = Gedeckt(h, platz, team, phase);
+          alle = Gedeckt(h, platz, team, stufe);
         }
         if (alle) return true;
       }
@@ -52,11 +54,11 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int
       // places the draw gives: covered when both are.
       for (const CLink& slot : spaeter->LosSlots()) {
         if (slot.GetGruppe() != eintrag || slot.GetPlatz() != q) continue;
-        if (Gedeckt(h, 1, team, phase) && Gedeckt(h, 2, team, phase)) return true;
+        if (Gedeckt(h, 1, team, stufe) && Gedeckt(h, 2, team, stufe)) return true;
       }
       continue;
     }
-    if (!spaeter->IstKoSpiel() || spaeter->GetPhase() != phase) continue;
+    if (!spaeter->IstKoRunde() || !spaeter->GleicheStufe(stufe)) continue;
     for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
       const CLink& verweis = spaeter->Slot(slot);
       if (verweis.GetGruppe() == eintrag && verweis.GetPlatz() == q) return true;
@@ -195,7 +197,7 @@ SSicherTabelle CAnalyse::Ergebnis() const {
   std::size_t finale = kKeins;
   for (std::size_t e = 0; e < eintraege_.size(); ++e) {
     if (ersteGruppe == nullptr && eintraege_[e]->MitTabelle()) ersteGruppe = eintraege_[e];
-    if (eintraege_[e]->IstKoSpiel() && eintraege_[e]->GetPhase() != kPlatzDrei) finale = e;
+    if (eintraege_[e]->IstKoRunde() && eintraege_[e]->GetPhase() != kPlatzDrei) finale = e;
   }
   std::vector<std::size_t> gruppen;  // of the first group phase
   if (ersteGruppe != nullptr) {
@@ -206,13 +208,15 @@ SSicherTabelle CAnalyse::Ergebnis() const {
       }
     }
   }
-  std::vector<std::int32_t> stufen;
+  std::vector<const CGruppe*> stufen;  // the first tie of each stage
   if (finale != kKeins) {
     for (const CGruppe* eintrag : eintraege_) {
-      if (!eintrag->IstKoSpiel() || eintrag->GetPhase() == kPlatzDrei) continue;
-      if (std::find(stufen.begin(), stufen.end(), eintrag->GetPhase()) != stufen.end()) continue;
-      stufen.push_back(eintrag->GetPhase());
-      tabelle.spalten.push_back(CSpielplan::GetWortVonGrad(eintrag->GetPhase()));
+      if (!eintrag->IstKoRunde() || eintrag->GetPhase() == kPlatzDrei) continue;
+      if (std::any_of(stufen.begin(), stufen.end(),
+                      [eintrag](const CGruppe* s) { return s->GleicheStufe(*eintrag); }))
+        continue;
+      stufen.push_back(eintrag);
+      tabelle.spalten.push_back(CSpielplan::StufenName(*eintrag));
     }
     tabelle.spalten.push_back("Titel");
   }
@@ -239,16 +243,16 @@ SSicherTabelle CAnalyse::Ergebnis() const {
       }
       zeile.status.push_back(StatusVon(moeglich, sicher));
     }
-    for (std::int32_t phase : stufen) {
+    for (const CGruppe* stufe : stufen) {
       bool moeglich = false, sicher = false;
       for (std::size_t e = 0; e < eintraege_.size(); ++e) {
         const CGruppe* eintrag = eintraege_[e];
         const std::uint64_t p = lagen_[e].plaetze[t];
-        if (eintrag->IstKoSpiel() && eintrag->GetPhase() == phase && p != 0) moeglich = true;
+        if (eintrag->IstKoRunde() && eintrag->GleicheStufe(*stufe) && p != 0) moeglich = true;
         if (sicher || !lagen_[e].drin[t] || p == 0) continue;
         bool alle = true;
         for (std::int32_t q = 1; q <= 64 && alle; ++q) {
-          if ((p & Bit(q)) != 0) alle = Gedeckt(e, q, t, phase);
+          if ((p & Bit(q)) != 0) alle = Gedeckt(e, q, t, *stufe);
         }
         sicher = alle;
       }

@@ -10,6 +10,7 @@
 
 #include "prognose/endstand.h"
 #include "prognose/platzmaske.h"
+#include "turnier/hinrueckdaten.h"
 #include "wertung/regeln.h"
 #include "wertung/regelwertung.h"
 
@@ -34,7 +35,7 @@ CAnalyse::CAnalyse(const CSpielplan& plan, std::uint64_t knoten)
     lage.weiterWennDort.assign(anzahl_, false);
     if (eintrag->IstDritte()) {
       Dritte(*eintrag, lage);
-    } else if (eintrag->IstKoSpiel() && eintrag->AnzahlTeams() == 2) {
+    } else if (eintrag->IstKoRunde() && eintrag->AnzahlTeams() == 2) {
       KoSpiel(*eintrag, lage);
     } else if (eintrag->IstLos() && eintrag->LosSlots().size() == 2) {
       Los(*eintrag, lage);
@@ -102,9 +103,34 @@ void CAnalyse::KoSpiel(const CGruppe& spiel, SEintragLage& lage) const {
   if (sicher1 != kKeins) lage.drin[sicher1] = true;
   if (sicher2 != kKeins) lage.drin[sicher2] = true;
   if (sicher1 == kKeins || sicher2 == kKeins || sicher1 == sicher2) return;
-  // Both teams known: a known result between them decides the tie.
+  // Both teams known: a known result between them decides the tie; a tie
+  // of two legs, the known results of both.
   const STeam* eins = &plan_.Teams()[sicher1];
   const STeam* zwei = &plan_.Teams()[sicher2];
+  if (spiel.IstHinRueck()) {
+    const SBekannt* hin = nullptr;
+    const SBekannt* rueck = nullptr;
+    for (const SBekannt& bekannt : spiel.Bekannt()) {
+      const bool diese = (bekannt.team1 == eins && bekannt.team2 == zwei) ||
+                         (bekannt.team1 == zwei && bekannt.team2 == eins);
+      if (!diese) continue;
+      if (hin == nullptr) {
+        hin = &bekannt;
+      } else if (rueck == nullptr && bekannt.team1 == hin->team2) {
+        rueck = &bekannt;
+      }
+    }
+    if (rueck == nullptr) return;
+    EEntscheidung wie = EEntscheidung::kGesamt;
+    bool offen = false;
+    const bool heimWeiter =
+        RueckHeimWeiter(hin->stand, rueck->stand, spiel.HinRueckRegeln().auswaertstore, wie, offen);
+    if (offen) return;
+    const bool ersterGewinnt = (heimWeiter ? rueck->team1 : rueck->team2) == eins;
+    lage.plaetze[sicher1] = ersterGewinnt ? Bit(1) : Bit(2);
+    lage.plaetze[sicher2] = ersterGewinnt ? Bit(2) : Bit(1);
+    return;
+  }
   for (const SBekannt& bekannt : spiel.Bekannt()) {
     const bool richtig = bekannt.team1 == eins && bekannt.team2 == zwei;
     const bool vertauscht = bekannt.team1 == zwei && bekannt.team2 == eins;

@@ -58,7 +58,7 @@ class CAnalyse {
   void Dritte(const CGruppe& wertung, SEintragLage& lage) const;
   bool DritteGespielt(const CGruppe& wertung, const std::vector<std::size_t>& sicher,
                       const std::vector<std::size_t>& herkunft, SEintragLage& lage) const;
-  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, std::int32_t phase) const;
+  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, const CGruppe& stufe) const;
   // The same for a stage of a league phase given by its ties (positions in
   // the schedule): the entry is one of them, or one of them takes the
   // place, directly or through drawn pairs that send both their places on

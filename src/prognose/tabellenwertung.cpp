@@ -21,7 +21,7 @@ bool IstGruppe(const CGruppe& gruppe) {
   return gruppe.MitTabelle();
 }
 bool IstSpiel(const CGruppe& gruppe) {
-  return gruppe.IstKoSpiel() && gruppe.GetPhase() != kPlatzDrei;
+  return gruppe.IstKoRunde() && gruppe.GetPhase() != kPlatzDrei;
 }
 
 std::string Zahl3(double wert) {
@@ -121,7 +121,7 @@ std::vector<SWirklicheSpalte> WirklicheSpalten(CSpielplan& plan) {
         spalten[0].teams.push_back(sieger->name);
     }
     if (IstSpiel(gruppe)) {
-      const std::string name = CSpielplan::GetWortVonGrad(gruppe.GetPhase());
+      const std::string name = CSpielplan::StufenName(gruppe);
       auto spalte = std::find_if(spalten.begin(), spalten.end(),
                                  [&name](const SWirklicheSpalte& s) { return s.name == name; });
       if (spalte == spalten.end()) {

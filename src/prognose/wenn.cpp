@@ -48,20 +48,28 @@ void CPrognose::RechenspieleZaehlen() {
   std::size_t naechstes = 0;
   std::size_t e = 0;
   for (const CGruppe& gruppe : kopie.Gruppen()) {
-    for (std::size_t k = 0; k < gruppe.Spiele().size() && naechstes < offen.size(); ++k) {
+    const std::size_t n = gruppe.Spiele().size();
+    // Each from the fixture after the one before, and round from the
+    // first: the legs of a two-legged tie come first leg first.
+    std::size_t ab = 0;
+    while (naechstes < offen.size() && gruppe.Name() == offen[naechstes].spiel) {
       const SOffenesSpiel& spiel = offen[naechstes];
-      if (gruppe.Name() != spiel.spiel) break;
-      CLink seite1 = gruppe.Spiele()[k].Link1();
-      CLink seite2 = gruppe.Spiele()[k].Link2();
-      const STeam* eins = seite1.GetTeam();
-      const STeam* zwei = seite2.GetTeam();
-      if (eins == nullptr || zwei == nullptr || eins->name != spiel.mannschaft1 ||
-          zwei->name != spiel.mannschaft2) {
-        continue;
+      for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = (ab + i) % n;
+        CLink seite1 = gruppe.Spiele()[k].Link1();
+        CLink seite2 = gruppe.Spiele()[k].Link2();
+        const STeam* eins = seite1.GetTeam();
+        const STeam* zwei = seite2.GetTeam();
+        if (eins == nullptr || zwei == nullptr || eins->name != spiel.mannschaft1 ||
+            zwei->name != spiel.mannschaft2) {
+          continue;
+        }
+        kandidaten.push_back({{e, k, kopie.TeamIndex(eins), kopie.TeamIndex(zwei), spiel.ko},
+                              &spiel,
+                              gruppe.IstLiga() ? gruppe.Name() : Bezeichnung(gruppe)});
+        ab = k + 1;
+        break;
       }
-      kandidaten.push_back({{e, k, kopie.TeamIndex(eins), kopie.TeamIndex(zwei), spiel.ko},
-                            &spiel,
-                            gruppe.IstLiga() ? gruppe.Name() : Bezeichnung(gruppe)});
       ++naechstes;
     }
     ++e;

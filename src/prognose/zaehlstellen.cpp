@@ -24,7 +24,7 @@ CPrognose::CPrognose(CSpielplan& plan)
   const CGruppe* ersteGruppe = nullptr;
   for (CGruppe& gruppe : plan.Gruppen()) {
     if (ersteGruppe == nullptr && gruppe.MitTabelle()) ersteGruppe = &gruppe;
-    if (gruppe.IstKoSpiel() && gruppe.GetPhase() != kPlatzDrei) {
+    if (gruppe.IstKoRunde() && gruppe.GetPhase() != kPlatzDrei) {
       finale_ = eintraege_.size();
       mitFinale_ = true;
     }
@@ -65,17 +65,18 @@ CPrognose::CPrognose(CSpielplan& plan)
   }
 
   if (mitFinale_ && !ligaphase_.gilt) {
-    // One column per knockout stage, in the order in which the stages first
-    // appear; both sides of each of its ties are counted.
-    std::vector<std::pair<std::int32_t, std::size_t>> stufen;
+    // One column per knockout stage (its phase and its own name, if it has
+    // one), in the order in which the stages first appear; both sides of
+    // each of its ties are counted, of one match or of two legs alike.
+    std::vector<std::pair<const CGruppe*, std::size_t>> stufen;
     for (std::size_t e = 0; e < eintraege_.size(); ++e) {
       const CGruppe* spiel = eintraege_[e];
-      if (!spiel->IstKoSpiel() || spiel->GetPhase() == kPlatzDrei) continue;
+      if (!spiel->IstKoRunde() || spiel->GetPhase() == kPlatzDrei) continue;
       auto stufe = std::find_if(stufen.begin(), stufen.end(),
-                                [spiel](const auto& s) { return s.first == spiel->GetPhase(); });
+                                [spiel](const auto& s) { return s.first->GleicheStufe(*spiel); });
       if (stufe == stufen.end()) {
-        stufen.emplace_back(spiel->GetPhase(), spalten_.size());
-        spalten_.push_back(CSpielplan::GetWortVonGrad(spiel->GetPhase()));
+        stufen.emplace_back(spiel, spalten_.size());
+        spalten_.push_back(CSpielplan::StufenName(*spiel));
         stufe = stufen.end() - 1;
       }
       stellen_.push_back({e, 1, stufe->second});

@@ -54,6 +54,10 @@ void CGruppe::ErstelleSpielplan() {
     ErstelleLigaSpielplan();
     return;
   }
+  if (IstHinRueck()) {
+    ErstelleHinRueckSpielplan();
+    return;
+  }
   const int n = AnzahlTeams();
   const bool ko = IstKoSpiel();
   for (int i = 0; i < n; ++i) links_[i].nummer_ = i;
@@ -155,6 +159,10 @@ void CGruppe::Simulieren(std::ostream* drucken) {
     }
     return;
   }
+  if (IstHinRueck()) {
+    HinRueckSpielen(drucken);
+    return;
+  }
   if (drucken == nullptr && !Zufall().SkriptAktiv()) {
     SpieleStill(Zufall().Vorrat());
     return;
@@ -171,13 +179,19 @@ void CGruppe::Simulieren(std::ostream* drucken) {
 }
 
 void CGruppe::SpieleStill(CVorrat& vorrat) {
-  if (IstDritte()) [[unlikely]] {
-    DritteStill(vorrat);
-    return;
-  }
-  if (IstLos()) [[unlikely]] {
-    LosSpielen([&vorrat] { return vorrat.Ziehe(); });
-    return;
+  if (art_ >= EArt::kDritte) [[unlikely]] {  // kinds that play in a way of their own
+    if (IstDritte()) {
+      DritteStill(vorrat);
+      return;
+    }
+    if (IstHinRueck()) {
+      HinRueckStill(vorrat);
+      return;
+    }
+    if (IstLos()) {
+      LosSpielen([&vorrat] { return vorrat.Ziehe(); });
+      return;
+    }
   }
   CZieher ziehe = vorrat.Zieher();
   SpieleBegegnungen(ziehe);

@@ -12,6 +12,7 @@
 #include "basis/team.h"
 #include "basis/zufall.h"
 #include "turnier/drittedaten.h"
+#include "turnier/hinrueckdaten.h"
 #include "turnier/link.h"
 #include "turnier/spiel.h"
 #include "wertung/regeln.h"
@@ -31,12 +32,15 @@ struct SPartie {
 // What an entry of the schedule is. The schedule reader decides it from the
 // file, and every decision that depends on it (how the entry plays, ranks,
 // is printed, counted or takes results) asks it, never the number of slots.
+// Kinds from kDritte on may play in a way of their own (one test in the
+// silent play).
 enum class EArt : std::uint8_t {
-  kGruppe,   // a group: every two slots meet once, no home side
-  kLiga,     // a league: its fixtures have a home side (see LigaSetzen)
-  kKoSpiel,  // a knockout tie: one match that must produce a winner
-  kDritte,   // a ranking of places across groups (see SetDritte)
-  kLos,      // a drawn pair: no match, its two slots in a drawn order (see SetGelost)
+  kGruppe,    // a group: every two slots meet once, no home side
+  kLiga,      // a league: its fixtures have a home side (see LigaSetzen)
+  kKoSpiel,   // a knockout tie: one match that must produce a winner
+  kDritte,    // a ranking of places across groups (see SetDritte)
+  kHinRueck,  // a two-legged tie: each side at home once, on aggregate (hinrueckdaten.h)
+  kLos,       // a drawn pair: no match, its two slots in a drawn order (see SetGelost)
 };
 
 // One group or one knockout tie: a name, a phase number, its kind, the
@@ -94,6 +98,46 @@ class CGruppe {
   bool IstKoSpiel() const { return art_ == EArt::kKoSpiel; }
   // A drawn pair (EArt::kLos).
   bool IstLos() const { return art_ == EArt::kLos; }
+  // A two-legged tie (EArt::kHinRueck): its fixtures are the first leg and
+  // the second, slot 1 at home in match 0 and slot 2 in match 1 (both in
+  // the order of the file); its winner stands first.
+  bool IstHinRueck() const { return art_ == EArt::kHinRueck; }
+  // A knockout stage entry: a single tie or a two-legged one.
+  bool IstKoRunde() const { return art_ == EArt::kKoSpiel || art_ == EArt::kHinRueck; }
+  // The name of its knockout stage as given after the number ("<ko 8
+  // Playoff"); empty when none was given.
+  void SetStufe(std::string stufe) { stufe_ = std::move(stufe); }
+  const std::string& Stufe() const { return stufe_; }
+  // Whether this entry belongs to the same knockout stage as `andere`:
+  // the same phase and the same own name (or none).
+  bool GleicheStufe(const CGruppe& andere) const {
+    return phase_ == andere.phase_ && stufe_ == andere.stufe_;
+  }
+  // Of a two-legged tie: who hosts, the away-goals rule, and the latest
+  // play (see SHinRueck).
+  void SetHinRueck(const SHinRueckRegeln& regeln) { hinrueck_.regeln = regeln; }
+  const SHinRueckRegeln& HinRueckRegeln() const { return hinrueck_.regeln; }
+  const SHinRueck& HinRueck() const { return hinrueck_; }
+  // A drawn outcome entered as a fact ("<los NAME: MANNSCHAFT"): the draw
+  // of this entry put `erster` first; for a two-legged tie drawing who
+  // hosts, `erster` hosts the first leg. Null when none is entered. Set it
+  // before the first play; a team that stands in neither slot in a play
+  // leaves that play to the draw.
+  void SetGelost(const STeam* erster) { gelost_ = erster; }
+  const STeam* Gelost() const { return gelost_; }
+  // Whether a draw of this entry decides something a fact can fix: a
+  // drawn pair, or a two-legged tie drawing who hosts.
+  bool Lost() const {
+    return IstLos() || (IstHinRueck() && hinrueck_.regeln.heimrecht == EHeimrecht::kLos);
+  }
+  // A slot of this entry in the order of the file (a two-legged tie's
+  // first-leg host first), whatever the latest standing.
+  const CLink& DateiSlot(std::int32_t platz) const;
+  // The seed of whoever fills `slot`: place k of a group or league is
+  // seed k; a tie (single or two-legged) carries the better seed of its
+  // two slots; a place of any other entry has the seed of the slot now
+  // standing there. kOhneSetzplatz for a team named directly.
+  static std::int32_t Setzplatz(const CLink& slot);
   // A group or a league: ranked by a table of its matches.
   bool MitTabelle() const { return art_ == EArt::kGruppe || art_ == EArt::kLiga; }
 
@@ -121,6 +165,7 @@ class CGruppe {
   std::size_t AnzahlSpiele() const {
     const std::size_t n = links_.size();
     if (IstDritte() || IstLos()) return 0;
+    if (IstHinRueck()) return 2;
     if (!partien_.empty()) return partien_.size();
     return IstLiga() ? n * (n - 1) : n * (n - 1) / 2;
   }
@@ -222,18 +267,22 @@ class CGruppe {
   void AddFakten(const SFakten& fakten);
   const SFakten& Fakten() const { return fakten_; }
 
-  // Of a drawn pair: the team a known draw put first, null while the draw
-  // is open. Set it before the first play; a team that stands in neither
-  // slot in a play leaves that play to the draw.
-  void SetGelost(const STeam* erster) { gelost_ = erster; }
-  const STeam* Gelost() const { return gelost_; }
-
   bool markiert = false;
 
  private:
   // Plays a drawn pair: the file's order, then the known draw or `ziehe()`.
   template <class Ziehe>
   void LosSpielen(Ziehe&& ziehe);
+  // The play of a two-legged tie (hinrueck.cpp): printed or with scripted
+  // draws through the generator object, or silently from `vorrat`; both
+  // take the same draws. Its winner then stands first.
+  void ErstelleHinRueckSpielplan();
+  void HinRueckSpielen(std::ostream* drucken);
+  void HinRueckStill(CVorrat& vorrat);
+  template <class Ziehe>
+  void HinRueckBegegnungen(Ziehe& ziehe);
+  void HinRueckWerten();
+  void HinRueckDrucken(std::ostream& aus) const;
   // The fixtures of a league (ErstelleSpielplan).
   void ErstelleLigaSpielplan();
   // Plays every fixture, taking known results where they fit.
@@ -274,10 +323,12 @@ class CGruppe {
 
   std::int32_t phase_ = 0;
   std::string name_;
+  std::string stufe_;
   EArt art_;
+  SHinRueck hinrueck_;
+  const STeam* gelost_ = nullptr;
   std::vector<SPartie> partien_;
   std::vector<CLink> ligaSlots_;  // of a league or a drawn pair
-  const STeam* gelost_ = nullptr;
   std::int32_t heimvorteil_ = 0;
   // Of a league, set when its fixtures are built: for each fixture the
   // slot numbers of both sides and (after a play) their goals; for each

@@ -64,7 +64,7 @@ void CSpiel::Simulieren(std::ostream* drucken) {
   if (drucken != nullptr) Drucken(*drucken);
 }
 
-void CSpiel::Drucken(std::ostream& aus) const {
+void CSpiel::Drucken(std::ostream& aus, const std::string& zusatz) const {
   const STeam* t1 = team1();
   const STeam* t2 = team2();
   if (t1 == nullptr || t2 == nullptr) return;
@@ -73,7 +73,7 @@ void CSpiel::Drucken(std::ostream& aus) const {
                      tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
   aus << t1->name << " - " << t2->name << " " << StandText(stand);
   if (eingetragen_) aus << " (Ergebnis)";
-  aus << std::endl;
+  aus << zusatz << std::endl;
 }
 
 std::string StandText(const SStand& stand) {

@@ -123,9 +123,25 @@ class CSpiel {
   bool Setzen(const std::vector<SBekannt>& bekannt, bool beideRichtungen = true);
   // Prints the line of the latest play: both names, the score after regular
   // time, and the scores after extra time and after penalties when they were
-  // played (StandText); " (Ergebnis)" after a score taken by Setzen. Prints
-  // nothing when a side resolved to no team.
-  void Drucken(std::ostream& aus) const;
+  // played (StandText); " (Ergebnis)" after a score taken by Setzen; then
+  // `zusatz`. Prints nothing when a side resolved to no team.
+  void Drucken(std::ostream& aus, const std::string& zusatz = std::string()) const;
+
+  // The second leg of a two-legged tie, after its regular time was played
+  // (Spielen, not a knockout match): extra time, two chances per side in
+  // turn as a knockout match plays it (4 draws), added to the score; and a
+  // shoot-out from the score as it stands, five kicks each and then pairs
+  // until they differ, added likewise.
+  template <class Ziehe>
+  void Verlaengern(Ziehe& ziehe);
+  template <class Ziehe>
+  void Elfmeter(Ziehe& ziehe);
+  // The course of the latest play (or the score taken by Setzen).
+  SStand Verlauf() const {
+    return {regulaer1_,    regulaer2_,    verlaengerung_,
+            verlaengert1_, verlaengert2_, elfmeter_,
+            tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
+  }
 
   // Per-team results; the given reference is resolved, as are the sides.
   std::int32_t Punkte(CLink link);
@@ -219,6 +235,50 @@ inline void TorePaare(const std::uint16_t* z, int paare, unsigned grenze1, unsig
     a += z[2 * i] < grenze1;
     b += z[2 * i + 1] < grenze2;
   }
+}
+
+template <class Ziehe>
+inline void CSpiel::Verlaengern(Ziehe& ziehe) {
+  unsigned grenze1 = 0;
+  unsigned grenze2 = 0;
+  const std::int32_t r1 = regulaer1_;
+  const std::int32_t r2 = regulaer2_;
+  const std::int32_t t1 = tore1;
+  const std::int32_t t2 = tore2;
+  if (!Anpfiff(grenze1, grenze2)) return;  // resolves afresh
+  regulaer1_ = r1;
+  regulaer2_ = r2;
+  tore1 = t1;
+  tore2 = t2;
+  std::int32_t a = tore1;
+  std::int32_t b = tore2;
+  for (int i = 0; i < kChancenVerlaengerung; ++i) {
+    a += static_cast<unsigned>(ziehe()) < grenze1;
+    b += static_cast<unsigned>(ziehe()) < grenze2;
+  }
+  verlaengerung_ = true;
+  verlaengert1_ = a;
+  verlaengert2_ = b;
+  tore1 = a;
+  tore2 = b;
+}
+
+template <class Ziehe>
+inline void CSpiel::Elfmeter(Ziehe& ziehe) {
+  std::int32_t a = tore1;
+  std::int32_t b = tore2;
+  const std::int32_t vorher = a - b;
+  for (int i = 0; i < kElfmeter; ++i) {
+    a += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+    b += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+  }
+  while (a - b == vorher) {
+    a += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+    b += static_cast<unsigned>(ziehe()) < kElfmeterGrenze;
+  }
+  elfmeter_ = true;
+  tore1 = a;
+  tore2 = b;
 }
 
 inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {

@@ -44,7 +44,7 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
                                                         : nullptr;
     for (std::int32_t platz = 1; platz <= alt.AnzahlTeams(); ++platz) {
       const CLink& slot =
-          datei != nullptr ? (*datei)[static_cast<std::size_t>(platz - 1)] : alt.Slot(platz);
+          datei != nullptr ? (*datei)[static_cast<std::size_t>(platz - 1)] : alt.DateiSlot(platz);
       CLink kopie;
       if (slot.GetGruppe() != nullptr) {
         const std::size_t i = index(slot.GetGruppe());
@@ -60,6 +60,8 @@ void CSpielplan::KopieVon(const CSpielplan& vorlage) {
       gruppen[g].SetDritte(std::move(wertung));
     }
     if (alt.IstLiga()) gruppen[g].LigaSetzen(alt.Partien());
+    gruppen[g].SetStufe(alt.Stufe());
+    gruppen[g].SetHinRueck(alt.HinRueckRegeln());
     if (alt.Gelost() != nullptr) gruppen[g].SetGelost(&teams[vorlage.TeamIndex(alt.Gelost())]);
     gruppen[g].SetHeimvorteil(alt.Heimvorteil());
     gruppen[g].SetRegeln(alt.Regeln());
@@ -158,6 +160,10 @@ void CSpielplan::markiereVorgaenger(CGruppe* gruppe) {
 
 // --- Display -------------------------------------------------------------
 
+std::string CSpielplan::StufenName(const CGruppe& gruppe) {
+  return gruppe.Stufe().empty() ? GetWortVonGrad(gruppe.GetPhase()) : gruppe.Stufe();
+}
+
 std::string CSpielplan::GetWortVonGrad(std::int32_t phase) {
   switch (phase) {
     case 16:
@@ -188,8 +194,8 @@ void LigaAngaben(const CGruppe& gruppe, std::ostream& aus) {
   aus << std::endl;
 }
 
-void DruckeStufe(std::int32_t phase, std::ostream& aus) {
-  const std::string stufe = CSpielplan::GetWortVonGrad(phase);
+void DruckeStufe(const CGruppe& gruppe, std::ostream& aus) {
+  const std::string stufe = CSpielplan::StufenName(gruppe);
   aus << std::endl << stufe << ":" << std::endl;
   aus << std::string(stufe.size() + 1, '~') << std::endl;
 }
@@ -205,6 +211,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
   aus << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
   aus << "~~~~~~~~~~~~~~~~~~" << std::endl << std::endl;
   std::int32_t phase = 0;
+  std::string stufe;
   for (const CGruppe& gruppe : gruppen) {
     if (gruppe.IstDritte()) {
       // Stands outside the stages: it neither prints nor changes a heading.
@@ -230,6 +237,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
+        stufe.clear();
         if (!EineSaison(gruppen)) aus << "Gruppenphase " << phase << ":" << std::endl;
       }
       aus << std::endl
@@ -240,15 +248,17 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
         aus << Beschreibung(gruppe.GetLink(i)) << std::endl;
       }
     } else {
-      if (gruppe.GetPhase() != phase) {
+      if (gruppe.GetPhase() != phase || gruppe.Stufe() != stufe) {
         phase = gruppe.GetPhase();
-        DruckeStufe(phase, aus);
+        stufe = gruppe.Stufe();
+        DruckeStufe(gruppe, aus);
       }
       // The reader refuses entries with fewer than two slots; should one
       // exist all the same, its missing slots are shown empty.
       aus << gruppe.GetName() << ": "
-          << (gruppe.AnzahlTeams() >= 1 ? Beschreibung(gruppe.GetLink(1)) : "") << " - "
-          << (gruppe.AnzahlTeams() >= 2 ? Beschreibung(gruppe.GetLink(2)) : "") << std::endl;
+          << (gruppe.AnzahlTeams() >= 1 ? Beschreibung(gruppe.DateiSlot(1)) : "") << " - "
+          << (gruppe.AnzahlTeams() >= 2 ? Beschreibung(gruppe.DateiSlot(2)) : "")
+          << (gruppe.IstHinRueck() ? " (Hin- und Rueckspiel)" : "") << std::endl;
     }
   }
 }
@@ -262,6 +272,7 @@ void CSpielplan::Simulieren(std::ostream& aus) {
   aus << std::endl << titel << std::endl;
   aus << std::string(titel.size(), '~') << std::endl;
   std::int32_t phase = 0;
+  std::string stufe;
   for (CGruppe& gruppe : gruppen) {
     if (gruppe.IstDritte()) {
       // Prints its ranking and the row of the allocation table it used;
@@ -274,6 +285,7 @@ void CSpielplan::Simulieren(std::ostream& aus) {
     } else if (gruppe.MitTabelle()) {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
+        stufe.clear();
         if (!saison) aus << "Gruppenphase " << phase << ":" << std::endl;
       }
       aus << std::endl << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << std::endl;
@@ -287,9 +299,10 @@ void CSpielplan::Simulieren(std::ostream& aus) {
         aus << "  " << j << ". " << (team ? team->name : std::string()) << std::endl;
       }
     } else {
-      if (gruppe.GetPhase() != phase) {
+      if (gruppe.GetPhase() != phase || gruppe.Stufe() != stufe) {
         phase = gruppe.GetPhase();
-        DruckeStufe(phase, aus);
+        stufe = gruppe.Stufe();
+        DruckeStufe(gruppe, aus);
       }
       gruppe.ErstelleSpielplan();
       gruppe.Simulieren(&aus);

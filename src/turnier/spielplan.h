@@ -90,6 +90,9 @@ class CSpielplan {
   void Anzeigen(std::ostream& aus) const;
   // The German name of the knockout stage with this phase number.
   static std::string GetWortVonGrad(std::int32_t phase);
+  // The name of the knockout stage of a tie: its own ("<ko 8 Playoff"), or
+  // GetWortVonGrad of its phase.
+  static std::string StufenName(const CGruppe& gruppe);
 
   // One tournament, printed in full on `aus`. (The analyses of many runs
   // are in prognose/analyse.h.)
