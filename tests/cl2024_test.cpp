@@ -1,12 +1,15 @@
-// The league phase of the Champions League 2024/25 with the real program:
-// with all 144 results every club is certain of its place, and the table
-// is the real one, down to the places that the later criteria of the UEFA
-// order decide (Real Madrid before Bayern on away wins). What really
-// happened is in tests/daten/wirklich/cl2024.txt, taken from the collected
-// facts by scripts/beispiel-cl.py independently of the program.
+// The Champions League 2024/25 with the real program: with all 144 results
+// of the league phase every club is certain of its place, and the table is
+// the real one, down to the places that the later criteria of the UEFA
+// order decide (Real Madrid before Bayern on away wins); with every result
+// of the season, the draws and both legs of every tie, the real champion
+// wins every run. What really happened is in
+// tests/daten/wirklich/cl2024.txt, taken from the collected facts by
+// scripts/beispiel-cl.py independently of the program.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <sstream>
 #include <string>
@@ -72,7 +75,10 @@ TEST(Cl2024Ligaphase, MitAllenErgebnissenJederPlatzSicherUndDieWirklicheTabelle)
 
   CSpielplan plan;
   EXPECT_EQ(OrdnerLesen(plan, Beispiel()), "");
-  ASSERT_EQ(plan.Gruppen().size(), 1u);
+  // The league phase, twelve drawn pairs, 8 + 8 + 4 + 2 two-legged ties and
+  // the final.
+  ASSERT_EQ(plan.Gruppen().size(), 1u + 12u + 22u + 1u);
+  ASSERT_TRUE(plan.Gruppen().front().IstLiga());
   EXPECT_EQ(plan.Gruppen().front().Regeln().name, "cl2024");
   SErgebnisListe ergebnisse;
   {
@@ -125,7 +131,8 @@ TEST(Cl2024Programm, PrognoseMitAllenErgebnissenIstDieWirklicheTabelle) {
   std::istringstream kopf(zeile);
   for (std::string name; std::getline(kopf, name, ',');) spalten.push_back(name);
   int reihe = 0;
-  while (std::getline(zeilen, zeile)) {
+  // The table, up to the empty line before the points that are enough.
+  while (std::getline(zeilen, zeile) && !zeile.empty()) {
     ++reihe;
     std::istringstream felder(zeile);
     std::map<std::string, std::string> wert;
@@ -138,6 +145,51 @@ TEST(Cl2024Programm, PrognoseMitAllenErgebnissenIstDieWirklicheTabelle) {
     EXPECT_EQ(std::stod(wert.at("Punkte")), wirklich.at(verein).punkte);
   }
   EXPECT_EQ(reihe, kVereine) << lauf.aus;
+}
+
+// With every result of the season (the draws entered as facts, both legs
+// of every tie, the final) the real champion wins in every run: Paris SG,
+// the 15th of the league phase, through the play-off, Liverpool, Aston
+// Villa, Arsenal and Inter Mailand; the real finalist is second in every
+// run; and each club that went out in a round reached exactly the rounds
+// it really did.
+TEST(Cl2024Programm, MitAllenErgebnissenGewinntDerWirklicheSieger) {
+  const SLauf lauf = StarteProgramm(
+      Beispiel(),
+      {"--prognose", "200", "--seed", "7", "--csv", "--ergebnisse", "ergebnisse/komplett.txt"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler, "");
+  std::istringstream zeilen(lauf.aus);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  EXPECT_EQ(zeile,
+            "Mannschaft,Platz 1-8,Platz 9-24,Ausgeschieden,Achtelfinale,Viertelfinale,"
+            "Halbfinale,Finale,Titel,Punkte,Platz");
+  // From the bracket as it was played (ko_2024-25.csv): the last round each
+  // club reached, 0 for none (out in the league phase or in the play-off),
+  // 1 round of 16, 2 quarter-final, 3 semi-final, 4 final, 5 champion.
+  const std::map<std::string, int> bisRunde = {
+      {"Paris SG", 5},      {"Inter Mailand", 4},   {"Arsenal", 3},    {"Barcelona", 3},
+      {"Aston Villa", 2},   {"Real Madrid", 2},     {"Dortmund", 2},   {"Bayern", 2},
+      {"Liverpool", 1},     {"Atletico Madrid", 1}, {"Leverkusen", 1}, {"Lille", 1},
+      {"PSV Eindhoven", 1}, {"Brugge", 1},          {"Benfica", 1},    {"Feyenoord", 1}};
+  int vereine = 0;
+  while (std::getline(zeilen, zeile) && !zeile.empty()) {
+    ++vereine;
+    std::vector<std::string> feld;
+    std::istringstream felder(zeile);
+    for (std::string f; std::getline(felder, f, ',');) feld.push_back(f);
+    ASSERT_EQ(feld.size(), 11u) << zeile;
+    SCOPED_TRACE(feld[0]);
+    const auto bis = bisRunde.find(feld[0]);
+    const int runde = bis == bisRunde.end() ? 0 : bis->second;
+    // Achtelfinale .. Titel are the fields 4 .. 8: 1 up to the last round
+    // reached, 0 after it, in every run.
+    for (int r = 1; r <= 5; ++r) {
+      EXPECT_EQ(feld[3 + r], r <= runde ? "1" : "0") << "Runde " << r;
+    }
+  }
+  EXPECT_EQ(vereine, kVereine);
 }
 
 // A criterion written wrong in the league phase's list: one line naming
@@ -160,4 +212,43 @@ TEST(Cl2024Programm, FalschGeschriebenesKriteriumMitDateiUndZeile) {
             "direkt-gesamt, direkt-auswaertstore, auswaertstore, auswaertssiege, gegner-punkte, "
             "gegner-tordifferenz, gegner-tore); die Liste wird nicht verwendet; es gelten weiter "
             "die Regeln 'standard'.\n");
+}
+
+// 2025/26 after the play-offs, with the real draw of the round of 16 entered
+// as facts: the open matches are the sixteen legs of the real round of 16
+// (ko_2025-26.csv), the play-off winner at home first, the club of the top
+// eight at home in the second leg.
+TEST(Cl2025Programm, NachDenPlayoffsDieWirklichenAchtelfinals) {
+  const SLauf lauf = StarteProgramm(
+      std::string(WM_BEISPIELE) + "/cl2025",
+      {"--spiele", "--csv", "--seed", "1", "--ergebnisse", "ergebnisse/playoff.txt"}, "");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_EQ(lauf.fehler, "");
+  const std::vector<std::array<std::string, 3>> achtelfinale = {
+      {"A1", "Paris SG", "Chelsea"},
+      {"A2", "Galatasaray", "Liverpool"},
+      {"A3", "Real Madrid", "Manchester City"},
+      {"A4", "Atalanta", "Bayern"},
+      {"A5", "Newcastle", "Barcelona"},
+      {"A6", "Atletico Madrid", "Tottenham"},
+      {"A7", "Bodoe/Glimt", "Sporting Lissabon"},
+      {"A8", "Leverkusen", "Arsenal"}};
+  std::vector<std::string> erwartet;
+  for (const auto& [spiel, hin, rueck] : achtelfinale) {
+    erwartet.push_back(spiel + "," + hin + "," + rueck + ",Hinspiel");
+    erwartet.push_back(spiel + "," + rueck + "," + hin + ",Rueckspiel");
+  }
+  std::vector<std::string> gelistet;
+  std::istringstream zeilen(lauf.aus);
+  std::string zeile;
+  std::getline(zeilen, zeile);
+  ASSERT_EQ(zeile.rfind("Spiel,Mannschaft1,Mannschaft2,", 0), 0u) << zeile;
+  while (std::getline(zeilen, zeile)) {
+    std::vector<std::string> feld;
+    std::istringstream felder(zeile);
+    for (std::string f; std::getline(felder, f, ',');) feld.push_back(f);
+    ASSERT_EQ(feld.size(), 11u) << zeile;
+    gelistet.push_back(feld[0] + "," + feld[1] + "," + feld[2] + "," + feld[10]);
+  }
+  EXPECT_EQ(gelistet, erwartet);
 }
