@@ -165,6 +165,14 @@ inline void CGruppe::StandDirektSetzen(const int* reihe, STeam* const* team,
 }
 
 void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
+  // The group of four named teams under a list that begins with points,
+  // the entry a run ranks most, before anything else. Named slots mean the
+  // fixtures were built for them.
+  if (direkt_ && weg_.vier && drucken == nullptr && links_.size() == 4 && spiele_.size() == 6 &&
+      !IstLiga()) {
+    VierRangieren(ziehe);
+    return;
+  }
   if (IstDritte()) return;
   if (IstKoSpiel() && SiegerVorn()) return;
   const int n = AnzahlTeams();
@@ -174,10 +182,6 @@ void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
   // never built) ranks without any: every figure is 0.
   const bool mitSpielen = gebaut_ && spiele_.size() == AnzahlSpiele();
   if (!MitTabelle()) drucken = nullptr;  // a tie prints no ranking
-  if (mitSpielen && direkt_ && weg_.vier && n == 4 && !IstLiga() && drucken == nullptr) {
-    VierRangieren(ziehe);
-    return;
-  }
 
   SArbeit& z = Arbeit(n, spiele_.size());
   int* reihe = z.reihe.data();
@@ -245,23 +249,27 @@ void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
   StandSetzen(reihe, team, schluessel);
 }
 
-void CGruppe::VierRangieren(SZiehung ziehe) {
+WM_OHNE_SLP void CGruppe::VierRangieren(SZiehung ziehe) {
   // Four named teams, which the slots differ in beside their numbers
-  // (checked when the fixtures were built), and six fixtures.
+  // (checked when the fixtures were built), and six fixtures, whose goals
+  // are read where they are.
   int reihe[4];
   STeam* team[4];
-  std::int32_t tore[12];
   std::int64_t schluessel[4];
   for (int k = 0; k < 4; ++k) {
     reihe[k] = links_[k].nummer_;
     team[reihe[k]] = links_[k].team_;
   }
-  for (int j = 0; j < 6; ++j) {
-    tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
-    tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
-  }
+  const CSpiel* spiele = spiele_.data();
+  auto tore = [spiele](int j, int seite) { return seite == 0 ? spiele[j].tore1 : spiele[j].tore2; };
   VierNachRegeln(weg_, regeln_.gruppe, tore, team, fakten_, ziehe, reihe, schluessel);
-  StandDirektSetzen(reihe, team, schluessel);
+  // As StandDirektSetzen writes it, for four slots.
+  CLink* links = links_.data();
+  for (int k = 0; k < 4; ++k) {
+    links[k].nummer_ = reihe[k];
+    links[k].team_ = team[reihe[k]];
+  }
+  for (int s = 0; s < 4; ++s) team[s]->zaehler = schluessel[s];
 }
 
 bool CGruppe::SiegerVorn() {

@@ -2,14 +2,17 @@
 #define WM_REGELWEG_H
 
 #include <array>
+#include <bit>
+#include <concepts>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "basis/auswahltafel.h"
+#include "basis/team.h"
 #include "wertung/regeln.h"
 
 namespace wm {
-
-struct STeam;
 
 // The short way of the ranking by a list of criteria (regelwertung.h) for
 // the case a run meets most: a group of four. What a rule set
@@ -49,18 +52,170 @@ struct SRegelWeg {
 
 SRegelWeg RegelWeg(const SRegeln& regeln);
 
+// GCC's straight-line vectoriser moves the sums of a group of four into
+// vector registers and back, which costs more than it saves there: the
+// function that builds VierNachRegeln into its code carries this.
+#if defined(__GNUC__) && !defined(__clang__)
+#define WM_OHNE_SLP __attribute__((optimize("no-tree-slp-vectorize")))
+#else
+#define WM_OHNE_SLP
+#endif
+
 // A group of four slots, numbered 0 ... 3, with its six fixtures between
-// slot numbers (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3): `tore[2 j]`
-// and `tore[2 j + 1]` are the goals of the smaller and the larger number in
+// slot numbers (0, 1), (0, 2), (0, 3), (1, 2), (1, 3), (2, 3): `tore(j, 0)`
+// and `tore(j, 1)` are the goals of the smaller and the larger number in
 // fixture j. Ranks it by `kriterien` as NachRegelnWerten does, with the
 // teams `team` (by slot number), the entered facts `fakten` and the lot
 // drawing six times per slot from `ziehe`. In: `reihe` the slot numbers in
 // the current order; out: the standing, and `schluessel` each slot's last
 // key. REQUIRES: `weg` is RegelWeg of rules whose group ranking is
-// `kriterien`, and weg.vier.
+// `kriterien`, and weg.vier. A template, so that the caller reads the goals
+// where they are, with the ranking built into its own code.
+template <class Tore>
+requires std::invocable<Tore, int, int>
+void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien, Tore tore,
+                    const STeam* const* team, const SFakten& fakten, SZiehung ziehe, int* reihe,
+                    std::int64_t* schluessel);
+// The same with the goals in an array, tore[2 j] and tore[2 j + 1].
 void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
                     const std::int32_t* tore, const STeam* const* team, const SFakten& fakten,
                     SZiehung ziehe, int* reihe, std::int64_t* schluessel);
+
+// What VierNachRegeln leaves to the ranking criterion by criterion: the
+// runs of positions level on points marked in `rest` (bit p for positions p
+// and p + 1), the records by slot summed already. Kept out of the short
+// way, so that its frame stays small.
+void VierWeiter(const std::vector<SKriterium>& kriterien, const std::int32_t* tore,
+                const STeam* const* team, const SFakten& fakten, SZiehung ziehe, int* reihe,
+                std::int64_t* schluessel, const std::int64_t* punkte, const std::int64_t* differenz,
+                const std::int64_t* summe, const std::int64_t* siege, unsigned rest);
+
+namespace regelweg_detail {
+
+// The short way, with or without counting wins.
+template <bool kMitSiegen, class Tore>
+[[gnu::always_inline]] inline void Vier(const SRegelWeg& weg,
+                                        const std::vector<SKriterium>& kriterien, Tore torVon,
+                                        const STeam* const* team, const SFakten& fakten,
+                                        SZiehung ziehe, int* reihe, std::int64_t* schluessel) {
+  using F = SRegelWeg::EFigur;
+  constexpr int N = 4;
+  constexpr int kSpiele = N * (N - 1) / 2;
+  static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
+  static constexpr int kB[kSpiele] = {1, 2, 3, 2, 3, 3};
+  // Every slot's record over the six fixtures, summed straight through as
+  // the goals are read; wins only when the list reads them.
+  std::int64_t punkte[N] = {};
+  std::int64_t differenz[N] = {};
+  std::int64_t summe[N] = {};
+  std::int64_t siege[N];
+  [&]<int... J>(std::integer_sequence<int, J...>) {
+    ((punkte[kA[J]] += PunkteFuer(torVon(J, 0), torVon(J, 1)),
+      punkte[kB[J]] += PunkteFuer(torVon(J, 1), torVon(J, 0)),
+      differenz[kA[J]] += torVon(J, 0) - torVon(J, 1),
+      differenz[kB[J]] += torVon(J, 1) - torVon(J, 0), summe[kA[J]] += torVon(J, 0),
+      summe[kB[J]] += torVon(J, 1)),
+     ...);
+    if constexpr (kMitSiegen) {
+      for (std::int64_t& s : siege) s = 0;
+      ((siege[kA[J]] += torVon(J, 0) > torVon(J, 1), siege[kB[J]] += torVon(J, 1) > torVon(J, 0)),
+       ...);
+    }
+  }
+  (std::make_integer_sequence<int, kSpiele>{});
+  auto siegeVon = [&](int s) -> std::int64_t {
+    if constexpr (kMitSiegen) {
+      return siege[s];
+    } else {
+      return 0;
+    }
+  };
+
+  // The first ranking, by points, looked up by the pattern of the
+  // comparisons; most groups end here, all four on different points.
+  std::int64_t werte[N];
+  int alt[N];
+  for (int k = 0; k < N; ++k) {
+    alt[k] = reihe[k];
+    werte[k] = punkte[alt[k]];
+    schluessel[k] = punkte[k];
+  }
+  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+  for (int p = 0; p < N; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
+  const unsigned gleich = eintrag >> 8;
+  if (gleich == 0) return;
+
+  // A pair level on points, the most common tie: every figure of both is
+  // known at once, and the first criterion after points that tells them
+  // apart decides, as ranking criterion by criterion would. Pairs do not
+  // share a direct encounter, so each is settled on its own; false, having
+  // changed nothing, when only an entered fact or the lot can.
+  auto paar = [&](int p) {
+    const int x = reihe[p];
+    const int y = reihe[p + 1];
+    // Their fixture, by both slot numbers; x is side 1 when it is the smaller.
+    static constexpr int kSpiel[N][N] = {{0, 0, 1, 2}, {0, 0, 3, 4}, {1, 3, 0, 5}, {2, 4, 5, 0}};
+    const int j = kSpiel[x][y];
+    const int xZwei = x > y;
+    const std::int64_t tx = torVon(j, xZwei);
+    const std::int64_t ty = torVon(j, 1 - xZwei);
+    const std::int64_t wx[F::kFiguren] = {PunkteFuer(tx, ty), tx - ty,        tx,
+                                          punkte[x],          differenz[x],   summe[x],
+                                          siegeVon(x),        team[x]->punkte};
+    const std::int64_t wy[F::kFiguren] = {PunkteFuer(ty, tx), ty - tx,        ty,
+                                          punkte[y],          differenz[y],   summe[y],
+                                          siegeVon(y),        team[y]->punkte};
+    unsigned verschieden = 0;
+    for (int f = 0; f < F::kFiguren; ++f) verschieden |= unsigned{wx[f] != wy[f]} << f;
+    const std::uint8_t figur = weg.paar[verschieden];
+    if (figur == SRegelWeg::kKeine) return false;
+    schluessel[x] = wx[figur];
+    schluessel[y] = wy[figur];
+    if (wy[figur] > wx[figur]) {
+      reihe[p] = y;
+      reihe[p + 1] = x;
+    }
+    return true;
+  };
+  // Runs of three or four, and pairs the table leaves, go criterion by
+  // criterion, from the top down; a pair settled here draws nothing, so the
+  // draws of the others come in the same order.
+  unsigned rest = 0;
+  for (unsigned offen = gleich; offen != 0;) {
+    const int anfang = std::countr_zero(offen);
+    const int laenge = std::countr_one(offen >> anfang);
+    const unsigned lauf = ((1u << laenge) - 1) << anfang;
+    if (laenge != 1 || !paar(anfang)) rest |= lauf;
+    offen &= ~lauf;
+  }
+  if (rest == 0) return;
+  std::int32_t tore[2 * kSpiele];
+  for (int j = 0; j < kSpiele; ++j) {
+    tore[2 * j] = torVon(j, 0);
+    tore[2 * j + 1] = torVon(j, 1);
+  }
+  if constexpr (!kMitSiegen) {
+    for (std::int64_t& s : siege) s = 0;
+  }
+  VierWeiter(kriterien, tore, team, fakten, ziehe, reihe, schluessel, punkte, differenz, summe,
+             siege, rest);
+}
+
+}  // namespace regelweg_detail
+
+template <class Tore>
+requires std::invocable<Tore, int, int>
+[[gnu::always_inline]] inline void VierNachRegeln(const SRegelWeg& weg,
+                                                  const std::vector<SKriterium>& kriterien,
+                                                  Tore tore, const STeam* const* team,
+                                                  const SFakten& fakten, SZiehung ziehe, int* reihe,
+                                                  std::int64_t* schluessel) {
+  if (weg.siege) {
+    regelweg_detail::Vier<true>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  } else {
+    regelweg_detail::Vier<false>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
+  }
+}
 
 }  // namespace wm
 
