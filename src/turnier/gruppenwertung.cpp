@@ -26,30 +26,23 @@ namespace {
 
 using K = EKriterium;
 
-// Leading criteria packed into one key, each a field of kFeld values.
-constexpr int kFelder = 6;
-constexpr int kFeldBits = 10;
-constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
-
 // The working memory of a ranking, by slot number. It only grows, so that a
 // run allocates nothing once the largest entry of its thread has been
 // ranked.
 struct SArbeit {
-  std::vector<std::int64_t> zahlen;  // seven figures per slot, see Bilanzen
+  std::vector<std::int64_t> zahlen;  // six figures per slot, see Bilanzen
   std::vector<std::int32_t> tore;    // a group's goals by fixture
   std::vector<const SFakten*> fakten;
   std::vector<int> reihe;
-  std::vector<int> platz;
   std::vector<STeam*> team;
   int n = 0;
 
   void Groesse(int anzahl, std::size_t spiele) {
     const auto m = static_cast<std::size_t>(anzahl);
     if (reihe.size() < m) {
-      zahlen.resize(7 * m);
+      zahlen.resize(6 * m);
       fakten.resize(m);
       reihe.resize(m);
-      platz.resize(m);
       team.resize(m);
     }
     if (tore.size() < 2 * spiele) tore.resize(2 * spiele);
@@ -58,7 +51,6 @@ struct SArbeit {
   std::int64_t* Zahl(int i) { return zahlen.data() + static_cast<std::size_t>(i * n); }
   SBilanzen Bilanzen() { return {Zahl(0), Zahl(1), Zahl(2), Zahl(3), Zahl(4)}; }
   std::int64_t* Schluessel() { return Zahl(5); }
-  std::int64_t* Gepackt() { return Zahl(6); }
   const std::int64_t* Von(EKriterium art) {
     switch (art) {
       case K::kPunkte:
@@ -95,49 +87,22 @@ const std::vector<SKriterium>& Dokumentiert() {
 // the same order whatever the order before, and each slot's key is its
 // figure under the last criterion whose run it was in. False, having
 // changed nothing but working memory, when they do not (two slots alike in
-// all of them, or a figure beyond its field).
-bool InEinemZug(const std::vector<SKriterium>& kriterien, SArbeit& z, int n) {
+// all of them, or a figure beyond what a packed key holds).
+bool InEinemZug(const SFuehrend& fuehrend, SArbeit& z, int n) {
+  const int m = fuehrend.anzahl;
+  if (m == 0 || n > 64) return false;
+  const std::int64_t* wert[kFuehrendeFelder];
+  for (int c = 0; c < m; ++c) wert[c] = z.Von(fuehrend.art[static_cast<std::size_t>(c)]);
   int* reihe = z.reihe.data();
-  std::int64_t* schluessel = z.Schluessel();
-  const std::int64_t* wert[kFelder];
-  int m = 0;
-  while (m < kFelder && static_cast<std::size_t>(m) < kriterien.size() &&
-         (wert[m] = z.Von(kriterien[static_cast<std::size_t>(m)].art)) != nullptr) {
-    ++m;
-  }
-  if (m == 0) return false;
-  std::int64_t* schluesselVon = z.Gepackt();
-  bool passt = true;
-  for (int s = 0; s < n; ++s) {
-    std::int64_t k = 0;
-    for (int c = 0; c < m; ++c) {
-      const std::int64_t feld = wert[c][s] + kFeld / 2;
-      passt &= feld >= 0 && feld < kFeld;
-      k = (k << kFeldBits) | (feld & (kFeld - 1));
-    }
-    schluesselVon[s] = k;
-  }
-  if (!passt) return false;
-  // Each slot's place: the number of greater keys; an equal one is a tie.
-  int* platz = z.platz.data();
-  for (int s = 0; s < n; ++s) {
-    int groesser = 0;
-    int gleich = 0;
-    for (int t = 0; t < n; ++t) {
-      groesser += schluesselVon[t] > schluesselVon[s];
-      gleich += schluesselVon[t] == schluesselVon[s];
-    }
-    if (gleich > 1) return false;
-    platz[s] = groesser;
-  }
-  for (int s = 0; s < n; ++s) reihe[platz[s]] = s;
+  std::uint64_t gleich = 0;
+  if (!NachFigurenOrdnen(wert, m, n, reihe, gleich) || gleich != 0) return false;
   // The criteria two neighbours share decide which run each was in last.
   auto gemeinsam = [&](int a, int b) {
     int c = 0;
-    const std::int64_t x = schluesselVon[a] ^ schluesselVon[b];
-    while (c + 1 < m && (x >> (kFeldBits * (m - 1 - c))) == 0) ++c;
+    while (c + 1 < m && wert[c][a] == wert[c][b]) ++c;
     return c;
   };
+  std::int64_t* schluessel = z.Schluessel();
   for (int p = 0; p < n; ++p) {
     int c = 0;
     if (p > 0) c = gemeinsam(reihe[p - 1], reihe[p]);
@@ -217,7 +182,7 @@ void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
   }
   const std::vector<SKriterium>& kriterien = IstKoSpiel() ? Dokumentiert() : regeln_.gruppe;
   std::int64_t* schluessel = z.Schluessel();
-  if (drucken != nullptr || !IstLiga() || !InEinemZug(kriterien, z, n)) {
+  if (drucken != nullptr || !IstLiga() || !InEinemZug(weg_.liga, z, n)) {
     for (int k = 0; k < n; ++k) reihe[k] = links_[k].nummer_;
     const SFakten** faktenVon = z.fakten.data();
     for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;

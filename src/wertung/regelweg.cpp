@@ -2,7 +2,10 @@
 
 #include "wertung/regelweg.h"
 
+#include <bit>
 #include <cstddef>
+#include <limits>
+#include <type_traits>
 
 #include "basis/team.h"
 #include "wertung/regelwertung.h"
@@ -39,7 +42,104 @@ std::uint8_t Figur(EKriterium art) {
   }
 }
 
+// The leading criteria of `liste` that are figures of a record: away
+// goals only `mitAuswaerts`.
+SFuehrend Fuehrend(const std::vector<SKriterium>& liste, bool mitAuswaerts) {
+  SFuehrend fuehrend;
+  for (const SKriterium& k : liste) {
+    const bool figur = k.art == K::kPunkte || k.art == K::kTordifferenz || k.art == K::kTore ||
+                       k.art == K::kSiege || (mitAuswaerts && k.art == K::kAuswaertstore);
+    if (!figur || fuehrend.anzahl == kFuehrendeFelder) break;
+    fuehrend.art[static_cast<std::size_t>(fuehrend.anzahl++)] = k.art;
+  }
+  return fuehrend;
+}
+
+constexpr int kFeldBits = 9;
+constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
+
+// Each slot's position, the number of greater keys, into `reihe`. With W
+// at least n, every key is held against W of them at once, those beyond n
+// the least key there is: loops of fixed length, whose counts are one row
+// of vector registers.
+template <int W, class T>
+void Zaehlen(T* schluessel, int n, int* reihe) {
+  for (int s = n; s < W; ++s) schluessel[s] = std::numeric_limits<T>::min();
+  int position[W] = {};
+  for (int t = 0; t < n; ++t) {
+    const T k = schluessel[t];
+    for (int s = 0; s < W; ++s) position[s] += k > schluessel[s];
+  }
+  for (int s = 0; s < n; ++s) reihe[position[s]] = s;
+}
+
+// NachFigurenOrdnen with keys of type T (signed, holding the unsigned key
+// with its top bit flipped, which keeps the order) and M figures,
+// `nummerBits` wide for the slot number.
+template <class T, int M>
+bool Ordnen(const std::int64_t* const* figur, int n, int nummerBits, int* reihe,
+            std::uint64_t& gleich) {
+  using U = std::make_unsigned_t<T>;
+  constexpr U kOben = U{1} << (8 * sizeof(U) - 1);
+  T schluessel[64];
+  bool passt = true;
+  for (int s = 0; s < n; ++s) {
+    U k = 0;
+    for (int c = 0; c < M; ++c) {
+      const std::int64_t feld = figur[c][s] + kFeld / 2;
+      passt &= static_cast<std::uint64_t>(feld) < static_cast<std::uint64_t>(kFeld);
+      k = static_cast<U>((k << kFeldBits) | static_cast<U>(feld & (kFeld - 1)));
+    }
+    // A smaller number ranks first among equal figures.
+    k = static_cast<U>((k << nummerBits) | static_cast<U>(n - 1 - s));
+    schluessel[s] = static_cast<T>(k ^ kOben);
+  }
+  if (!passt) return false;
+  if (n <= 16) {
+    Zaehlen<16>(schluessel, n, reihe);
+  } else if (n <= 32) {
+    Zaehlen<32>(schluessel, n, reihe);
+  } else {
+    Zaehlen<64>(schluessel, n, reihe);
+  }
+  gleich = 0;
+  const U nummern = static_cast<U>((U{1} << nummerBits) - 1);
+  for (int p = 0; p + 1 < n; ++p) {
+    const U anders = static_cast<U>(schluessel[reihe[p]] ^ schluessel[reihe[p + 1]]);
+    gleich |= std::uint64_t{anders <= nummern} << p;
+  }
+  return true;
+}
+
+template <class T>
+bool Ordnen(const std::int64_t* const* figur, int m, int n, int nummerBits, int* reihe,
+            std::uint64_t& gleich) {
+  switch (m) {
+    case 1:
+      return Ordnen<T, 1>(figur, n, nummerBits, reihe, gleich);
+    case 2:
+      return Ordnen<T, 2>(figur, n, nummerBits, reihe, gleich);
+    case 3:
+      return Ordnen<T, 3>(figur, n, nummerBits, reihe, gleich);
+    case 4:
+      return Ordnen<T, 4>(figur, n, nummerBits, reihe, gleich);
+    case 5:
+      return Ordnen<T, 5>(figur, n, nummerBits, reihe, gleich);
+    default:
+      return Ordnen<T, 6>(figur, n, nummerBits, reihe, gleich);
+  }
+}
+
 }  // namespace
+
+bool NachFigurenOrdnen(const std::int64_t* const* figur, int m, int n, int* reihe,
+                       std::uint64_t& gleich) {
+  const int nummerBits = n > 1 ? std::bit_width(static_cast<unsigned>(n - 1)) : 0;
+  if (m * kFeldBits + nummerBits <= 32) {
+    return Ordnen<std::int32_t>(figur, m, n, nummerBits, reihe, gleich);
+  }
+  return Ordnen<std::int64_t>(figur, m, n, nummerBits, reihe, gleich);
+}
 
 SRegelWeg RegelWeg(const SRegeln& regeln) {
   SRegelWeg weg;
@@ -58,6 +158,9 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
     }
     weg.paar[maske] = entscheidet;
   }
+  weg.liga = Fuehrend(gruppe, true);
+  weg.dritte = Fuehrend(regeln.dritte, false);
+  for (const SKriterium& k : regeln.dritte) weg.dritteSiege |= k.art == K::kSiege;
   return weg;
 }
 

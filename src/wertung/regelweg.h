@@ -14,12 +14,25 @@
 
 namespace wm {
 
-// The short way of the ranking by a list of criteria (regelwertung.h) for
-// the case a run meets most: a group of four. What a rule set
-// allows of them depends on its lists alone and is found once, when the
+// The short ways of the ranking by a list of criteria (regelwertung.h) for
+// the cases a run meets most: a group of four, and a league or a ranking
+// across groups whose list begins with figures of the matches. What a rule
+// set allows of them depends on its lists alone and is found once, when the
 // rules are set, so that a run does not read the list where it need not.
 // Each short way gives exactly the standing, keys and draws of the ranking
 // criterion by criterion.
+
+// At most this many leading figures go into one packed key.
+constexpr int kFuehrendeFelder = 6;
+
+// The criteria a list begins with that are plain figures of a slot's
+// record (points, goal difference, goals, wins, away goals where they
+// count), up to kFuehrendeFelder of them: the slots can be ordered by them
+// at once (NachFigurenOrdnen).
+struct SFuehrend {
+  int anzahl = 0;
+  std::array<EKriterium, kFuehrendeFelder> art{};
+};
 
 struct SRegelWeg {
   // The group ranking begins with points: a group of four is ranked by
@@ -48,9 +61,27 @@ struct SRegelWeg {
   // when a criterion that is no such figure (or the end of the list) comes
   // first.
   std::array<std::uint8_t, 1u << kFiguren> paar{};
+  // The leading figures of the group ranking, away goals among them (for a
+  // league), and of the ranking across groups, which has none.
+  SFuehrend liga;
+  SFuehrend dritte;
+  // The list of the ranking across groups reads wins somewhere.
+  bool dritteSiege = false;
 };
 
 SRegelWeg RegelWeg(const SRegeln& regeln);
+
+// Orders slots 0 ... n - 1 by the figures figur[0], ..., figur[m - 1]
+// (each by slot number, the first deciding first), descending, and slots
+// alike in all of them by their numbers, into `reihe`. Each slot gets one
+// key, every figure in a field of nine bits and its number in the lowest
+// bits, and its position is the number of greater keys, counted without a
+// branch on the (random) figures; the key is 32 bits wide where it fits.
+// False, with `reihe` undefined, when a figure lies outside -256 ... 255;
+// else `gleich` has bit p set when positions p and p + 1 are alike in all
+// m figures. REQUIRES: 1 <= m <= kFuehrendeFelder, 1 <= n <= 64.
+bool NachFigurenOrdnen(const std::int64_t* const* figur, int m, int n, int* reihe,
+                       std::uint64_t& gleich);
 
 // GCC's straight-line vectoriser moves the sums of a group of four into
 // vector registers and back, which costs more than it saves there: the
