@@ -82,19 +82,21 @@ bool Ordnen(const std::int64_t* const* figur, int n, int nummerBits, int* reihe,
   using U = std::make_unsigned_t<T>;
   constexpr U kOben = U{1} << (8 * sizeof(U) - 1);
   T schluessel[64];
-  bool passt = true;
+  // Bits above the field of any figure: it does not fit (and the key made
+  // of it is not used).
+  std::uint64_t ueber = 0;
   for (int s = 0; s < n; ++s) {
     U k = 0;
     for (int c = 0; c < M; ++c) {
-      const std::int64_t feld = figur[c][s] + kFeld / 2;
-      passt &= static_cast<std::uint64_t>(feld) < static_cast<std::uint64_t>(kFeld);
-      k = static_cast<U>((k << kFeldBits) | static_cast<U>(feld & (kFeld - 1)));
+      const auto feld = static_cast<std::uint64_t>(figur[c][s] + kFeld / 2);
+      ueber |= feld >> kFeldBits;
+      k = static_cast<U>((k << kFeldBits) | static_cast<U>(feld));
     }
     // A smaller number ranks first among equal figures.
     k = static_cast<U>((k << nummerBits) | static_cast<U>(n - 1 - s));
     schluessel[s] = static_cast<T>(k ^ kOben);
   }
-  if (!passt) return false;
+  if (ueber != 0) return false;
   if (n <= 16) {
     Zaehlen<16>(schluessel, n, reihe);
   } else if (n <= 32) {
