@@ -196,16 +196,19 @@ template <bool kMitSiegen, class Tore>
     const std::int64_t wy[F::kFiguren] = {PunkteFuer(ty, tx), ty - tx,        ty,
                                           punkte[y],          differenz[y],   summe[y],
                                           siegeVon(y),        team[y]->punkte};
-    unsigned verschieden = 0;
-    for (int f = 0; f < F::kFiguren; ++f) verschieden |= unsigned{wx[f] != wy[f]} << f;
+    // The three figures of their match differ exactly when its score is
+    // not level; their points are level.
+    unsigned verschieden = unsigned{tx != ty} * 0b111u;
+    for (int f = F::kTordifferenz; f < F::kFiguren; ++f) {
+      verschieden |= unsigned{wx[f] != wy[f]} << f;
+    }
     const std::uint8_t figur = weg.paar[verschieden];
     if (figur == SRegelWeg::kKeine) return false;
     schluessel[x] = wx[figur];
     schluessel[y] = wy[figur];
-    if (wy[figur] > wx[figur]) {
-      reihe[p] = y;
-      reihe[p + 1] = x;
-    }
+    const bool tauschen = wy[figur] > wx[figur];
+    reihe[p] = tauschen ? y : x;
+    reihe[p + 1] = tauschen ? x : y;
     return true;
   };
   // Runs of three or four, and pairs the table leaves, go criterion by
