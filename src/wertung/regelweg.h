@@ -187,9 +187,12 @@ template <bool kMitSiegen, class Tore>
     // Their fixture, by both slot numbers; x is side 1 when it is the smaller.
     static constexpr int kSpiel[N][N] = {{0, 0, 1, 2}, {0, 0, 3, 4}, {1, 3, 0, 5}, {2, 4, 5, 0}};
     const int j = kSpiel[x][y];
-    const int xZwei = x > y;
-    const std::int64_t tx = torVon(j, xZwei);
-    const std::int64_t ty = torVon(j, 1 - xZwei);
+    // Both goals read, then chosen by masks: which side is x is random.
+    const std::int64_t eins = torVon(j, 0);
+    const std::int64_t zwei = torVon(j, 1);
+    const std::int64_t xZwei = -std::int64_t{x > y};
+    const std::int64_t tx = (eins & ~xZwei) | (zwei & xZwei);
+    const std::int64_t ty = (zwei & ~xZwei) | (eins & xZwei);
     const std::int64_t wx[F::kFiguren] = {PunkteFuer(tx, ty), tx - ty,        tx,
                                           punkte[x],          differenz[x],   summe[x],
                                           siegeVon(x),        team[x]->punkte};
@@ -206,23 +209,29 @@ template <bool kMitSiegen, class Tore>
     if (figur == SRegelWeg::kKeine) return false;
     schluessel[x] = wx[figur];
     schluessel[y] = wy[figur];
-    const bool tauschen = wy[figur] > wx[figur];
-    reihe[p] = tauschen ? y : x;
-    reihe[p + 1] = tauschen ? x : y;
+    const int tauschen = -int{wy[figur] > wx[figur]};  // all ones or zero
+    reihe[p] = x ^ ((x ^ y) & tauschen);
+    reihe[p + 1] = y ^ ((x ^ y) & tauschen);
     return true;
   };
   // Runs of three or four, and pairs the table leaves, go criterion by
   // criterion, from the top down; a pair settled here draws nothing, so the
   // draws of the others come in the same order.
+  // One pair, the most common of all, is settled without the loop.
   unsigned rest = 0;
-  for (unsigned offen = gleich; offen != 0;) {
-    const int anfang = std::countr_zero(offen);
-    const int laenge = std::countr_one(offen >> anfang);
-    const unsigned lauf = ((1u << laenge) - 1) << anfang;
-    if (laenge != 1 || !paar(anfang)) rest |= lauf;
-    offen &= ~lauf;
+  if ((gleich & (gleich - 1)) == 0) {
+    if (paar(std::countr_zero(gleich))) return;
+    rest = gleich;
+  } else {
+    for (unsigned offen = gleich; offen != 0;) {
+      const int anfang = std::countr_zero(offen);
+      const int laenge = std::countr_one(offen >> anfang);
+      const unsigned lauf = ((1u << laenge) - 1) << anfang;
+      if (laenge != 1 || !paar(anfang)) rest |= lauf;
+      offen &= ~lauf;
+    }
+    if (rest == 0) return;
   }
-  if (rest == 0) return;
   std::int32_t tore[2 * kSpiele];
   for (int j = 0; j < kSpiele; ++j) {
     tore[2 * j] = torVon(j, 0);
