@@ -134,16 +134,37 @@ template <bool kMitSiegen, class Tore>
   constexpr int kSpiele = N * (N - 1) / 2;
   static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
   static constexpr int kB[kSpiele] = {1, 2, 3, 2, 3, 3};
-  // Every slot's record over the six fixtures, summed straight through as
-  // the goals are read; wins only when the list reads them.
+  // Every slot's points over the six fixtures, summed straight through as
+  // the goals are read.
   std::int64_t punkte[N] = {};
+  [&]<int... J>(std::integer_sequence<int, J...>) {
+    ((punkte[kA[J]] += PunkteFuer(torVon(J, 0), torVon(J, 1)),
+      punkte[kB[J]] += PunkteFuer(torVon(J, 1), torVon(J, 0))),
+     ...);
+  }
+  (std::make_integer_sequence<int, kSpiele>{});
+
+  // The first ranking, by points, looked up by the pattern of the
+  // comparisons; most groups end here, all four on different points.
+  std::int64_t werte[N];
+  int alt[N];
+  for (int k = 0; k < N; ++k) {
+    alt[k] = reihe[k];
+    werte[k] = punkte[alt[k]];
+    schluessel[k] = punkte[k];
+  }
+  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
+  for (int p = 0; p < N; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
+  const unsigned gleich = eintrag >> 8;
+  if (gleich == 0) return;
+
+  // A tie on points: the rest of the records, wins only when the list
+  // reads them.
   std::int64_t differenz[N] = {};
   std::int64_t summe[N] = {};
   std::int64_t siege[N];
   [&]<int... J>(std::integer_sequence<int, J...>) {
-    ((punkte[kA[J]] += PunkteFuer(torVon(J, 0), torVon(J, 1)),
-      punkte[kB[J]] += PunkteFuer(torVon(J, 1), torVon(J, 0)),
-      differenz[kA[J]] += torVon(J, 0) - torVon(J, 1),
+    ((differenz[kA[J]] += torVon(J, 0) - torVon(J, 1),
       differenz[kB[J]] += torVon(J, 1) - torVon(J, 0), summe[kA[J]] += torVon(J, 0),
       summe[kB[J]] += torVon(J, 1)),
      ...);
@@ -161,20 +182,6 @@ template <bool kMitSiegen, class Tore>
       return 0;
     }
   };
-
-  // The first ranking, by points, looked up by the pattern of the
-  // comparisons; most groups end here, all four on different points.
-  std::int64_t werte[N];
-  int alt[N];
-  for (int k = 0; k < N; ++k) {
-    alt[k] = reihe[k];
-    werte[k] = punkte[alt[k]];
-    schluessel[k] = punkte[k];
-  }
-  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
-  for (int p = 0; p < N; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
-  const unsigned gleich = eintrag >> 8;
-  if (gleich == 0) return;
 
   // A pair level on points, the most common tie: every figure of both is
   // known at once, and the first criterion after points that tells them
