@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <limits>
 #include <type_traits>
 
@@ -58,17 +59,33 @@ SFuehrend Fuehrend(const std::vector<SKriterium>& liste, bool mitAuswaerts) {
 constexpr int kFeldBits = 9;
 constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
 
+// Four keys of 32 bits in one vector register.
+typedef std::int32_t VVier __attribute__((vector_size(16)));
+
 // Each slot's position, the number of greater keys, into `reihe`. With W
 // at least n, every key is held against W of them at once, those beyond n
 // the least key there is: loops of fixed length, whose counts are one row
-// of vector registers.
+// of vector registers (written out for 16 keys of 32 bits, the ranking
+// across twelve groups).
 template <int W, class T>
 void Zaehlen(T* schluessel, int n, int* reihe) {
   for (int s = n; s < W; ++s) schluessel[s] = std::numeric_limits<T>::min();
   int position[W] = {};
-  for (int t = 0; t < n; ++t) {
-    const T k = schluessel[t];
-    for (int s = 0; s < W; ++s) position[s] += k > schluessel[s];
+  if constexpr (W == 16 && std::is_same_v<T, std::int32_t>) {
+    VVier k[4];
+    std::memcpy(k, schluessel, sizeof(k));
+    VVier zahl[4] = {};
+    for (int t = 0; t < n; ++t) {
+      const VVier kt = VVier{} + schluessel[t];
+      // A comparison of vectors gives -1 where it holds.
+      for (int i = 0; i < 4; ++i) zahl[i] -= kt > k[i];
+    }
+    std::memcpy(position, zahl, sizeof(zahl));
+  } else {
+    for (int t = 0; t < n; ++t) {
+      const T k = schluessel[t];
+      for (int s = 0; s < W; ++s) position[s] += k > schluessel[s];
+    }
   }
   for (int s = 0; s < n; ++s) reihe[position[s]] = s;
 }
