@@ -2,7 +2,9 @@
 // allows of them, worked out by hand from its list; the group of four on
 // the short way against the ranking criterion by criterion, on many random
 // groups under every rule set and lists of one's own; the ranking across
-// groups by its packed key against the same list packed one field longer.
+// groups by its packed key against the same list packed one field longer;
+// a pair level up to the lot, and the ordering by leading figures, both
+// against results worked out by hand.
 
 #include "wertung/regelweg.h"
 
@@ -12,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -181,6 +184,139 @@ TEST(VierNachRegeln, WieKriteriumFuerKriteriumAufZufaelligenGruppen) {
     }
     // The random groups reach the lot, wherever the list has one.
     EXPECT_GT(gelost, 0) << regeln.name;
+  }
+}
+
+// --- A pair level up to the lot ------------------------------------------------
+
+struct SPaarLosFall {
+  const char* liste;
+  bool einTeam;  // both slots stand for the same team: no lot can part them
+  std::int32_t rangliste[2];
+  std::vector<int> reihe;
+  std::vector<std::int64_t> schluessel;
+  std::size_t ziehungen;
+};
+
+// Two slots after one 1:1, level on points, goal difference and goals:
+// the silent ranking settles a pair at once, or goes straight to the lot;
+// the printed one goes criterion by criterion. Both as worked out by hand.
+// The lot draws once per slot here, 0 and 30000 of 32767: keys 0 and 2.
+TEST(PaarBisZumLos, WieKriteriumFuerKriterium) {
+  const SPaarLosFall faelle[] = {
+      {"punkte tore los", false, {700, 700}, {1, 0}, {0, 2}, 2},
+      // No lot for one team: the keys of the last criterion before it.
+      {"punkte tore los", true, {700, 700}, {0, 1}, {1, 1}, 0},
+      {"punkte tordifferenz", true, {700, 700}, {0, 1}, {0, 0}, 0},
+      // The end of the list is a lot.
+      {"punkte direkt-punkte tordifferenz rangliste", false, {700, 700}, {1, 0}, {0, 2}, 2},
+      {"punkte tordifferenz rangliste tore", false, {700, 701}, {1, 0}, {700, 701}, 0},
+      // Fair play counts only when both have it: then the goals, the lot.
+      {"punkte fairplay tore", false, {700, 700}, {1, 0}, {0, 2}, 2},
+      // The order entered puts slot 1's team first.
+      {"punkte reihenfolge los", false, {700, 700}, {1, 0}, {1, 2}, 0},
+  };
+  for (const SPaarLosFall& fall : faelle) {
+    std::vector<std::string> worte;
+    std::istringstream text(fall.liste);
+    for (std::string wort; text >> wort;) worte.push_back(wort);
+    const SRegeln regeln = Eigene(worte);
+    STeam teams[2] = {{"X", fall.rangliste[0]}, {"Y", fall.rangliste[1]}};
+    const STeam* team[2] = {&teams[0], fall.einTeam ? &teams[0] : &teams[1]};
+    SFakten fakten;
+    fakten.fairplay.emplace_back(team[0], 3);
+    fakten.reihenfolge = {team[1], team[0]};
+    const std::int32_t tore[2] = {1, 1};
+    const std::int64_t punkte[2] = {1, 1};
+    const std::int64_t null[2] = {0, 0};
+    const std::int64_t summe[2] = {1, 1};
+    const SFakten* faktenVon[2] = {&fakten, &fakten};
+    for (const bool gedruckt : {false, true}) {
+      SSkript skript{{0, 30000}};
+      int reihe[2] = {0, 1};
+      std::int64_t schluessel[2] = {-1, -1};
+      std::ostringstream druck;
+      SRegelWertung w;
+      w.anzahl = 2;
+      w.kriterien = &regeln.gruppe;
+      w.team = team;
+      w.punkte = punkte;
+      w.differenz = null;
+      w.tore = summe;
+      w.siege = null;
+      w.spiele = tore;
+      w.reihenfolge = &fakten;
+      w.fairplay = faktenVon;
+      w.ziehungenProSlot = 1;
+      w.ziehe = ZiehungVon(skript);
+      w.drucken = gedruckt ? &druck : nullptr;
+      w.reihe = reihe;
+      w.schluessel = schluessel;
+      NachRegelnWerten(w);
+      const std::string name = std::string(fall.liste) + (gedruckt ? ", gedruckt" : ", still");
+      EXPECT_EQ(std::vector<int>(reihe, reihe + 2), fall.reihe) << name;
+      EXPECT_EQ(std::vector<std::int64_t>(schluessel, schluessel + 2), fall.schluessel) << name;
+      EXPECT_EQ(skript.gezogen, fall.ziehungen) << name;
+    }
+  }
+}
+
+// --- Ordering by leading figures ---------------------------------------------------
+
+struct SFigurenFall {
+  const char* name;
+  std::vector<std::vector<std::int64_t>> figuren;  // by criterion, then slot
+  bool passt;
+  std::vector<int> reihe;
+  std::uint64_t gleich;
+};
+
+// Figure f of slot s for slots 0 ... n - 1.
+std::vector<std::int64_t> Folge(int n, std::int64_t (*wert)(int)) {
+  std::vector<std::int64_t> folge;
+  for (int s = 0; s < n; ++s) folge.push_back(wert(s));
+  return folge;
+}
+
+TEST(NachFigurenOrdnen, AbsteigendGleicheInDerReihenfolgeDerNummern) {
+  auto null = [](int) -> std::int64_t { return 0; };
+  std::vector<int> bisSechzehn;
+  for (int s = 0; s < 17; ++s) bisSechzehn.push_back(s);
+  const SFigurenFall faelle[] = {
+      {"zweite Zahl trennt", {{3, 6, 3, 1}, {2, 5, 4, 2}}, true, {1, 2, 0, 3}, 0},
+      {"gleichauf", {{4, 4, 4, 0}, {1, 1, 3, 0}}, true, {2, 0, 1, 3}, 0b10},
+      {"Grenzen des Feldes", {{-3, 0, -256, 255}}, true, {3, 1, 0, 2}, 0},
+      {"zu gross", {{256, 0}}, false, {}, 0},
+      {"zu klein", {{0, -257}}, false, {}, 0},
+      // More than 16 slots, all level: the order of the numbers.
+      {"17 gleiche", {Folge(17, null)}, true, bisSechzehn, 0xffff},
+      // 3 fields and 18 numbers fill 32 bits: figures of both signs.
+      {"32 Bit",
+       {Folge(18, [](int s) -> std::int64_t { return s % 2 == 0 ? 200 : -200; }), Folge(18, null),
+        Folge(18, null)},
+       true,
+       {0, 2, 4, 6, 8, 10, 12, 14, 16, 1, 3, 5, 7, 9, 11, 13, 15, 17},
+       0x1feff},
+      // 4 fields: 64 bits; odd before even, then by the last figure.
+      {"64 Bit",
+       {Folge(18, [](int s) -> std::int64_t { return s % 2; }), Folge(18, null), Folge(18, null),
+        Folge(18, [](int s) -> std::int64_t { return (s / 2) % 2; })},
+       true,
+       {3, 7, 11, 15, 1, 5, 9, 13, 17, 2, 6, 10, 14, 0, 4, 8, 12, 16},
+       0x1eef7},
+  };
+  for (const SFigurenFall& fall : faelle) {
+    std::vector<const std::int64_t*> figur;
+    for (const std::vector<std::int64_t>& f : fall.figuren) figur.push_back(f.data());
+    const int n = static_cast<int>(fall.figuren[0].size());
+    std::vector<int> reihe(static_cast<std::size_t>(n), -1);
+    std::uint64_t gleich = 12345;
+    const bool passt =
+        NachFigurenOrdnen(figur.data(), static_cast<int>(figur.size()), n, reihe.data(), gleich);
+    ASSERT_EQ(passt, fall.passt) << fall.name;
+    if (!passt) continue;
+    EXPECT_EQ(reihe, fall.reihe) << fall.name;
+    EXPECT_EQ(gleich, fall.gleich) << fall.name;
   }
 }
 

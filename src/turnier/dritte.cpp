@@ -181,33 +181,59 @@ void CGruppe::DritteRangieren(SZiehung ziehe) {
   const int n = static_cast<int>(d.slots.size());
   const auto m = static_cast<std::size_t>(n);
   SDritteArbeit& arbeit = DritteArbeit(n);
-  STeam** team = arbeit.team.data();
   std::int64_t* punkte = arbeit.zahlen.data();
   std::int64_t* differenz = punkte + m;
   std::int64_t* tore = punkte + 2 * m;
   std::int64_t* siege = punkte + 3 * m;
   std::int64_t* schluessel = punkte + 4 * m;
-  const SFakten** fakten = arbeit.fakten.data();
   int* reihe = rangfolge_.data();
-  bool mitSiegen = false;
-  for (const SKriterium& k : regeln_.dritte) mitSiegen |= k.art == EKriterium::kSiege;
-  static const std::vector<CSpiel> keine;
   for (int i = 0; i < n; ++i) {
-    team[i] = d.slots[static_cast<std::size_t>(i)].Aufgeloest();
-    std::int32_t platz = 0;
-    const CGruppe* quelle = Herkunft(d.slots[static_cast<std::size_t>(i)], platz);
     const SBilanz& b = bilanzen_[static_cast<std::size_t>(i)];
     punkte[i] = b.punkte;
     differenz[i] = b.differenz;
     tore[i] = b.tore;
-    siege[i] = 0;
-    for (const CSpiel& spiel : mitSiegen ? quelle->Spiele() : keine) {
-      siege[i] += (spiel.Link1().Aufgeloest() == team[i] && spiel.tore1 > spiel.tore2) ||
-                  (spiel.Link2().Aufgeloest() == team[i] && spiel.tore2 > spiel.tore1);
+  }
+  // Wins only when the list reads them.
+  if (weg_.dritteSiege) {
+    for (int i = 0; i < n; ++i) {
+      const STeam* team = d.slots[static_cast<std::size_t>(i)].Aufgeloest();
+      std::int32_t platz = 0;
+      siege[i] = 0;
+      for (const CSpiel& spiel : Herkunft(d.slots[static_cast<std::size_t>(i)], platz)->Spiele()) {
+        siege[i] += (spiel.Link1().Aufgeloest() == team && spiel.tore1 > spiel.tore2) ||
+                    (spiel.Link2().Aufgeloest() == team && spiel.tore2 > spiel.tore1);
+      }
     }
-    fakten[i] = &quelle->Fakten();
+  }
+
+  // The leading criteria that are figures of the matches, ordered by at
+  // once (slots alike in all of them in the order of the file); only runs
+  // level on all of them go on criterion by criterion from there.
+  const SFuehrend& fuehrend = weg_.dritte;
+  const std::int64_t* figur[kFuehrendeFelder];
+  for (int c = 0; c < fuehrend.anzahl; ++c) {
+    const EKriterium art = fuehrend.art[static_cast<std::size_t>(c)];
+    figur[c] = art == EKriterium::kPunkte         ? punkte
+               : art == EKriterium::kTordifferenz ? differenz
+               : art == EKriterium::kTore         ? tore
+                                                  : siege;
+  }
+  // Runs level are marked by bits, for at most 32 slots.
+  std::uint64_t gleich = 0;
+  const bool kurz =
+      fuehrend.anzahl > 0 && n <= 32 && NachFigurenOrdnen(figur, fuehrend.anzahl, n, reihe, gleich);
+  if (kurz && gleich == 0) return;
+
+  STeam** team = arbeit.team.data();
+  const SFakten** fakten = arbeit.fakten.data();
+  for (int i = 0; i < n; ++i) {
+    team[i] = d.slots[static_cast<std::size_t>(i)].Aufgeloest();
+    std::int32_t platz = 0;
+    fakten[i] = &Herkunft(d.slots[static_cast<std::size_t>(i)], platz)->Fakten();
     schluessel[i] = 0;
-    reihe[i] = i;
+  }
+  if (!weg_.dritteSiege) {
+    for (int i = 0; i < n; ++i) siege[i] = 0;
   }
   SRegelWertung w;
   w.anzahl = n;
@@ -227,46 +253,12 @@ void CGruppe::DritteRangieren(SZiehung ziehe) {
   w.schluessel = schluessel;
   w.schnitt = d.weiter;
   w.losUeberSchnitt = &losUeberSchnitt_;
-
-  // The leading criteria that are figures of the matches, packed into one
-  // key where each figure fits its field; the slots ranked by it at once
-  // (each placed after the greater keys and the equal ones before it in the
-  // file), and only runs level on all of them ranked criterion by
-  // criterion from there.
-  bool passt = true;
-  std::size_t ab = 0;
-  for (; ab < regeln_.dritte.size() && passt; ++ab) {
-    const EKriterium art = regeln_.dritte[ab].art;
-    const std::int64_t* wert = art == EKriterium::kPunkte         ? punkte
-                               : art == EKriterium::kTordifferenz ? differenz
-                               : art == EKriterium::kTore         ? tore
-                               : art == EKriterium::kSiege        ? siege
-                                                                  : nullptr;
-    if (wert == nullptr) break;
-    const std::int64_t versatz = art == EKriterium::kTordifferenz ? 512 : 0;
-    for (int i = 0; i < n; ++i) {
-      passt &= wert[i] + versatz >= 0 && wert[i] + versatz < 1024;
-      schluessel[i] = schluessel[i] * 1024 + wert[i] + versatz;
-    }
-  }
-  // Runs level are marked by bits, for at most 32 slots.
-  if (!passt || ab == 0 || ab > 6 || n > 32) {
-    for (int i = 0; i < n; ++i) reihe[i] = i;
-    NachRegelnWerten(w);
+  if (kurz) {
+    NachRegelnWeiter(w, static_cast<unsigned>(gleich), static_cast<std::size_t>(fuehrend.anzahl));
     return;
   }
-  for (int i = 0; i < n; ++i) {
-    int position = 0;
-    for (int j = 0; j < n; ++j) {
-      position += (schluessel[j] > schluessel[i]) | ((schluessel[j] == schluessel[i]) & (j < i));
-    }
-    reihe[position] = i;
-  }
-  unsigned gleich = 0;
-  for (int p = 0; p + 1 < n; ++p) {
-    gleich |= unsigned{schluessel[reihe[p]] == schluessel[reihe[p + 1]]} << p;
-  }
-  if (gleich != 0) NachRegelnWeiter(w, gleich, ab);
+  for (int i = 0; i < n; ++i) reihe[i] = i;
+  NachRegelnWerten(w);
 }
 
 void CGruppe::DritteSpielen(std::ostream* drucken) {

@@ -26,30 +26,23 @@ namespace {
 
 using K = EKriterium;
 
-// Leading criteria packed into one key, each a field of kFeld values.
-constexpr int kFelder = 6;
-constexpr int kFeldBits = 10;
-constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
-
 // The working memory of a ranking, by slot number. It only grows, so that a
 // run allocates nothing once the largest entry of its thread has been
 // ranked.
 struct SArbeit {
-  std::vector<std::int64_t> zahlen;  // seven figures per slot, see Bilanzen
+  std::vector<std::int64_t> zahlen;  // six figures per slot, see Bilanzen
   std::vector<std::int32_t> tore;    // a group's goals by fixture
   std::vector<const SFakten*> fakten;
   std::vector<int> reihe;
-  std::vector<int> platz;
   std::vector<STeam*> team;
   int n = 0;
 
   void Groesse(int anzahl, std::size_t spiele) {
     const auto m = static_cast<std::size_t>(anzahl);
     if (reihe.size() < m) {
-      zahlen.resize(7 * m);
+      zahlen.resize(6 * m);
       fakten.resize(m);
       reihe.resize(m);
-      platz.resize(m);
       team.resize(m);
     }
     if (tore.size() < 2 * spiele) tore.resize(2 * spiele);
@@ -58,7 +51,6 @@ struct SArbeit {
   std::int64_t* Zahl(int i) { return zahlen.data() + static_cast<std::size_t>(i * n); }
   SBilanzen Bilanzen() { return {Zahl(0), Zahl(1), Zahl(2), Zahl(3), Zahl(4)}; }
   std::int64_t* Schluessel() { return Zahl(5); }
-  std::int64_t* Gepackt() { return Zahl(6); }
   const std::int64_t* Von(EKriterium art) {
     switch (art) {
       case K::kPunkte:
@@ -95,49 +87,22 @@ const std::vector<SKriterium>& Dokumentiert() {
 // the same order whatever the order before, and each slot's key is its
 // figure under the last criterion whose run it was in. False, having
 // changed nothing but working memory, when they do not (two slots alike in
-// all of them, or a figure beyond its field).
-bool InEinemZug(const std::vector<SKriterium>& kriterien, SArbeit& z, int n) {
+// all of them, or a figure beyond what a packed key holds).
+bool InEinemZug(const SFuehrend& fuehrend, SArbeit& z, int n) {
+  const int m = fuehrend.anzahl;
+  if (m == 0 || n > 64) return false;
+  const std::int64_t* wert[kFuehrendeFelder];
+  for (int c = 0; c < m; ++c) wert[c] = z.Von(fuehrend.art[static_cast<std::size_t>(c)]);
   int* reihe = z.reihe.data();
-  std::int64_t* schluessel = z.Schluessel();
-  const std::int64_t* wert[kFelder];
-  int m = 0;
-  while (m < kFelder && static_cast<std::size_t>(m) < kriterien.size() &&
-         (wert[m] = z.Von(kriterien[static_cast<std::size_t>(m)].art)) != nullptr) {
-    ++m;
-  }
-  if (m == 0) return false;
-  std::int64_t* schluesselVon = z.Gepackt();
-  bool passt = true;
-  for (int s = 0; s < n; ++s) {
-    std::int64_t k = 0;
-    for (int c = 0; c < m; ++c) {
-      const std::int64_t feld = wert[c][s] + kFeld / 2;
-      passt &= feld >= 0 && feld < kFeld;
-      k = (k << kFeldBits) | (feld & (kFeld - 1));
-    }
-    schluesselVon[s] = k;
-  }
-  if (!passt) return false;
-  // Each slot's place: the number of greater keys; an equal one is a tie.
-  int* platz = z.platz.data();
-  for (int s = 0; s < n; ++s) {
-    int groesser = 0;
-    int gleich = 0;
-    for (int t = 0; t < n; ++t) {
-      groesser += schluesselVon[t] > schluesselVon[s];
-      gleich += schluesselVon[t] == schluesselVon[s];
-    }
-    if (gleich > 1) return false;
-    platz[s] = groesser;
-  }
-  for (int s = 0; s < n; ++s) reihe[platz[s]] = s;
+  std::uint64_t gleich = 0;
+  if (!NachFigurenOrdnen(wert, m, n, reihe, gleich) || gleich != 0) return false;
   // The criteria two neighbours share decide which run each was in last.
   auto gemeinsam = [&](int a, int b) {
     int c = 0;
-    const std::int64_t x = schluesselVon[a] ^ schluesselVon[b];
-    while (c + 1 < m && (x >> (kFeldBits * (m - 1 - c))) == 0) ++c;
+    while (c + 1 < m && wert[c][a] == wert[c][b]) ++c;
     return c;
   };
+  std::int64_t* schluessel = z.Schluessel();
   for (int p = 0; p < n; ++p) {
     int c = 0;
     if (p > 0) c = gemeinsam(reihe[p - 1], reihe[p]);
@@ -165,103 +130,115 @@ inline void CGruppe::StandDirektSetzen(const int* reihe, STeam* const* team,
 }
 
 void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
-  if (IstDritte() || IstLos()) return;  // ranked by their own play
-  if (IstKoSpiel() && SiegerVorn()) return;
-  const int n = AnzahlTeams();
-  // A team that reached both sides of a tie has won it either way.
-  if (IstKoSpiel() && n == 2 && links_[0].Aufgeloest() == links_[1].Aufgeloest()) return;
-  // A group or tie whose fixtures are not those of its slots (they were
-  // never built) ranks without any: every figure is 0.
-  const bool mitSpielen = gebaut_ && spiele_.size() == AnzahlSpiele();
-  if (!MitTabelle()) drucken = nullptr;  // a tie prints no ranking
-  if (mitSpielen && direkt_ && weg_.vier && n == 4 && !IstLiga() && drucken == nullptr) {
+  // The group of four named teams under a list that begins with points,
+  // the entry a run ranks most, before anything else. Named slots mean the
+  // fixtures were built for them.
+  if (direkt_ && weg_.vier && drucken == nullptr && links_.size() == 4 && spiele_.size() == 6 &&
+      !IstLiga()) {
     VierRangieren(ziehe);
     return;
   }
+  // Everything else out of line, so that the way above needs no frame.
+  [ this, drucken, ziehe ]() mutable __attribute__((noinline)) {
+    if (IstDritte() || IstLos()) return;  // ranked by their own play
+    if (IstKoSpiel() && SiegerVorn()) return;
+    const int n = AnzahlTeams();
+    // A team that reached both sides of a tie has won it either way.
+    if (IstKoSpiel() && n == 2 && links_[0].Aufgeloest() == links_[1].Aufgeloest()) return;
+    // A group or tie whose fixtures are not those of its slots (they were
+    // never built) ranks without any: every figure is 0.
+    const bool mitSpielen = gebaut_ && spiele_.size() == AnzahlSpiele();
+    if (!MitTabelle()) drucken = nullptr;  // a tie prints no ranking
 
-  SArbeit& z = Arbeit(n, spiele_.size());
-  int* reihe = z.reihe.data();
-  STeam** team = z.team.data();
-  for (int k = 0; k < n; ++k) {
-    if (!mitSpielen) links_[k].nummer_ = k;
-    reihe[k] = links_[k].nummer_;
-    team[reihe[k]] = links_[k].Aufgeloest();
-  }
-  const SBilanzen bilanzen = z.Bilanzen();
-  bilanzen.Leeren(n);
-  std::int32_t* tore = z.tore.data();
-  if (mitSpielen && IstLiga()) {
-    // Fixture f between slot ligaDaten_[4 f] at home and ligaDaten_[4 f + 1];
-    // their goals go beside them for the direct criteria.
-    std::int32_t* d = ligaDaten_.data();
-    for (const CSpiel& spiel : spiele_) {
-      d[2] = spiel.tore1;
-      d[3] = spiel.tore2;
-      bilanzen.Spiel(d[0], d[1], d[2], d[3]);
-      d += 4;
+    SArbeit& z = Arbeit(n, spiele_.size());
+    int* reihe = z.reihe.data();
+    STeam** team = z.team.data();
+    for (int k = 0; k < n; ++k) {
+      if (!mitSpielen) links_[k].nummer_ = k;
+      reihe[k] = links_[k].nummer_;
+      team[reihe[k]] = links_[k].Aufgeloest();
     }
-  } else if (mitSpielen) {
-    // Fixture j between slot numbers a < b, in the order they were built.
-    int j = 0;
-    for (int a = 0; a < n; ++a) {
-      for (int b = a + 1; b < n; ++b, ++j) {
-        tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
-        tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
-        bilanzen.Spiel(a, b, tore[2 * j], tore[2 * j + 1]);
+    const SBilanzen bilanzen = z.Bilanzen();
+    bilanzen.Leeren(n);
+    std::int32_t* tore = z.tore.data();
+    if (mitSpielen && IstLiga()) {
+      // Fixture f between slot ligaDaten_[4 f] at home and ligaDaten_[4 f + 1];
+      // their goals go beside them for the direct criteria.
+      std::int32_t* d = ligaDaten_.data();
+      for (const CSpiel& spiel : spiele_) {
+        d[2] = spiel.tore1;
+        d[3] = spiel.tore2;
+        bilanzen.Spiel(d[0], d[1], d[2], d[3]);
+        d += 4;
+      }
+    } else if (mitSpielen) {
+      // Fixture j between slot numbers a < b, in the order they were built.
+      int j = 0;
+      for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b, ++j) {
+          tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
+          tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
+          bilanzen.Spiel(a, b, tore[2 * j], tore[2 * j + 1]);
+        }
       }
     }
-  }
-  const std::vector<SKriterium>& kriterien = IstKoSpiel() ? Dokumentiert() : regeln_.gruppe;
-  std::int64_t* schluessel = z.Schluessel();
-  if (drucken != nullptr || !IstLiga() || !InEinemZug(kriterien, z, n)) {
-    for (int k = 0; k < n; ++k) reihe[k] = links_[k].nummer_;
-    const SFakten** faktenVon = z.fakten.data();
-    for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;
-    SRegelWertung w;
-    w.anzahl = n;
-    w.kriterien = &kriterien;
-    w.team = team;
-    w.punkte = bilanzen.punkte;
-    w.differenz = bilanzen.differenz;
-    w.tore = bilanzen.tore;
-    w.siege = bilanzen.siege;
-    if (IstLiga()) {
-      w.auswaertstore = bilanzen.auswaerts;
-      w.partien = ligaDaten_.data();
-      w.anzahlPartien = static_cast<int>(spiele_.size());
-      w.heimGegen = heimGegen_.data();
-    } else {
-      w.spiele = mitSpielen ? tore : nullptr;
+    const std::vector<SKriterium>& kriterien = IstKoSpiel() ? Dokumentiert() : regeln_.gruppe;
+    std::int64_t* schluessel = z.Schluessel();
+    if (drucken != nullptr || !IstLiga() || !InEinemZug(weg_.liga, z, n)) {
+      for (int k = 0; k < n; ++k) reihe[k] = links_[k].nummer_;
+      const SFakten** faktenVon = z.fakten.data();
+      for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;
+      SRegelWertung w;
+      w.anzahl = n;
+      w.kriterien = &kriterien;
+      w.team = team;
+      w.punkte = bilanzen.punkte;
+      w.differenz = bilanzen.differenz;
+      w.tore = bilanzen.tore;
+      w.siege = bilanzen.siege;
+      if (IstLiga()) {
+        w.auswaertstore = bilanzen.auswaerts;
+        w.partien = ligaDaten_.data();
+        w.anzahlPartien = static_cast<int>(spiele_.size());
+        w.heimGegen = heimGegen_.data();
+      } else {
+        w.spiele = mitSpielen ? tore : nullptr;
+      }
+      w.reihenfolge = &fakten_;
+      w.fairplay = faktenVon;
+      w.ziehungenProSlot = mitSpielen ? static_cast<int>(spiele_.size()) : 0;
+      w.ziehe = ziehe;
+      w.drucken = drucken;
+      w.reihe = reihe;
+      w.schluessel = schluessel;
+      NachRegelnWerten(w);
     }
-    w.reihenfolge = &fakten_;
-    w.fairplay = faktenVon;
-    w.ziehungenProSlot = mitSpielen ? static_cast<int>(spiele_.size()) : 0;
-    w.ziehe = ziehe;
-    w.drucken = drucken;
-    w.reihe = reihe;
-    w.schluessel = schluessel;
-    NachRegelnWerten(w);
+    StandSetzen(reihe, team, schluessel);
   }
-  StandSetzen(reihe, team, schluessel);
+  ();
 }
 
-void CGruppe::VierRangieren(SZiehung ziehe) {
+WM_OHNE_SLP void CGruppe::VierRangieren(SZiehung ziehe) {
   // Four named teams, which the slots differ in beside their numbers
-  // (checked when the fixtures were built), and six fixtures.
+  // (checked when the fixtures were built), and six fixtures, whose goals
+  // are read where they are.
   int reihe[4];
   STeam* team[4];
-  std::int32_t tore[12];
   std::int64_t schluessel[4];
   for (int k = 0; k < 4; ++k) {
     reihe[k] = links_[k].nummer_;
     team[reihe[k]] = links_[k].team_;
   }
-  for (int j = 0; j < 6; ++j) {
-    tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
-    tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
-  }
+  const CSpiel* spiele = spiele_.data();
+  auto tore = [spiele](int j, int seite) { return seite == 0 ? spiele[j].tore1 : spiele[j].tore2; };
   VierNachRegeln(weg_, regeln_.gruppe, tore, team, fakten_, ziehe, reihe, schluessel);
-  StandDirektSetzen(reihe, team, schluessel);
+  // As StandDirektSetzen writes it, for four slots.
+  CLink* links = links_.data();
+  for (int k = 0; k < 4; ++k) {
+    links[k].nummer_ = reihe[k];
+    links[k].team_ = team[reihe[k]];
+  }
+  for (int s = 0; s < 4; ++s) team[s]->zaehler = schluessel[s];
 }
 
 bool CGruppe::SiegerVorn() {

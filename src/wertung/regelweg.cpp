@@ -4,9 +4,10 @@
 
 #include <bit>
 #include <cstddef>
-#include <utility>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
-#include "basis/auswahltafel.h"
 #include "basis/team.h"
 #include "wertung/regelwertung.h"
 
@@ -42,15 +43,122 @@ std::uint8_t Figur(EKriterium art) {
   }
 }
 
-// GCC's straight-line vectoriser moves the sums of a group of four into
-// vector registers and back, which costs more than it saves there.
-#if defined(__GNUC__) && !defined(__clang__)
-#define WM_OHNE_SLP __attribute__((optimize("no-tree-slp-vectorize")))
-#else
-#define WM_OHNE_SLP
-#endif
+// The leading criteria of `liste` that are figures of a record: away
+// goals only `mitAuswaerts`.
+SFuehrend Fuehrend(const std::vector<SKriterium>& liste, bool mitAuswaerts) {
+  SFuehrend fuehrend;
+  for (const SKriterium& k : liste) {
+    const bool figur = k.art == K::kPunkte || k.art == K::kTordifferenz || k.art == K::kTore ||
+                       k.art == K::kSiege || (mitAuswaerts && k.art == K::kAuswaertstore);
+    if (!figur || fuehrend.anzahl == kFuehrendeFelder) break;
+    fuehrend.art[static_cast<std::size_t>(fuehrend.anzahl++)] = k.art;
+  }
+  return fuehrend;
+}
+
+constexpr int kFeldBits = 9;
+constexpr std::int64_t kFeld = std::int64_t{1} << kFeldBits;
+
+// Four keys of 32 bits in one vector register.
+typedef std::int32_t VVier __attribute__((vector_size(16)));
+
+// Each slot's position, the number of greater keys, into `reihe`. With W
+// at least n, every key is held against W of them at once, those beyond n
+// the least key there is: loops of fixed length, whose counts are one row
+// of vector registers (written out for 16 keys of 32 bits, the ranking
+// across twelve groups).
+template <int W, class T>
+void Zaehlen(T* schluessel, int n, int* reihe) {
+  for (int s = n; s < W; ++s) schluessel[s] = std::numeric_limits<T>::min();
+  int position[W] = {};
+  if constexpr (W == 16 && std::is_same_v<T, std::int32_t>) {
+    VVier k[4];
+    std::memcpy(k, schluessel, sizeof(k));
+    VVier zahl[4] = {};
+    for (int t = 0; t < n; ++t) {
+      const VVier kt = VVier{} + schluessel[t];
+      // A comparison of vectors gives -1 where it holds.
+      for (int i = 0; i < 4; ++i) zahl[i] -= kt > k[i];
+    }
+    std::memcpy(position, zahl, sizeof(zahl));
+  } else {
+    for (int t = 0; t < n; ++t) {
+      const T k = schluessel[t];
+      for (int s = 0; s < W; ++s) position[s] += k > schluessel[s];
+    }
+  }
+  for (int s = 0; s < n; ++s) reihe[position[s]] = s;
+}
+
+// NachFigurenOrdnen with keys of type T (signed, holding the unsigned key
+// with its top bit flipped, which keeps the order) and M figures,
+// `nummerBits` wide for the slot number.
+template <class T, int M>
+bool Ordnen(const std::int64_t* const* figur, int n, int nummerBits, int* reihe,
+            std::uint64_t& gleich) {
+  using U = std::make_unsigned_t<T>;
+  constexpr U kOben = U{1} << (8 * sizeof(U) - 1);
+  T schluessel[64];
+  // Bits above the field of any figure: it does not fit (and the key made
+  // of it is not used).
+  std::uint64_t ueber = 0;
+  for (int s = 0; s < n; ++s) {
+    U k = 0;
+    for (int c = 0; c < M; ++c) {
+      const auto feld = static_cast<std::uint64_t>(figur[c][s] + kFeld / 2);
+      ueber |= feld >> kFeldBits;
+      k = static_cast<U>((k << kFeldBits) | static_cast<U>(feld));
+    }
+    // A smaller number ranks first among equal figures.
+    k = static_cast<U>((k << nummerBits) | static_cast<U>(n - 1 - s));
+    schluessel[s] = static_cast<T>(k ^ kOben);
+  }
+  if (ueber != 0) return false;
+  if (n <= 16) {
+    Zaehlen<16>(schluessel, n, reihe);
+  } else if (n <= 32) {
+    Zaehlen<32>(schluessel, n, reihe);
+  } else {
+    Zaehlen<64>(schluessel, n, reihe);
+  }
+  gleich = 0;
+  const U nummern = static_cast<U>((U{1} << nummerBits) - 1);
+  for (int p = 0; p + 1 < n; ++p) {
+    const U anders = static_cast<U>(schluessel[reihe[p]] ^ schluessel[reihe[p + 1]]);
+    gleich |= std::uint64_t{anders <= nummern} << p;
+  }
+  return true;
+}
+
+template <class T>
+bool Ordnen(const std::int64_t* const* figur, int m, int n, int nummerBits, int* reihe,
+            std::uint64_t& gleich) {
+  switch (m) {
+    case 1:
+      return Ordnen<T, 1>(figur, n, nummerBits, reihe, gleich);
+    case 2:
+      return Ordnen<T, 2>(figur, n, nummerBits, reihe, gleich);
+    case 3:
+      return Ordnen<T, 3>(figur, n, nummerBits, reihe, gleich);
+    case 4:
+      return Ordnen<T, 4>(figur, n, nummerBits, reihe, gleich);
+    case 5:
+      return Ordnen<T, 5>(figur, n, nummerBits, reihe, gleich);
+    default:
+      return Ordnen<T, 6>(figur, n, nummerBits, reihe, gleich);
+  }
+}
 
 }  // namespace
+
+bool NachFigurenOrdnen(const std::int64_t* const* figur, int m, int n, int* reihe,
+                       std::uint64_t& gleich) {
+  const int nummerBits = n > 1 ? std::bit_width(static_cast<unsigned>(n - 1)) : 0;
+  if (m * kFeldBits + nummerBits <= 32) {
+    return Ordnen<std::int32_t>(figur, m, n, nummerBits, reihe, gleich);
+  }
+  return Ordnen<std::int64_t>(figur, m, n, nummerBits, reihe, gleich);
+}
 
 SRegelWeg RegelWeg(const SRegeln& regeln) {
   SRegelWeg weg;
@@ -69,20 +177,18 @@ SRegelWeg RegelWeg(const SRegeln& regeln) {
     }
     weg.paar[maske] = entscheidet;
   }
+  weg.liga = Fuehrend(gruppe, true);
+  weg.dritte = Fuehrend(regeln.dritte, false);
+  for (const SKriterium& k : regeln.dritte) weg.dritteSiege |= k.art == K::kSiege;
   return weg;
 }
 
-namespace {
-
-// The runs level on points that the pair table left: criterion by
-// criterion, as NachRegelnWeiter ranks them. Kept out of the short way, so
-// that its frame stays small.
 [[gnu::noinline]] void VierWeiter(const std::vector<SKriterium>& kriterien,
                                   const std::int32_t* tore, const STeam* const* team,
                                   const SFakten& fakten, SZiehung ziehe, int* reihe,
                                   std::int64_t* schluessel, const std::int64_t* punkte,
                                   const std::int64_t* differenz, const std::int64_t* summe,
-                                  const std::int64_t* siege, unsigned gleich) {
+                                  const std::int64_t* siege, unsigned rest) {
   constexpr int N = 4;
   const SFakten* faktenVon[N] = {&fakten, &fakten, &fakten, &fakten};
   SRegelWertung w;
@@ -100,111 +206,16 @@ namespace {
   w.ziehe = ziehe;
   w.reihe = reihe;
   w.schluessel = schluessel;
-  NachRegelnWeiter(w, gleich, 1);
+  NachRegelnWeiter(w, rest, 1);
 }
-
-// The short way, with or without counting wins.
-template <bool kMitSiegen>
-[[gnu::always_inline]] inline void Vier(const SRegelWeg& weg,
-                                        const std::vector<SKriterium>& kriterien,
-                                        const std::int32_t* tore, const STeam* const* team,
-                                        const SFakten& fakten, SZiehung ziehe, int* reihe,
-                                        std::int64_t* schluessel) {
-  constexpr int N = 4;
-  constexpr int kSpiele = N * (N - 1) / 2;
-  static constexpr int kA[kSpiele] = {0, 0, 0, 1, 1, 2};
-  static constexpr int kB[kSpiele] = {1, 2, 3, 2, 3, 3};
-  // Every slot's record over the six fixtures, summed straight through;
-  // wins only when the list reads them.
-  std::int64_t punkte[N] = {};
-  std::int64_t differenz[N] = {};
-  std::int64_t summe[N] = {};
-  std::int64_t siege[N] = {};
-  [&]<int... J>(std::integer_sequence<int, J...>) {
-    ((punkte[kA[J]] += PunkteFuer(tore[2 * J], tore[2 * J + 1]),
-      punkte[kB[J]] += PunkteFuer(tore[2 * J + 1], tore[2 * J]),
-      differenz[kA[J]] += tore[2 * J] - tore[2 * J + 1],
-      differenz[kB[J]] += tore[2 * J + 1] - tore[2 * J], summe[kA[J]] += tore[2 * J],
-      summe[kB[J]] += tore[2 * J + 1]),
-     ...);
-    if constexpr (kMitSiegen) {
-      ((siege[kA[J]] += tore[2 * J] > tore[2 * J + 1],
-        siege[kB[J]] += tore[2 * J + 1] > tore[2 * J]),
-       ...);
-    }
-  }
-  (std::make_integer_sequence<int, kSpiele>{});
-
-  // The first ranking, by points, looked up by the pattern of the
-  // comparisons; most groups end here, all four on different points.
-  std::int64_t werte[N];
-  int alt[N];
-  for (int k = 0; k < N; ++k) {
-    alt[k] = reihe[k];
-    werte[k] = punkte[alt[k]];
-    schluessel[k] = punkte[k];
-  }
-  const std::uint16_t eintrag = AuswahlTafel<N>()[Muster<N>(werte)];
-  for (int p = 0; p < N; ++p) reihe[p] = alt[(eintrag >> (2 * p)) & 3];
-  const unsigned gleich = eintrag >> 8;
-  if (gleich == 0) return;
-
-  // A pair level on points, the most common tie: every figure of both is
-  // known at once, and the first criterion after points that tells them
-  // apart decides, as ranking criterion by criterion would. Pairs do not
-  // share a direct encounter, so each is settled on its own; false, having
-  // changed nothing, when only an entered fact or the lot can.
-  auto paar = [&](int p) {
-    const int x = reihe[p];
-    const int y = reihe[p + 1];
-    const int a = x < y ? x : y;
-    const int b = x ^ y ^ a;
-    const int j = SpielNummer(a, b, N);
-    const std::int64_t tx = tore[2 * j + (x == a ? 0 : 1)];
-    const std::int64_t ty = tore[2 * j + (x == a ? 1 : 0)];
-    const std::int64_t wx[F::kFiguren] = {PunkteFuer(tx, ty), tx - ty,  tx,       punkte[x],
-                                          differenz[x],       summe[x], siege[x], team[x]->punkte};
-    const std::int64_t wy[F::kFiguren] = {PunkteFuer(ty, tx), ty - tx,  ty,       punkte[y],
-                                          differenz[y],       summe[y], siege[y], team[y]->punkte};
-    unsigned verschieden = 0;
-    for (int f = 0; f < F::kFiguren; ++f) verschieden |= unsigned{wx[f] != wy[f]} << f;
-    const std::uint8_t figur = weg.paar[verschieden];
-    if (figur == SRegelWeg::kKeine) return false;
-    schluessel[x] = wx[figur];
-    schluessel[y] = wy[figur];
-    if (wy[figur] > wx[figur]) {
-      reihe[p] = y;
-      reihe[p + 1] = x;
-    }
-    return true;
-  };
-  // Runs of three or four, and pairs the table leaves, go criterion by
-  // criterion, from the top down; a pair settled here draws nothing, so the
-  // draws of the others come in the same order.
-  unsigned rest = 0;
-  for (unsigned offen = gleich; offen != 0;) {
-    const int anfang = std::countr_zero(offen);
-    const int laenge = std::countr_one(offen >> anfang);
-    const unsigned lauf = ((1u << laenge) - 1) << anfang;
-    if (laenge != 1 || !paar(anfang)) rest |= lauf;
-    offen &= ~lauf;
-  }
-  if (rest == 0) return;
-  VierWeiter(kriterien, tore, team, fakten, ziehe, reihe, schluessel, punkte, differenz, summe,
-             siege, rest);
-}
-
-}  // namespace
 
 WM_OHNE_SLP void VierNachRegeln(const SRegelWeg& weg, const std::vector<SKriterium>& kriterien,
                                 const std::int32_t* tore, const STeam* const* team,
                                 const SFakten& fakten, SZiehung ziehe, int* reihe,
                                 std::int64_t* schluessel) {
-  if (weg.siege) {
-    Vier<true>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
-  } else {
-    Vier<false>(weg, kriterien, tore, team, fakten, ziehe, reihe, schluessel);
-  }
+  VierNachRegeln(
+      weg, kriterien, [tore](int j, int seite) { return tore[2 * j + seite]; }, team, fakten, ziehe,
+      reihe, schluessel);
 }
 
 }  // namespace wm

@@ -92,8 +92,10 @@ class CRegelTafel {
   // Two slots level from criterion `c` on, when `c` does not continue a
   // block begun before: every key is known at once, and the first criterion
   // that tells them apart decides, as ranking criterion by criterion would.
-  // False, having changed nothing, when only the lot can.
-  bool Paar(int erster, std::size_t c);
+  // False when only the lot can: then `c` is the lot's place (the end of
+  // the list for the lot after it), and the keys are those the criteria
+  // before it leave, which leave the order as it is.
+  bool Paar(int erster, std::size_t& c);
   void PaarSchluessel(EKriterium art, int x, int y, std::int64_t& kx, std::int64_t& ky) const;
   // Whether every two slots marked kInMenge have met as the fixtures
   // allow: in a league at home and away, in a group once (always).
@@ -130,9 +132,10 @@ class CRegelTafel {
 void CRegelTafel::Sortiere(int erster, int letzter, std::size_t c, SMenge menge) {
   for (;;) {
     const SKriterium k = Kriterium(c);
-    if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang) &&
-        Paar(erster, c)) {
-      return;
+    if (letzter == erster + 1 && !w_.drucken && (!IstDirekt(k.art) || k.blockAnfang)) {
+      const std::size_t von = c;
+      if (Paar(erster, c)) return;
+      if (c != von) continue;  // on to the lot
     }
     if (k.art == K::kLos && !Losbar(erster, letzter)) return;
     if (IstDirekt(k.art) && k.blockAnfang) menge = SMenge{erster, letzter};
@@ -312,18 +315,19 @@ void CRegelTafel::LigaDirekt(EKriterium art, const int* slots, int anzahl, Dazu 
   }
 }
 
-bool CRegelTafel::Paar(int erster, std::size_t c) {
+bool CRegelTafel::Paar(int erster, std::size_t& c) {
   const int x = w_.reihe[erster];
   const int y = w_.reihe[erster + 1];
   for (; c < w_.kriterien->size(); ++c) {
     const EKriterium art = (*w_.kriterien)[c].art;
-    if (art == K::kLos) return false;
+    if (art == K::kLos) break;
     std::int64_t kx = 0;
     std::int64_t ky = 0;
     PaarSchluessel(art, x, y, kx, ky);
+    // Equal keys stand should this be the last criterion before the lot.
+    w_.schluessel[x] = kx;
+    w_.schluessel[y] = ky;
     if (kx != ky) {
-      w_.schluessel[x] = kx;
-      w_.schluessel[y] = ky;
       if (ky > kx) {
         w_.reihe[erster] = y;
         w_.reihe[erster + 1] = x;
