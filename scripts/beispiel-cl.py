@@ -36,8 +36,8 @@ import csv
 import sys
 from pathlib import Path
 
-SKALA = 60
-HEIMVORTEIL = 10
+SKALA = 25
+HEIMVORTEIL = 145
 
 
 def ligaphase_2024(daten, wurzel):
