@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ausgabe/sicherausgabe.h"
 #include "chancen/quoten.h"
 #include "prognose/prognose.h"
 #include "prognose/sicher.h"
@@ -354,6 +356,22 @@ TEST(Ligaphase, WasSicherIst) {
       gefunden[zeile.team] = text;
     }
     EXPECT_EQ(gefunden, fall.erwartet) << fall.gelost;
+  }
+}
+
+// The heading of --sicher counts the open matches of the league phase and
+// says so: with D-E not entered one of the fifteen is open (and the knockout
+// matches, open or not, are not among them).
+TEST(Ligaphase, SicherZaehltDieOffenenSpieleDerLigaphase) {
+  for (const bool ohneDE : {false, true}) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan, ohneDE, true);
+    std::ostringstream text;
+    SicherSchreiben(text, SicherAnalyse(plan));
+    const std::string kopf = text.str().substr(0, text.str().find('\n'));
+    EXPECT_EQ(kopf, ohneDE ? "Was feststeht, nach 15 Ergebnissen; 1 Spiel der Ligaphase offen"
+                           : "Was feststeht, nach 16 Ergebnissen; 0 Spiele der Ligaphase offen");
   }
 }
 
