@@ -313,6 +313,28 @@ TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
   }
 }
 
+// A league phase with its knockout rounds is a season: what the next
+// result changes counts simulated seasons, in the text and on the page.
+TEST(LigaphaseProgramm, WennZaehltSpielzeiten) {
+  CTempVerzeichnis ordner;
+  ordner.Schreibe("rangliste.txt", kRangliste);
+  ordner.Schreibe("spielplan.txt", kPlan);
+  const SLauf text = StarteProgramm(ordner.Pfad(), {"--wenn", "50", "--seed", "1"}, "");
+  ASSERT_EQ(text.status, 0) << text.fehler;
+  EXPECT_EQ(text.aus.substr(0, text.aus.find('\n')),
+            "Was waere, wenn: das naechste Spiel jeder Mannschaft, aus 50 simulierten "
+            "Spielzeiten, Startwert 1 (Anteile in Prozent)");
+  const SLauf seite = StarteProgramm(
+      ordner.Pfad(), {"--prognose", "50", "--seed", "1", "--html", "seite.html"}, "");
+  ASSERT_EQ(seite.status, 0) << seite.fehler;
+  const std::string html = LiesDatei(ordner.Pfad() / "seite.html");
+  EXPECT_NE(html.find("<h2>Was w\xC3\xA4re, wenn</h2>"), std::string::npos);
+  EXPECT_NE(html.find("wie oft es in den simulierten Spielzeiten so ausging"), std::string::npos);
+  EXPECT_NE(html.find("in denselben simulierten Spielzeiten wie die Tabelle oben"),
+            std::string::npos);
+  EXPECT_EQ(html.find("Turnieren"), std::string::npos);
+}
+
 // What is already certain, column by column: the zones once the league is
 // played out; with L open, who reaches the semi-final or the final through
 // it stays open; with L known the bracket and its known results decide the
