@@ -330,6 +330,7 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
     Verhaeltnis("");
     Verhaeltnis("2026");
     SaisonVerhaeltnis();
+    LigaphaseVerhaeltnis();
     for (const char* beispiel : {"wm2006", "wm2026"}) Beschleunigung(beispiel);
   }
 
@@ -366,6 +367,19 @@ class CMitVerhaeltnis : public benchmark::ConsoleReporter {
                   "Verhaeltnis Saison/Titelprognose: %.2f (%.3f us je Saisonlauf, %.3f us je "
                   "Turnierlauf 2006)",
                   saison / titel, saison / kLaeufe * 1e6, titel / kLaeufe * 1e6);
+    GetOutputStream() << zeile << std::endl;
+  }
+
+  // A Champions League season of 2025/26 against a World Cup of 2006, the
+  // same runs of the forecast table on one thread.
+  void LigaphaseVerhaeltnis() {
+    const double saison = Zeit("Ligaphase/cl2025/threads:1");
+    const double turnier = Zeit("Prognosetabelle/wm2006/threads:1");
+    if (!(saison > 0) || !(turnier > 0)) return;
+    char zeile[200];
+    std::snprintf(zeile, sizeof zeile,
+                  "Verhaeltnis Ligaphase/cl2025 zu Prognosetabelle/wm2006 (1 Thread): %.2f",
+                  saison / turnier);
     GetOutputStream() << zeile << std::endl;
   }
 

@@ -3,19 +3,20 @@
 collected facts: the league phase, the drawn pairs of places, the knockout
 rounds as the bracket of each season fixes them.
 
-    scripts/beispiel-cl.py DATEN [WURZEL] [--nur-ligaphase]
+    scripts/beispiel-cl.py DATEN [WURZEL]
 
 DATEN is the folder of the collected facts; its champions-league/ holds
 spiele_2024-25.csv (every match, the league phase as runde "Ligaphase") and
 elo_2025-11.csv (the Club Elo rating of the clubs of 2025/26 on 23 November
 2025). WURZEL is the repository (default: the one of this script). Written
-there, in examples/cl2024/: rangliste.txt, spielplan.txt and
-ergebnisse/ligaphase.txt; and in tests/daten/wirklich/cl2024.txt the real
-league-phase table of ligaphase_2024-25.csv, which the tests compare the
-program with; in examples/cl2024/ergebnisse/komplett.txt every match and the
-real draws; in examples/cl2025/ the season 2025/26 with
-ergebnisse/playoff.txt (league phase, play-offs, the draws) and
-ergebnisse/halbfinale.txt (every result known, up to the semi-finals).
+there, in examples/cl2024/: rangliste.txt, spielplan.txt (the whole season
+2024/25), ergebnisse/ligaphase.txt (the 144 league-phase results alone) and
+ergebnisse/komplett.txt (every match and the real draws); in
+tests/daten/wirklich/cl2024.txt the real league-phase table of
+ligaphase_2024-25.csv, which the tests compare the program with; in
+examples/cl2025/ the season 2025/26 with ergebnisse/playoff.txt (league
+phase, play-offs, the draws) and ergebnisse/halbfinale.txt (every result
+known, up to the semi-finals).
 
 The bracket: twelve drawn pairs of league places (1/2, 3/4, 5/6, 7/8 and
 9/10 ... 23/24), the first drawn of each on the silver side; the play-off
@@ -24,8 +25,7 @@ ties P1-P8 between the pairs of 9/10 and 23/24, 11/12 and 21/22, 13/14 and
 A1-A8, its top-8 club at home in the second leg; quarter-finals V1-V4,
 semi-finals H1-H2 and the final F as in ko_*.csv. Who hosts a quarter- or
 semi-final second leg was drawn in 2024/25 and is the better seed from
-2025/26 on. With --nur-ligaphase only the files of the league phase of
-2024/25 are written (the first four named above).
+2025/26 on.
 
 No rating of 2024/25 exists in the facts: the file of November 2025 stands
 in for it, and a club of 2024/25 it does not list gets the figure of the
@@ -36,46 +36,24 @@ import csv
 import sys
 from pathlib import Path
 
-SKALA = 60
-HEIMVORTEIL = 10
+SKALA = 25
+HEIMVORTEIL = 145
 
 
-def main():
-    daten = Path(sys.argv[1]) / "champions-league"
-    wurzel = wurzel_aus(sys.argv)
+def ligaphase_2024(daten, wurzel):
+    """The league-phase results of 2024/25 alone and the real table."""
     ziel = wurzel / "examples" / "cl2024"
     (ziel / "ergebnisse").mkdir(parents=True, exist_ok=True)
 
     with open(daten / "spiele_2024-25.csv", encoding="utf-8") as f:
         spiele = [z for z in csv.DictReader(f) if z["runde"] == "Ligaphase"]
     assert len(spiele) == 144
-    with open(daten / "elo_2025-11.csv", encoding="utf-8") as f:
-        elo = {z["mannschaft"]: float(z["elo"]) for z in csv.DictReader(f)}
     with open(daten / "ligaphase_2024-25.csv", encoding="utf-8") as f:
         zeilen = list(csv.DictReader(f))
     tabelle = [z["mannschaft"] for z in zeilen]
 
-    vereine = sorted({z["heim"] for z in spiele} | {z["gast"] for z in spiele})
-    assert len(vereine) == 36 and set(vereine) == set(tabelle)
-    schwaechster = min(elo.values())
-    wertung = {v: elo.get(v, schwaechster) for v in vereine}
-    reihe = sorted(vereine, key=lambda v: (-wertung[v], v))
-
-    with open(ziel / "rangliste.txt", "w", encoding="utf-8") as f:
-        f.write(f"<skala {SKALA}\n")
-        for i, v in enumerate(reihe, 1):
-            f.write(f"{i} {v} {wertung[v]:.1f}\n")
-
-    with open(ziel / "spielplan.txt", "w", encoding="utf-8") as f:
-        f.write(f"<spielplan\n<heimvorteil {HEIMVORTEIL}\n<regeln cl2024\n<gruppen 1\n")
-        f.write("<liga Ligaphase\n")
-        for v in reihe:
-            f.write(v + "\n")
-        for tag in range(1, 9):
-            f.write(f"<spieltag {tag}\n")
-            for z in spiele:
-                if int(z["spieltag"]) == tag:
-                    f.write(f"<partie {z['heim']} - {z['gast']}\n")
+    vereine = {z["heim"] for z in spiele} | {z["gast"] for z in spiele}
+    assert len(vereine) == 36 and vereine == set(tabelle)
 
     with open(ziel / "ergebnisse" / "ligaphase.txt", "w", encoding="utf-8") as f:
         f.write("# Champions League 2024/25, alle 144 Spiele der Ligaphase, der Gastgeber zuerst.\n")
@@ -241,6 +219,7 @@ def wurzel_aus(argumente):
 
 
 if __name__ == "__main__":
-    main()
-    if "--nur-ligaphase" not in sys.argv:
-        alle_saisons(Path(sys.argv[1]) / "champions-league", wurzel_aus(sys.argv))
+    DATEN = Path(sys.argv[1]) / "champions-league"
+    WURZEL = wurzel_aus(sys.argv)
+    ligaphase_2024(DATEN, WURZEL)
+    alle_saisons(DATEN, WURZEL)

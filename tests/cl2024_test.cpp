@@ -252,3 +252,37 @@ TEST(Cl2025Programm, NachDenPlayoffsDieWirklichenAchtelfinals) {
   }
   EXPECT_EQ(gelistet, erwartet);
 }
+
+// The dialogue of a league phase with its knockout rounds speaks of the
+// season: its menu asks for a match or the league, and the printed run has
+// no World Cup and no group phase, nor has the schedule shown. Asked for a
+// place of the league, with every league-phase result, it names the real
+// club of that place.
+TEST(Cl2024Programm, DialogSprichtVonDerSaison) {
+  const std::map<std::string, SVerein> wirklich = LiesTabelle();
+  std::string achter;
+  for (const auto& [verein, v] : wirklich) {
+    if (v.platz == 8) achter = verein;
+  }
+  ASSERT_FALSE(achter.empty());
+  const SLauf lauf =
+      StarteProgramm(Beispiel(), {"--seed", "3", "--ergebnisse", "ergebnisse/ligaphase.txt"},
+                     "N\nE\nJ\nS\nLigaphase\n8\n200\nE\n");
+  ASSERT_EQ(lauf.status, 0) << lauf.fehler;
+  EXPECT_NE(lauf.aus.find("Fuer welches Spiel oder welche Liga willst du die "
+                          "Wahrscheinlichkeiten wissen?\n"
+                          "Gib einfach die Spielnummer oder den Namen der Liga ein!\n"),
+            std::string::npos)
+      << lauf.aus;
+  EXPECT_NE(lauf.aus.find("um die Saison einmal zu simulieren."), std::string::npos);
+  EXPECT_NE(lauf.aus.find("\nEinmalige Simulation der Saison\n" + std::string(31, '~') + "\n"),
+            std::string::npos);
+  EXPECT_EQ(lauf.aus.find("WM"), std::string::npos);
+  EXPECT_EQ(lauf.aus.find("Gruppenphase"), std::string::npos);
+  // The schedule shown names the drawn pair of places 11 and 12 by their
+  // numbers.
+  EXPECT_NE(lauf.aus.find("\nLos L6: 11. Ligaphase / 12. Ligaphase\n"), std::string::npos);
+  // The printed run still goes on to the knockout rounds.
+  EXPECT_NE(lauf.aus.find("\nAchtelfinale:\n"), std::string::npos);
+  EXPECT_NE(lauf.aus.find("    " + achter + ": 100 Prozent\n"), std::string::npos) << lauf.aus;
+}

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "ausgabe/sicherausgabe.h"
 #include "chancen/quoten.h"
 #include "prognose/prognose.h"
 #include "prognose/sicher.h"
@@ -311,6 +313,28 @@ TEST(LigaphaseProgramm, TabelleUndPunkteAlsTextUndCsv) {
   }
 }
 
+// A league phase with its knockout rounds is a season: what the next
+// result changes counts simulated seasons, in the text and on the page.
+TEST(LigaphaseProgramm, WennZaehltSpielzeiten) {
+  CTempVerzeichnis ordner;
+  ordner.Schreibe("rangliste.txt", kRangliste);
+  ordner.Schreibe("spielplan.txt", kPlan);
+  const SLauf text = StarteProgramm(ordner.Pfad(), {"--wenn", "50", "--seed", "1"}, "");
+  ASSERT_EQ(text.status, 0) << text.fehler;
+  EXPECT_EQ(text.aus.substr(0, text.aus.find('\n')),
+            "Was waere, wenn: das naechste Spiel jeder Mannschaft, aus 50 simulierten "
+            "Spielzeiten, Startwert 1 (Anteile in Prozent)");
+  const SLauf seite = StarteProgramm(
+      ordner.Pfad(), {"--prognose", "50", "--seed", "1", "--html", "seite.html"}, "");
+  ASSERT_EQ(seite.status, 0) << seite.fehler;
+  const std::string html = LiesDatei(ordner.Pfad() / "seite.html");
+  EXPECT_NE(html.find("<h2>Was w\xC3\xA4re, wenn</h2>"), std::string::npos);
+  EXPECT_NE(html.find("wie oft es in den simulierten Spielzeiten so ausging"), std::string::npos);
+  EXPECT_NE(html.find("in denselben simulierten Spielzeiten wie die Tabelle oben"),
+            std::string::npos);
+  EXPECT_EQ(html.find("Turnieren"), std::string::npos);
+}
+
 // What is already certain, column by column: the zones once the league is
 // played out; with L open, who reaches the semi-final or the final through
 // it stays open; with L known the bracket and its known results decide the
@@ -354,6 +378,22 @@ TEST(Ligaphase, WasSicherIst) {
       gefunden[zeile.team] = text;
     }
     EXPECT_EQ(gefunden, fall.erwartet) << fall.gelost;
+  }
+}
+
+// The heading of --sicher counts the open matches of the league phase and
+// says so: with D-E not entered one of the fifteen is open (and the knockout
+// matches, open or not, are not among them).
+TEST(Ligaphase, SicherZaehltDieOffenenSpieleDerLigaphase) {
+  for (const bool ohneDE : {false, true}) {
+    CSpielplan plan;
+    Laden(plan, kRangliste, kPlan);
+    AllesBekannt(plan, ohneDE, true);
+    std::ostringstream text;
+    SicherSchreiben(text, SicherAnalyse(plan));
+    const std::string kopf = text.str().substr(0, text.str().find('\n'));
+    EXPECT_EQ(kopf, ohneDE ? "Was feststeht, nach 15 Ergebnissen; 1 Spiel der Ligaphase offen"
+                           : "Was feststeht, nach 16 Ergebnissen; 0 Spiele der Ligaphase offen");
   }
 }
 

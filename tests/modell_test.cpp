@@ -125,6 +125,27 @@ TEST_F(Verweis, BeschreibungNenntDenPlatzNichtSeinenInhaber) {
   EXPECT_EQ(Beschreibung(slot), "Erster A");
 }
 
+// A league of twelve: its places past the tenth are named by their number,
+// as far as it has them; a place it lacks stays "sonst. Platzierung".
+TEST(VerweisInDerLiga, PlaetzeNachDemZehntenMitIhrerZahl) {
+  CSpielplan plan;
+  const std::vector<std::string> namen = {"a", "b", "c", "d", "e", "f",
+                                          "g", "h", "i", "j", "k", "l"};
+  Mannschaften(plan, namen);
+  std::vector<CLink> vereine;
+  for (const std::string& name : namen) vereine.emplace_back(plan.GetTeam(name));
+  plan.AddGruppe(Gruppe(EArt::kLiga, "Liga", 1, vereine));
+  CGruppe* liga = plan.GetGruppe("Liga");
+  const std::pair<std::int32_t, const char*> faelle[] = {{1, "Erster Liga"},
+                                                         {10, "Zehnter Liga"},
+                                                         {11, "11. Liga"},
+                                                         {12, "12. Liga"},
+                                                         {13, "sonst. Platzierung Liga"}};
+  for (const auto& [platz, text] : faelle) {
+    EXPECT_EQ(Beschreibung(liga->Platz(platz)), text) << platz;
+  }
+}
+
 // --- CGruppe fixtures ----------------------------------------------------------
 
 TEST(ErstelleSpielplan, JedesPaarEinmalInDerAktuellenPlatzreihenfolge) {

@@ -57,8 +57,10 @@ std::string PlaetzeText(std::uint64_t plaetze) {
 void SicherSchreiben(std::ostream& aus, const SSicherTabelle& tabelle) {
   aus << "Was feststeht, nach " << tabelle.ergebnisse
       << (tabelle.ergebnisse == 1 ? " Ergebnis; " : " Ergebnissen; ") << tabelle.offen
-      << (tabelle.liga ? (tabelle.offen == 1 ? " Spiel offen" : " Spiele offen")
-                       : (tabelle.offen == 1 ? " Gruppenspiel offen" : " Gruppenspiele offen"))
+      << (tabelle.ligaphase
+              ? (tabelle.offen == 1 ? " Spiel der Ligaphase offen" : " Spiele der Ligaphase offen")
+          : tabelle.liga ? (tabelle.offen == 1 ? " Spiel offen" : " Spiele offen")
+                         : (tabelle.offen == 1 ? " Gruppenspiel offen" : " Gruppenspiele offen"))
       << "\n\n";
   const std::string kopf = "Mannschaft";
   std::size_t namenBreite = Breite(kopf);

@@ -84,9 +84,9 @@ std::string SpielText(const SWennSpiel& spiel) {
 
 }  // namespace
 
-void WennKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed, bool liga) {
-  const char* was =
-      liga ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten") : (laeufe == 1 ? "Turnier" : "Turnieren");
+void WennKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed, bool saison) {
+  const char* was = saison ? (laeufe == 1 ? "Spielzeit" : "Spielzeiten")
+                           : (laeufe == 1 ? "Turnier" : "Turnieren");
   aus << "Was waere, wenn: das naechste Spiel jeder Mannschaft, aus " << laeufe << " simulierten "
       << was << ", Startwert " << seed << " (Anteile in Prozent)\n\n";
   aus.flush();
@@ -231,7 +231,7 @@ void WennSeiteSchreiben(std::ostream& aus, const SWennTabelle& tabelle) {
   const std::size_t gezaehlt = tabelle.spalten.size();
   aus << "<section>\n<h2>Was w\xC3\xA4re, wenn</h2>\n<p class=\"hinweis\">Das n\xC3\xA4"
          "chste Spiel jeder Mannschaft: wie oft es in den simulierten "
-      << (tabelle.liga ? "Spielzeiten" : "Turnieren")
+      << (tabelle.saison ? "Spielzeiten" : "Turnieren")
       << " so ausging (H\xC3\xA4ufigkeit) und die Chancen beider Mannschaften, wenn es so "
          "ausgeht.</p>\n";
   std::size_t nummer = 0;
@@ -274,7 +274,7 @@ void WennSeiteSchreiben(std::ostream& aus, const SWennTabelle& tabelle) {
     aus << "</tbody>\n</table>\n</div>\n";
   }
   aus << "<p class=\"hinweis\">Gez\xC3\xA4hlt in denselben simulierten "
-      << (tabelle.liga ? "Spielzeiten" : "Turnieren")
+      << (tabelle.saison ? "Spielzeiten" : "Turnieren")
       << " wie die Tabelle oben: H\xC3\xA4ufigkeit mal Chance, \xC3\xBC"
          "ber die Ausg\xC3\xA4nge addiert, ergibt ihren Wert."
       << (tabelle.liga ? " Punkte und Platz: im Mittel am Ende der Spielzeit." : "")

@@ -14,8 +14,10 @@ namespace wm {
 // in a league, the same three ways.
 
 // The heading of the text, "Was waere, wenn: ... aus N simulierten
-// Turnieren, Startwert S (Anteile in Prozent)", before the runs.
-void WennKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed, bool liga);
+// Turnieren, Startwert S (Anteile in Prozent)", before the runs; of a
+// season (a league, or a league phase with its knockout rounds)
+// "Spielzeiten".
+void WennKopfSchreiben(std::ostream& aus, std::uint64_t laeufe, std::uint32_t seed, bool saison);
 // Per match a line naming it, then a table: for each of its two teams and
 // each outcome the share of the runs with that outcome ("Haeufigkeit") and
 // the table's columns among them; a row "zusammen" under each team gives

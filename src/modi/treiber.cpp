@@ -64,18 +64,28 @@ void FaktorenErklaeren(const SVorgaben& vorgaben) {
 }
 
 // In a schedule that is one league, the menu speaks of the league and its
-// season.
-void MenueZeigen(bool liga) {
+// season; in a league phase with its knockout rounds, of the season, where
+// a match or the league can be asked for.
+enum class EMenue { kTurnier, kLiga, kLigaphase };
+
+void MenueZeigen(EMenue art) {
+  const char* frage = "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?";
+  const char* eingabe = "Gib einfach die Spielnummer ein!";
+  if (art == EMenue::kLiga) {
+    frage = "Fuer welche Liga willst du die Wahrscheinlichkeiten wissen?";
+    eingabe = "Gib einfach ihren Namen ein!";
+  } else if (art == EMenue::kLigaphase) {
+    frage = "Fuer welches Spiel oder welche Liga willst du die Wahrscheinlichkeiten wissen?";
+    eingabe = "Gib einfach die Spielnummer oder den Namen der Liga ein!";
+  }
   std::cout << std::endl
             << std::endl
-            << (liga ? "Fuer welche Liga willst du die Wahrscheinlichkeiten wissen?"
-                     : "Fuer welches Spiel willst du die Wahrscheinlichkeiten wissen?")
-            << std::endl
-            << (liga ? "Gib einfach ihren Namen ein!" : "Gib einfach die Spielnummer ein!")
-            << std::endl
+            << frage << std::endl
+            << eingabe << std::endl
             << std::endl
             << "Alternativ kannst du auch 'S' eingeben," << std::endl
-            << (liga ? "um die Saison einmal zu simulieren." : "um die WM einmal zu simulieren.")
+            << (art == EMenue::kTurnier ? "um die WM einmal zu simulieren."
+                                        : "um die Saison einmal zu simulieren.")
             << std::endl
             << std::endl
             << "Sonst 'E' zum beenden!" << std::endl
@@ -103,9 +113,11 @@ bool FaktorenAuswaehlen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meld
 }
 
 bool Abfragen(CSpielplan& plan, CTokenLeser& konsole, CMeldungen& meldungen) {
-  const bool liga = EineLiga(plan);
+  const EMenue art = EineLiga(plan)      ? EMenue::kLiga
+                     : plan.EineSaison() ? EMenue::kLigaphase
+                                         : EMenue::kTurnier;
   for (;;) {
-    MenueZeigen(liga);
+    MenueZeigen(art);
     if (!Antwort(konsole, meldungen)) return false;
     const std::string name = konsole.Token();
     if (name == "S" || name == "s") {

@@ -10,7 +10,6 @@
 #include "basis/abbruch.h"
 #include "lesen/laden.h"
 #include "modi/prognosemodus.h"
-#include "prognose/ligaspalten.h"
 #include "prognose/prognose.h"
 
 namespace wm {
@@ -25,11 +24,11 @@ int WennAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meld
   prognose.RechenspieleZaehlen();
   AbbruchAbfangen();
   if (!optionen.mitSeed) meldungen.Hinweisen("Startwert: " + std::to_string(seed));
-  const bool liga = EineLiga(plan);
+  const bool saison = plan.EineSaison();
   if (optionen.csv) {
     WennCsvKopfSchreiben(std::cout);
   } else {
-    WennKopfSchreiben(std::cout, optionen.laeufe, seed, liga);
+    WennKopfSchreiben(std::cout, optionen.laeufe, seed, saison);
   }
   if (!meldungen.AusgabeGeschrieben(std::cout)) return 1;
   prognose.LaufenInBloecken(optionen.laeufe, seed, threads, Abgebrochen);
@@ -38,7 +37,7 @@ int WennAusgeben(const SOptionen& optionen, std::uint32_t seed, CMeldungen& meld
   if (abgebrochen) {
     const std::string text = "Abgebrochen nach " + std::to_string(prognose.Laeufe()) + " von " +
                              std::to_string(optionen.laeufe) +
-                             (liga ? " Spielzeiten" : " Turnieren");
+                             (saison ? " Spielzeiten" : " Turnieren");
     if (!optionen.csv) std::cout << text << "; die Tabellen zaehlen nur diese.\n\n";
     meldungen.Melden("wm-prognose: " + text + ".");
   }

@@ -94,6 +94,7 @@ SSicherTabelle CAnalyse::LigaphaseErgebnis(SSicherTabelle tabelle) const {
   const CGruppe& liga = *eintraege_.front();
   const SEintragLage& lage = lagen_.front();
   tabelle.liga = true;
+  tabelle.ligaphase = true;
   tabelle.ligaPlaetze = liga.AnzahlTeams();
   for (const SLigaphaseZone& zone : phase.zonen) tabelle.spalten.push_back(zone.name);
   for (const SLigaphaseStufe& stufe : phase.stufen) tabelle.spalten.push_back(stufe.name);

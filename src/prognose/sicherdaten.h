@@ -42,6 +42,7 @@ struct SSicherTabelle {
   // stages, "Titel"; of a league "Meister", "Platz 1-4", ...).
   std::vector<std::string> spalten;
   bool liga = false;
+  bool ligaphase = false;            // a league phase followed by knockout rounds
   std::int32_t ligaPlaetze = 0;      // of a league: its number of teams
   std::size_t ergebnisse = 0;        // known results taken
   std::size_t offen = 0;             // matches still to play in the tables decided

@@ -221,6 +221,7 @@ SWennTabelle CPrognose::Wenn() const {
   tabelle.laeufe = gesamt_.laeufe;
   tabelle.spalten = spalten_;
   tabelle.liga = liga_;
+  tabelle.saison = liga_ || ligaphase_.gilt;
   if (!rechenspiele_) return tabelle;
   const std::size_t spalten = spalten_.size();
   for (std::size_t m = 0; m < wennSpiele_.size(); ++m) {

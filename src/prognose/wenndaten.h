@@ -44,6 +44,9 @@ struct SWennTabelle {
   std::vector<std::string> spalten;  // as the table's (SPrognoseTabelle::spalten)
   // A league: after the columns the two means "Punkte" and "Platz".
   bool liga = false;
+  // A season (a league, or a league phase with its knockout rounds): the
+  // runs are seasons, not tournaments.
+  bool saison = false;
   std::vector<SWennSpiel> spiele;  // in the order they are played
 };
 

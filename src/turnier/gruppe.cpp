@@ -25,7 +25,13 @@ const char* PlatzWort(std::int32_t platz) {
 }  // namespace
 
 std::string Beschreibung(const CLink& slot) {
-  if (slot.GetGruppe() != nullptr) return PlatzWort(slot.GetPlatz()) + slot.GetGruppe()->GetName();
+  if (const CGruppe* eintrag = slot.GetGruppe(); eintrag != nullptr) {
+    const std::int32_t platz = slot.GetPlatz();
+    if (platz > 10 && platz <= eintrag->AnzahlTeams()) {
+      return std::to_string(platz) + ". " + eintrag->GetName();
+    }
+    return PlatzWort(platz) + eintrag->GetName();
+  }
   if (slot.Aufgeloest() != nullptr) return slot.Aufgeloest()->name;
   return std::string();
 }

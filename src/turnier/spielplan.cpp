@@ -200,12 +200,19 @@ void DruckeStufe(const CGruppe& gruppe, std::ostream& aus) {
   aus << std::string(stufe.size() + 1, '~') << std::endl;
 }
 
-// A schedule that is one league is a season: no group phase, no World Cup.
-bool EineSaison(const std::deque<CGruppe>& gruppen) {
-  return gruppen.size() == 1 && gruppen.front().IstLiga() && !gruppen.front().IstDritte();
-}
-
 }  // namespace
+
+bool CSpielplan::EineSaison() const {
+  if (gruppen.empty() || !gruppen.front().IstLiga() || gruppen.front().IstDritte()) return false;
+  if (gruppen.size() == 1) return true;
+  bool mitLos = false;
+  for (std::size_t i = 1; i < gruppen.size(); ++i) {
+    const CGruppe& eintrag = gruppen[i];
+    if (!eintrag.IstLos() && !eintrag.IstKoRunde()) return false;
+    mitLos = mitLos || eintrag.IstLos();
+  }
+  return mitLos;
+}
 
 void CSpielplan::Anzeigen(std::ostream& aus) const {
   aus << std::endl << std::endl << "S P I E L P L A N:" << std::endl;
@@ -238,7 +245,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
       if (gruppe.GetPhase() != phase) {
         phase = gruppe.GetPhase();
         stufe.clear();
-        if (!EineSaison(gruppen)) aus << "Gruppenphase " << phase << ":" << std::endl;
+        if (!EineSaison()) aus << "Gruppenphase " << phase << ":" << std::endl;
       }
       aus << std::endl
           << (gruppe.IstLiga() ? "Liga " : "Gruppe ") << gruppe.GetName() << ":" << std::endl;
@@ -266,7 +273,7 @@ void CSpielplan::Anzeigen(std::ostream& aus) const {
 // --- One printed tournament ------------------------------------------------
 
 void CSpielplan::Simulieren(std::ostream& aus) {
-  const bool saison = EineSaison(gruppen);
+  const bool saison = EineSaison();
   const std::string titel =
       saison ? "Einmalige Simulation der Saison" : "Einmalige Simulation der WM";
   aus << std::endl << titel << std::endl;

@@ -94,6 +94,13 @@ class CSpielplan {
   // GetWortVonGrad of its phase.
   static std::string StufenName(const CGruppe& gruppe);
 
+  // Whether the schedule is a season rather than a tournament: one league,
+  // or a league followed only by drawn pairs and knockout ties, at least one
+  // of them a drawn pair (a league phase with its knockout rounds). The
+  // printed run and the dialogue then speak of the season, and the league
+  // has no group-phase heading.
+  bool EineSaison() const;
+
   // One tournament, printed in full on `aus`. (The analyses of many runs
   // are in prognose/analyse.h.)
   void Simulieren(std::ostream& aus);
