@@ -126,7 +126,8 @@ TEST_F(Verweis, BeschreibungNenntDenPlatzNichtSeinenInhaber) {
 }
 
 // A league of twelve: its places past the tenth are named by their number,
-// as far as it has them; a place it lacks stays "sonst. Platzierung".
+// as far as it has them; a place it lacks stays "sonst. Platzierung", and a
+// group keeps that word for every place past the tenth.
 TEST(VerweisInDerLiga, PlaetzeNachDemZehntenMitIhrerZahl) {
   CSpielplan plan;
   const std::vector<std::string> namen = {"a", "b", "c", "d", "e", "f",
@@ -144,6 +145,13 @@ TEST(VerweisInDerLiga, PlaetzeNachDemZehntenMitIhrerZahl) {
   for (const auto& [platz, text] : faelle) {
     EXPECT_EQ(Beschreibung(liga->Platz(platz)), text) << platz;
   }
+  // A group of the same twelve keeps the words of every place past the
+  // tenth: "sonst. Platzierung".
+  plan.AddGruppe(Gruppe(EArt::kGruppe, "G", 1, vereine));
+  CGruppe* gruppe = plan.GetGruppe("G");
+  EXPECT_EQ(Beschreibung(gruppe->Platz(10)), "Zehnter G");
+  EXPECT_EQ(Beschreibung(gruppe->Platz(11)), "sonst. Platzierung G");
+  EXPECT_EQ(Beschreibung(gruppe->Platz(12)), "sonst. Platzierung G");
 }
 
 // --- CGruppe fixtures ----------------------------------------------------------

@@ -27,7 +27,7 @@ const char* PlatzWort(std::int32_t platz) {
 std::string Beschreibung(const CLink& slot) {
   if (const CGruppe* eintrag = slot.GetGruppe(); eintrag != nullptr) {
     const std::int32_t platz = slot.GetPlatz();
-    if (platz > 10 && platz <= eintrag->AnzahlTeams()) {
+    if (eintrag->IstLiga() && platz > 10 && platz <= eintrag->AnzahlTeams()) {
       return std::to_string(platz) + ". " + eintrag->GetName();
     }
     return PlatzWort(platz) + eintrag->GetName();

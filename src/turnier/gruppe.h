@@ -362,10 +362,10 @@ class CGruppe {
   std::vector<CLink> arbeit_;
 };
 
-// "Erster A", "Zweiter 49" ... "Zehnter A", from the eleventh place of an
-// entry that has it "11. Ligaphase" (a place the entry lacks stays
-// "sonst. Platzierung A"), or a direct team's name: names the place, not
-// whoever holds it.
+// "Erster A", "Zweiter 49" ... "Zehnter A", any other place "sonst.
+// Platzierung A"; but from the eleventh place of a league that has it
+// "11. Ligaphase"; or a direct team's name: names the place, not whoever
+// holds it.
 std::string Beschreibung(const CLink& slot);
 
 }  // namespace wm
