@@ -295,6 +295,9 @@ class CGruppe {
   // documented one), printing every intermediate ranking of a group or
   // league to `drucken` when set; the lot draws from `ziehe`.
   void Rangieren(std::ostream* drucken, SZiehung ziehe);
+  // Everything of Rangieren but the group of four: kept out of line, so
+  // that the group of four, which a run ranks most, needs no frame.
+  [[gnu::noinline]] void RangierenNachListe(std::ostream* drucken, SZiehung ziehe);
   // The short ways: a tie whose match found a winner (false, having changed
   // nothing, otherwise), and four named teams under a list that begins with
   // points (weg_.vier).

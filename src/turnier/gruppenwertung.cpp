@@ -139,83 +139,84 @@ void CGruppe::Rangieren(std::ostream* drucken, SZiehung ziehe) {
     return;
   }
   // Everything else out of line, so that the way above needs no frame.
-  [ this, drucken, ziehe ]() mutable __attribute__((noinline)) {
-    if (IstDritte() || IstLos()) return;  // ranked by their own play
-    if (IstKoSpiel() && SiegerVorn()) return;
-    const int n = AnzahlTeams();
-    // A team that reached both sides of a tie has won it either way.
-    if (IstKoSpiel() && n == 2 && links_[0].Aufgeloest() == links_[1].Aufgeloest()) return;
-    // A group or tie whose fixtures are not those of its slots (they were
-    // never built) ranks without any: every figure is 0.
-    const bool mitSpielen = gebaut_ && spiele_.size() == AnzahlSpiele();
-    if (!MitTabelle()) drucken = nullptr;  // a tie prints no ranking
+  RangierenNachListe(drucken, ziehe);
+}
 
-    SArbeit& z = Arbeit(n, spiele_.size());
-    int* reihe = z.reihe.data();
-    STeam** team = z.team.data();
-    for (int k = 0; k < n; ++k) {
-      if (!mitSpielen) links_[k].nummer_ = k;
-      reihe[k] = links_[k].nummer_;
-      team[reihe[k]] = links_[k].Aufgeloest();
-    }
-    const SBilanzen bilanzen = z.Bilanzen();
-    bilanzen.Leeren(n);
-    std::int32_t* tore = z.tore.data();
-    if (mitSpielen && IstLiga()) {
-      // Fixture f between slot ligaDaten_[4 f] at home and ligaDaten_[4 f + 1];
-      // their goals go beside them for the direct criteria.
-      std::int32_t* d = ligaDaten_.data();
-      for (const CSpiel& spiel : spiele_) {
-        d[2] = spiel.tore1;
-        d[3] = spiel.tore2;
-        bilanzen.Spiel(d[0], d[1], d[2], d[3]);
-        d += 4;
-      }
-    } else if (mitSpielen) {
-      // Fixture j between slot numbers a < b, in the order they were built.
-      int j = 0;
-      for (int a = 0; a < n; ++a) {
-        for (int b = a + 1; b < n; ++b, ++j) {
-          tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
-          tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
-          bilanzen.Spiel(a, b, tore[2 * j], tore[2 * j + 1]);
-        }
-      }
-    }
-    const std::vector<SKriterium>& kriterien = IstKoSpiel() ? Dokumentiert() : regeln_.gruppe;
-    std::int64_t* schluessel = z.Schluessel();
-    if (drucken != nullptr || !IstLiga() || !InEinemZug(weg_.liga, z, n)) {
-      for (int k = 0; k < n; ++k) reihe[k] = links_[k].nummer_;
-      const SFakten** faktenVon = z.fakten.data();
-      for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;
-      SRegelWertung w;
-      w.anzahl = n;
-      w.kriterien = &kriterien;
-      w.team = team;
-      w.punkte = bilanzen.punkte;
-      w.differenz = bilanzen.differenz;
-      w.tore = bilanzen.tore;
-      w.siege = bilanzen.siege;
-      if (IstLiga()) {
-        w.auswaertstore = bilanzen.auswaerts;
-        w.partien = ligaDaten_.data();
-        w.anzahlPartien = static_cast<int>(spiele_.size());
-        w.heimGegen = heimGegen_.data();
-      } else {
-        w.spiele = mitSpielen ? tore : nullptr;
-      }
-      w.reihenfolge = &fakten_;
-      w.fairplay = faktenVon;
-      w.ziehungenProSlot = mitSpielen ? static_cast<int>(spiele_.size()) : 0;
-      w.ziehe = ziehe;
-      w.drucken = drucken;
-      w.reihe = reihe;
-      w.schluessel = schluessel;
-      NachRegelnWerten(w);
-    }
-    StandSetzen(reihe, team, schluessel);
+void CGruppe::RangierenNachListe(std::ostream* drucken, SZiehung ziehe) {
+  if (IstDritte() || IstLos()) return;  // ranked by their own play
+  if (IstKoSpiel() && SiegerVorn()) return;
+  const int n = AnzahlTeams();
+  // A team that reached both sides of a tie has won it either way.
+  if (IstKoSpiel() && n == 2 && links_[0].Aufgeloest() == links_[1].Aufgeloest()) return;
+  // A group or tie whose fixtures are not those of its slots (they were
+  // never built) ranks without any: every figure is 0.
+  const bool mitSpielen = gebaut_ && spiele_.size() == AnzahlSpiele();
+  if (!MitTabelle()) drucken = nullptr;  // a tie prints no ranking
+
+  SArbeit& z = Arbeit(n, spiele_.size());
+  int* reihe = z.reihe.data();
+  STeam** team = z.team.data();
+  for (int k = 0; k < n; ++k) {
+    if (!mitSpielen) links_[k].nummer_ = k;
+    reihe[k] = links_[k].nummer_;
+    team[reihe[k]] = links_[k].Aufgeloest();
   }
-  ();
+  const SBilanzen bilanzen = z.Bilanzen();
+  bilanzen.Leeren(n);
+  std::int32_t* tore = z.tore.data();
+  if (mitSpielen && IstLiga()) {
+    // Fixture f between slot ligaDaten_[4 f] at home and ligaDaten_[4 f + 1];
+    // their goals go beside them for the direct criteria.
+    std::int32_t* d = ligaDaten_.data();
+    for (const CSpiel& spiel : spiele_) {
+      d[2] = spiel.tore1;
+      d[3] = spiel.tore2;
+      bilanzen.Spiel(d[0], d[1], d[2], d[3]);
+      d += 4;
+    }
+  } else if (mitSpielen) {
+    // Fixture j between slot numbers a < b, in the order they were built.
+    int j = 0;
+    for (int a = 0; a < n; ++a) {
+      for (int b = a + 1; b < n; ++b, ++j) {
+        tore[2 * j] = spiele_[static_cast<std::size_t>(j)].tore1;
+        tore[2 * j + 1] = spiele_[static_cast<std::size_t>(j)].tore2;
+        bilanzen.Spiel(a, b, tore[2 * j], tore[2 * j + 1]);
+      }
+    }
+  }
+  const std::vector<SKriterium>& kriterien = IstKoSpiel() ? Dokumentiert() : regeln_.gruppe;
+  std::int64_t* schluessel = z.Schluessel();
+  if (drucken != nullptr || !IstLiga() || !InEinemZug(weg_.liga, z, n)) {
+    for (int k = 0; k < n; ++k) reihe[k] = links_[k].nummer_;
+    const SFakten** faktenVon = z.fakten.data();
+    for (int k = 0; k < n; ++k) faktenVon[k] = &fakten_;
+    SRegelWertung w;
+    w.anzahl = n;
+    w.kriterien = &kriterien;
+    w.team = team;
+    w.punkte = bilanzen.punkte;
+    w.differenz = bilanzen.differenz;
+    w.tore = bilanzen.tore;
+    w.siege = bilanzen.siege;
+    if (IstLiga()) {
+      w.auswaertstore = bilanzen.auswaerts;
+      w.partien = ligaDaten_.data();
+      w.anzahlPartien = static_cast<int>(spiele_.size());
+      w.heimGegen = heimGegen_.data();
+    } else {
+      w.spiele = mitSpielen ? tore : nullptr;
+    }
+    w.reihenfolge = &fakten_;
+    w.fairplay = faktenVon;
+    w.ziehungenProSlot = mitSpielen ? static_cast<int>(spiele_.size()) : 0;
+    w.ziehe = ziehe;
+    w.drucken = drucken;
+    w.reihe = reihe;
+    w.schluessel = schluessel;
+    NachRegelnWerten(w);
+  }
+  StandSetzen(reihe, team, schluessel);
 }
 
 WM_OHNE_SLP void CGruppe::VierRangieren(SZiehung ziehe) {
