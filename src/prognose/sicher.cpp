@@ -89,6 +89,25 @@ bool CAnalyse::GedecktIn(std::size_t e, std::int32_t q,
   return false;
 }
 
+std::vector<std::size_t> CAnalyse::LigaZeilen(const SEintragLage& lage) const {
+  std::vector<std::size_t> teams;
+  for (const SStandZeile& zeile : LigaStand(plan_).zeilen) {
+    for (std::size_t t = 0; t < anzahl_; ++t) {
+      if (plan_.Teams()[t].name == zeile.team && lage.drin[t] &&
+          std::find(teams.begin(), teams.end(), t) == teams.end()) {
+        teams.push_back(t);
+        break;
+      }
+    }
+  }
+  for (std::size_t t = 0; t < anzahl_; ++t) {
+    if (lage.plaetze[t] != 0 && std::find(teams.begin(), teams.end(), t) == teams.end()) {
+      teams.push_back(t);
+    }
+  }
+  return teams;
+}
+
 SSicherTabelle CAnalyse::LigaphaseErgebnis(SSicherTabelle tabelle) const {
   const SLigaphase phase = LigaphaseSpalten(plan_);
   const CGruppe& liga = *eintraege_.front();
@@ -106,21 +125,7 @@ SSicherTabelle CAnalyse::LigaphaseErgebnis(SSicherTabelle tabelle) const {
   }
   // The rows in the order of the league's table of the day, else of the
   // ranking list.
-  std::vector<std::size_t> teams;
-  for (const SStandZeile& zeile : LigaStand(plan_).zeilen) {
-    for (std::size_t t = 0; t < anzahl_; ++t) {
-      if (plan_.Teams()[t].name == zeile.team && lage.drin[t] &&
-          std::find(teams.begin(), teams.end(), t) == teams.end()) {
-        teams.push_back(t);
-        break;
-      }
-    }
-  }
-  for (std::size_t t = 0; t < anzahl_; ++t) {
-    if (lage.plaetze[t] != 0 && std::find(teams.begin(), teams.end(), t) == teams.end()) {
-      teams.push_back(t);
-    }
-  }
+  const std::vector<std::size_t> teams = LigaZeilen(lage);
   for (std::size_t t : teams) {
     SSicherZeile zeile{plan_.Teams()[t].name, {}, lage.plaetze[t]};
     for (std::uint64_t band : zonen) {
@@ -166,21 +171,7 @@ SSicherTabelle CAnalyse::Ergebnis() const {
     const std::vector<SLigaSpalte> spalten = LigaSpalten(liga.AnzahlTeams());
     for (const SLigaSpalte& spalte : spalten) tabelle.spalten.push_back(spalte.name);
     // The rows in the order of the table of the day, else of the file.
-    std::vector<std::size_t> teams;
-    for (const SStandZeile& zeile : LigaStand(plan_).zeilen) {
-      for (std::size_t t = 0; t < anzahl_; ++t) {
-        if (plan_.Teams()[t].name == zeile.team && lage.drin[t] &&
-            std::find(teams.begin(), teams.end(), t) == teams.end()) {
-          teams.push_back(t);
-          break;
-        }
-      }
-    }
-    for (std::size_t t = 0; t < anzahl_; ++t) {
-      if (lage.plaetze[t] != 0 && std::find(teams.begin(), teams.end(), t) == teams.end()) {
-        teams.push_back(t);
-      }
-    }
+    const std::vector<std::size_t> teams = LigaZeilen(lage);
     for (std::size_t t : teams) {
       SSicherZeile zeile{plan_.Teams()[t].name, {}, lage.plaetze[t]};
       for (const SLigaSpalte& spalte : spalten) {

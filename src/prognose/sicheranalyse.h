@@ -66,6 +66,9 @@ class CAnalyse {
   bool GedecktIn(std::size_t e, std::int32_t q, const std::vector<std::size_t>& stufe) const;
   // The columns of a league phase followed by knockout rounds (ligaphase.h).
   SSicherTabelle LigaphaseErgebnis(SSicherTabelle tabelle) const;
+  // The rows of a league's table, by team index: in the order of its table
+  // of the day, then every other team that can reach a place of it.
+  std::vector<std::size_t> LigaZeilen(const SEintragLage& lage) const;
 
   const CSpielplan& plan_;
   std::size_t anzahl_;

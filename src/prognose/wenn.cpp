@@ -21,6 +21,24 @@ namespace {
 constexpr std::size_t kAusgangZahl = kAusgaenge.size();  // 1, X, 2
 constexpr std::size_t kSeiten = 2;
 
+// The rows of a table of points, highest total first: for each total up to
+// `hoechste` that some club season ended with, how many did (`anzahl`) and
+// how many of them reached each of the `grenzen` lines (`erreicht`, by
+// total and line).
+void PunkteZeilen(const std::vector<std::uint64_t>& anzahl,
+                  const std::vector<std::uint64_t>& erreicht, std::size_t hoechste,
+                  std::size_t grenzen, SPunkteTabelle& tabelle) {
+  for (std::size_t punkte = hoechste + 1; punkte-- > 0;) {
+    if (anzahl[punkte] == 0) continue;
+    SPunkteZeile zeile;
+    zeile.punkte = static_cast<std::int32_t>(punkte);
+    zeile.anzahl = anzahl[punkte];
+    const auto anfang = erreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
+    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
+    tabelle.zeilen.push_back(std::move(zeile));
+  }
+}
+
 }  // namespace
 
 void CPrognose::RechenspieleZaehlen() {
@@ -252,16 +270,7 @@ SPunkteTabelle CPrognose::Punkte() const {
   if (!rechenspiele_ || !liga_) return tabelle;
   const std::size_t grenzen = punkteGrenzen_.size();
   for (const auto& grenze : punkteGrenzen_) tabelle.spalten.push_back(grenze.first);
-  for (std::size_t punkte = punkteMax_ + 1; punkte-- > 0;) {
-    if (gesamt_.punkteAnzahl[punkte] == 0) continue;
-    SPunkteZeile zeile;
-    zeile.punkte = static_cast<std::int32_t>(punkte);
-    zeile.anzahl = gesamt_.punkteAnzahl[punkte];
-    const auto anfang =
-        gesamt_.punkteErreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
-    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
-    tabelle.zeilen.push_back(std::move(zeile));
-  }
+  PunkteZeilen(gesamt_.punkteAnzahl, gesamt_.punkteErreicht, punkteMax_, grenzen, tabelle);
   return tabelle;
 }
 
@@ -269,16 +278,7 @@ SPunkteTabelle CPrognose::ZonenPunkte(SPunkteTabelle tabelle) const {
   const std::size_t grenzen = ligaphase_.grenzen.size();
   tabelle.spalten = ligaphase_.grenzen;
   tabelle.ligaphase = true;
-  for (std::size_t punkte = zonenMax_ + 1; punkte-- > 0;) {
-    if (gesamt_.zonenAnzahl[punkte] == 0) continue;
-    SPunkteZeile zeile;
-    zeile.punkte = static_cast<std::int32_t>(punkte);
-    zeile.anzahl = gesamt_.zonenAnzahl[punkte];
-    const auto anfang =
-        gesamt_.zonenErreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
-    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
-    tabelle.zeilen.push_back(std::move(zeile));
-  }
+  PunkteZeilen(gesamt_.zonenAnzahl, gesamt_.zonenErreicht, zonenMax_, grenzen, tabelle);
   return tabelle;
 }
 
