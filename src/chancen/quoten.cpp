@@ -186,24 +186,10 @@ void HinRueckOffen(CGruppe& gruppe, std::vector<SOffenesSpiel>& spiele) {
   const STeam* t1 = slot1.GetTeam();
   const STeam* t2 = slot2.GetTeam();
   if (t1 == nullptr || t2 == nullptr || t1 == t2 || gruppe.Spiele().size() != 2) return;
-  // Who hosts first, as the play decides it: the first known result
-  // between them, else the rule; -1 when it is drawn.
-  const SBekannt* hin = nullptr;
-  for (const SBekannt& b : gruppe.Bekannt()) {
-    if ((b.team1 == t1 && b.team2 == t2) || (b.team1 == t2 && b.team2 == t1)) {
-      hin = &b;
-      break;
-    }
-  }
+  // Who hosts first, as the play decides it; -1 while it is to be drawn.
+  const SBekannt* hin = gruppe.BekanntesHinspiel(t1, t2);
   const SHinRueckRegeln& regeln = gruppe.HinRueckRegeln();
-  int zweiterZuerst = 0;
-  if (hin != nullptr) {
-    zweiterZuerst = hin->team1 == t2;
-  } else if (regeln.heimrecht == EHeimrecht::kLos) {
-    zweiterZuerst = gruppe.Gelost() == t1 ? 0 : gruppe.Gelost() == t2 ? 1 : -1;
-  } else if (regeln.heimrecht == EHeimrecht::kSetzplatz) {
-    zweiterZuerst = CGruppe::Setzplatz(slot1) < CGruppe::Setzplatz(slot2);
-  }
+  const int zweiterZuerst = gruppe.HinspielGastgeber(slot1, slot2, hin) - 1;
   const std::int32_t vorteil = gruppe.Heimvorteil();
   const STeam* teams[2] = {t1, t2};
   // grenze[k][s]: in the leg with slot k at home, the threshold of slot s.

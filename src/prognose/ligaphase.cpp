@@ -8,12 +8,6 @@ namespace {
 
 constexpr std::int32_t kPlatzDrei = 3;  // phase of the match for third place
 
-// A knockout round of a league phase's bracket: a single match or a
-// two-legged tie.
-bool KoRunde(const CGruppe& eintrag) {
-  return eintrag.IstKoRunde();
-}
-
 // The slots of an entry in the order of the file where it has one.
 const CLink& SlotVon(const CGruppe& eintrag, std::size_t i) {
   return eintrag.IstLos() ? eintrag.LosSlots()[i] : eintrag.Slot(static_cast<std::int32_t>(i + 1));
@@ -37,7 +31,7 @@ struct SBaum {
         if (spaeter.IstLos()) {
           Abnehmer(j, 1, ties);
           Abnehmer(j, 2, ties);
-        } else if (KoRunde(spaeter)) {
+        } else if (spaeter.IstKoRunde()) {
           ties.push_back(j);
         }
       }
@@ -70,27 +64,25 @@ SLigaphase LigaphaseSpalten(const CSpielplan& plan) {
   SBaum baum;
   for (const CGruppe& eintrag : plan.Gruppen()) baum.eintraege.push_back(&eintrag);
   const std::vector<const CGruppe*>& e = baum.eintraege;
-  if (e.size() < 2 || !e.front()->IstLiga()) return ergebnis;
+  // A league with knockout ties but no draw keeps the columns of a
+  // tournament, as it always had (EineSaison asks for a draw).
+  if (e.size() < 2 || !plan.EineSaison()) return ergebnis;
   bool mitFinale = false;
-  bool mitLos = false;
   for (std::size_t i = 1; i < e.size(); ++i) {
-    const bool los = e[i]->IstLos() && e[i]->LosSlots().size() == 2;
-    mitLos = mitLos || los;
-    if (!los && !(KoRunde(*e[i]) && e[i]->AnzahlTeams() == 2)) return ergebnis;
+    const bool los = e[i]->IstLos();
+    if (los ? e[i]->LosSlots().size() != 2 : e[i]->AnzahlTeams() != 2) return ergebnis;
     if (!los && e[i]->GetPhase() != kPlatzDrei) {
       ergebnis.finale = i;
       mitFinale = true;
     }
   }
-  // A league with knockout ties but no draw keeps the columns of a
-  // tournament, as it always had.
-  if (!mitFinale || !mitLos) return ergebnis;
+  if (!mitFinale) return ergebnis;
 
   // Each tie's distance from the final, through the tie its winner goes to.
   std::vector<std::int32_t> tiefe(e.size(), -1);
   tiefe[ergebnis.finale] = 0;
   for (std::size_t i = ergebnis.finale; i-- > 1;) {
-    if (!KoRunde(*e[i]) || e[i]->GetPhase() == kPlatzDrei) continue;
+    if (!e[i]->IstKoRunde() || e[i]->GetPhase() == kPlatzDrei) continue;
     std::vector<std::size_t> weiter;
     baum.Abnehmer(i, 1, weiter);
     for (std::size_t j : weiter) {

@@ -108,18 +108,8 @@ void CAnalyse::KoSpiel(const CGruppe& spiel, SEintragLage& lage) const {
   const STeam* eins = &plan_.Teams()[sicher1];
   const STeam* zwei = &plan_.Teams()[sicher2];
   if (spiel.IstHinRueck()) {
-    const SBekannt* hin = nullptr;
-    const SBekannt* rueck = nullptr;
-    for (const SBekannt& bekannt : spiel.Bekannt()) {
-      const bool diese = (bekannt.team1 == eins && bekannt.team2 == zwei) ||
-                         (bekannt.team1 == zwei && bekannt.team2 == eins);
-      if (!diese) continue;
-      if (hin == nullptr) {
-        hin = &bekannt;
-      } else if (rueck == nullptr && bekannt.team1 == hin->team2) {
-        rueck = &bekannt;
-      }
-    }
+    const SBekannt* hin = spiel.BekanntesHinspiel(eins, zwei);
+    const SBekannt* rueck = hin != nullptr ? spiel.BekanntesRueckspiel(*hin) : nullptr;
     if (rueck == nullptr) return;
     EEntscheidung wie = EEntscheidung::kGesamt;
     bool offen = false;

@@ -146,7 +146,7 @@ void CGruppe::LosSpielen(Ziehe&& ziehe) {
     if (gelost_ == zwei) std::swap(links_[0], links_[1]);
     return;
   }
-  if (ziehe() >= 16384) std::swap(links_[0], links_[1]);
+  if (ziehe() >= kLosGrenze) std::swap(links_[0], links_[1]);
 }
 
 void CGruppe::Simulieren(std::ostream* drucken) {

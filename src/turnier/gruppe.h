@@ -138,6 +138,19 @@ class CGruppe {
   // two slots; a place of any other entry has the seed of the slot now
   // standing there. kOhneSetzplatz for a team named directly.
   static std::int32_t Setzplatz(const CLink& slot);
+  // Of a two-legged tie between the teams `a` and `b`, in either order: the
+  // known result of its first leg, the first known result between them; and
+  // of its second leg, the first known result with the other side of `hin`
+  // at home. Null when there is none.
+  const SBekannt* BekanntesHinspiel(const STeam* a, const STeam* b) const;
+  const SBekannt* BekanntesRueckspiel(const SBekannt& hin) const;
+  // Who hosts the first leg of this two-legged tie between the teams now
+  // behind `eins` and `zwei`, its slots in the order of the file, both
+  // resolved: the home side of `hin`, its known first leg, when there is
+  // one; else the rule: slot 1 (fest), the known draw (los), the slot of the
+  // worse seed (setzplatz). 1 or 2 for the slot, 0 while a draw is to
+  // decide it.
+  int HinspielGastgeber(const CLink& eins, const CLink& zwei, const SBekannt* hin) const;
   // A group or a league: ranked by a table of its matches.
   bool MitTabelle() const { return art_ == EArt::kGruppe || art_ == EArt::kLiga; }
 

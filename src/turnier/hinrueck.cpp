@@ -37,6 +37,38 @@ std::int32_t CGruppe::Setzplatz(const CLink& slot) {
   }
 }
 
+const SBekannt* CGruppe::BekanntesHinspiel(const STeam* a, const STeam* b) const {
+  for (const SBekannt& bekannt : bekannt_) {
+    if ((bekannt.team1 == a && bekannt.team2 == b) || (bekannt.team1 == b && bekannt.team2 == a)) {
+      return &bekannt;
+    }
+  }
+  return nullptr;
+}
+
+const SBekannt* CGruppe::BekanntesRueckspiel(const SBekannt& hin) const {
+  for (const SBekannt& bekannt : bekannt_) {
+    if (bekannt.team1 == hin.team2 && bekannt.team2 == hin.team1) return &bekannt;
+  }
+  return nullptr;
+}
+
+int CGruppe::HinspielGastgeber(const CLink& eins, const CLink& zwei, const SBekannt* hin) const {
+  // A known first leg was hosted by its home side, whatever the rule says.
+  if (hin != nullptr) return hin->team1 == zwei.Aufgeloest() ? 2 : 1;
+  switch (hinrueck_.regeln.heimrecht) {
+    case EHeimrecht::kLos:
+      if (gelost_ != nullptr && gelost_ == eins.Aufgeloest()) return 1;
+      if (gelost_ != nullptr && gelost_ == zwei.Aufgeloest()) return 2;
+      return 0;
+    case EHeimrecht::kSetzplatz:
+      // The better seed hosts the second leg.
+      return Setzplatz(eins) < Setzplatz(zwei) ? 2 : 1;
+    default:
+      return 1;
+  }
+}
+
 void CGruppe::ErstelleHinRueckSpielplan() {
   if (links_.size() != 2) return;
   if (links_[0].nummer_ < 0 || links_[1].nummer_ < 0) {
@@ -64,27 +96,9 @@ void CGruppe::HinRueckBegegnungen(Ziehe& ziehe) {
     hinrueck_.zweiterWeiter = false;
     return;
   }
-  // The first known result between the two teams was the first leg: its
-  // home side hosted it, whatever the rule says. Otherwise the rule.
-  const SBekannt* erstes = nullptr;
-  for (const SBekannt& b : bekannt_) {
-    if ((b.team1 == t1 && b.team2 == t2) || (b.team1 == t2 && b.team2 == t1)) {
-      erstes = &b;
-      break;
-    }
-  }
-  bool gedreht = false;
-  if (erstes != nullptr) {
-    gedreht = erstes->team1 == t2;
-  } else if (hinrueck_.regeln.heimrecht == EHeimrecht::kLos) {
-    if (gelost_ == t1 || gelost_ == t2) {
-      gedreht = gelost_ == t2;
-    } else {
-      gedreht = ziehe() >= kLosGrenze;
-    }
-  } else if (hinrueck_.regeln.heimrecht == EHeimrecht::kSetzplatz) {
-    gedreht = Setzplatz(eins) < Setzplatz(zwei);  // the better seed hosts the second leg
-  }
+  const SBekannt* erstes = BekanntesHinspiel(t1, t2);
+  const int gastgeber = HinspielGastgeber(eins, zwei, erstes);
+  const bool gedreht = gastgeber == 0 ? ziehe() >= kLosGrenze : gastgeber == 2;
   hinrueck_.gedreht = gedreht;
   CSpiel& hin = spiele_[gedreht ? 1 : 0];
   CSpiel& rueck = spiele_[gedreht ? 0 : 1];

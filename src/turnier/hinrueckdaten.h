@@ -23,7 +23,8 @@ struct SHinRueckRegeln {
   bool auswaertstore = false;
 };
 
-// A draw of 0 ... 32767 below this gives the first leg to slot 1.
+// A draw of 0 ... 32767 below this gives the first leg to slot 1, and
+// keeps a drawn pair in the order of the file: either of two, equally likely.
 inline constexpr int kLosGrenze = 16384;
 
 // The seed of a slot that fills from no place of a group or league.

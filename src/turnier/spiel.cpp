@@ -68,10 +68,7 @@ void CSpiel::Drucken(std::ostream& aus, const std::string& zusatz) const {
   const STeam* t1 = team1();
   const STeam* t2 = team2();
   if (t1 == nullptr || t2 == nullptr) return;
-  const SStand stand{regulaer1_,    regulaer2_,    verlaengerung_,
-                     verlaengert1_, verlaengert2_, elfmeter_,
-                     tore1,         tore2,         eingetragen_ && regulaerUnbekannt_};
-  aus << t1->name << " - " << t2->name << " " << StandText(stand);
+  aus << t1->name << " - " << t2->name << " " << StandText(Verlauf());
   if (eingetragen_) aus << " (Ergebnis)";
   aus << zusatz << std::endl;
 }

@@ -189,6 +189,9 @@ class CSpiel {
   // thresholds of both sides, or scores 0:0 and returns false when a side
   // found no team.
   bool Anpfiff(unsigned& grenze1, unsigned& grenze2);
+  // The thresholds of both sides, the teams `t1` and `t2` (side 1 with the
+  // home advantage).
+  void Grenzen(const STeam* t1, const STeam* t2, unsigned& grenze1, unsigned& grenze2) const;
   bool Setzen(const SStand& stand);
 
   static constexpr int kChancen = 5;                    // per side in regular time
@@ -239,17 +242,12 @@ inline void TorePaare(const std::uint16_t* z, int paare, unsigned grenze1, unsig
 
 template <class Ziehe>
 inline void CSpiel::Verlaengern(Ziehe& ziehe) {
+  const STeam* t1 = team1();
+  const STeam* t2 = team2();
+  if (t1 == nullptr || t2 == nullptr) return;
   unsigned grenze1 = 0;
   unsigned grenze2 = 0;
-  const std::int32_t r1 = regulaer1_;
-  const std::int32_t r2 = regulaer2_;
-  const std::int32_t t1 = tore1;
-  const std::int32_t t2 = tore2;
-  if (!Anpfiff(grenze1, grenze2)) return;  // resolves afresh
-  regulaer1_ = r1;
-  regulaer2_ = r2;
-  tore1 = t1;
-  tore2 = t2;
+  Grenzen(t1, t2, grenze1, grenze2);
   std::int32_t a = tore1;
   std::int32_t b = tore2;
   for (int i = 0; i < kChancenVerlaengerung; ++i) {
@@ -292,6 +290,12 @@ inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
     tore2 = 0;
     return false;
   }
+  Grenzen(t1, t2, grenze1, grenze2);
+  return true;
+}
+
+inline void CSpiel::Grenzen(const STeam* t1, const STeam* t2, unsigned& grenze1,
+                            unsigned& grenze2) const {
   // Both teams come from the ranking list of one plan, so they share its
   // scale and its thresholds. A team of no plan has none: it plays at its
   // scale the slow way, as does a difference beyond the table.
@@ -300,11 +304,10 @@ inline bool CSpiel::Anpfiff(unsigned& grenze1, unsigned& grenze2) {
   if (grenzen == nullptr || differenz < kTabelleMin || differenz > kTabelleMax) [[unlikely]] {
     grenze1 = static_cast<unsigned>(Grenze(differenz, t1->skala));
     grenze2 = static_cast<unsigned>(Grenze(-differenz, t1->skala));
-    return true;
+    return;
   }
   grenze1 = static_cast<unsigned>(grenzen[differenz - kTabelleMin]);
   grenze2 = static_cast<unsigned>(grenzen[-differenz - kTabelleMin]);
-  return true;
 }
 
 // The order of the draws decides every result: regular time side 1, side 2,
