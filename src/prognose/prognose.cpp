@@ -114,8 +114,6 @@ void CPrognose::LaufenInBloecken(std::uint64_t laeufe, std::uint32_t seed, unsig
     addiere(gesamt_.wennPlatz, z.wennPlatz);
     addiere(gesamt_.punkteAnzahl, z.punkteAnzahl);
     addiere(gesamt_.punkteErreicht, z.punkteErreicht);
-    addiere(gesamt_.zonenAnzahl, z.zonenAnzahl);
-    addiere(gesamt_.zonenErreicht, z.zonenErreicht);
     gesamt_.laeufe += z.laeufe;
   }
 }

@@ -143,10 +143,11 @@ class CPrognose {
     // The Rechenspiele: per match of wennStellen_ and outcome the runs
     // (wennLaeufe); per match, outcome, side and column the runs that side
     // reached the column in (wennAnzahl); of a league per match, outcome
-    // and side its points and places added up. Per final points total the
-    // club seasons (punkteAnzahl), and per total and cut line those that
-    // reached it (punkteErreicht). The points and places of the run being
-    // counted, by the rows of teams_, are working memory.
+    // and side its points and places added up. The points table (of a
+    // league with the Rechenspiele, of a league phase always): per final
+    // points total the club seasons (punkteAnzahl), and per total and cut
+    // line those that reached it (punkteErreicht). The points and places of
+    // the run being counted, by the rows of teams_, are working memory.
     std::vector<std::uint64_t> wennLaeufe;
     std::vector<std::uint64_t> wennAnzahl;
     std::vector<std::uint64_t> wennPunkte;
@@ -155,17 +156,12 @@ class CPrognose {
     std::vector<std::uint64_t> punkteErreicht;
     std::vector<std::int32_t> laufPunkte;
     std::vector<std::int32_t> laufPlatz;
-    // Of a league phase followed by knockout rounds: per final points total
-    // the club seasons, and per total and cut line those that reached it;
-    // the points of the run being counted, by the rows of teams_.
-    std::vector<std::uint64_t> zonenAnzahl;
-    std::vector<std::uint64_t> zonenErreicht;
-    std::vector<std::int32_t> zonenLauf;
     std::uint64_t laeufe = 0;
   };
 
-  // The points table of a league phase followed by knockout rounds (wenn.cpp).
-  SPunkteTabelle ZonenPunkte(SPunkteTabelle tabelle) const;
+  // Whether the points table is counted: of a league phase always, of a
+  // league with the Rechenspiele.
+  bool MitPunkteTabelle() const { return ligaphase_.gilt || (rechenspiele_ && liga_); }
   // The table of a league, from the counts of its places and points.
   SPrognoseTabelle LigaTabelle(SPrognoseTabelle tabelle) const;
   // A tally of nothing yet, of the sizes for this schedule.
@@ -179,6 +175,9 @@ class CPrognose {
   // The points and zones of a league phase of the same run, in Zaehlen.
   void ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
                     SZaehlung& z) const;
+  // Of the same run: every club's points in the league `liga` (laufPunkte)
+  // and the points table (wenn.cpp).
+  void PunkteZaehlen(const CGruppe& liga, const CSpielplan& plan, SZaehlung& z) const;
   // Sizes the Rechenspiele's counts of `z`.
   void WennLeer(SZaehlung& z) const;
 
@@ -212,15 +211,11 @@ class CPrognose {
   std::vector<std::pair<std::int32_t, std::int32_t>> ligaSpalten_;
   bool mitFinale_ = false;
   std::size_t finale_ = 0;
-  // A league phase followed by knockout rounds, and the most points a club
-  // can have in it.
+  // A league phase followed by knockout rounds.
   SLigaphase ligaphase_;
-  std::size_t zonenMax_ = 0;
   // The Rechenspiele, when counted: each match by its entry and fixture in
   // the schedule and both its teams (indices of the ranking list), the
-  // matches as handed out (counts empty), and of a league each cut line of
-  // the points table with its last place, and the most points a club can
-  // have.
+  // matches as handed out (counts empty).
   struct SWennStelle {
     std::size_t eintrag;
     std::size_t spiel;
@@ -231,7 +226,11 @@ class CPrognose {
   bool rechenspiele_ = false;
   std::vector<SWennStelle> wennStellen_;
   std::vector<SWennSpiel> wennSpiele_;
-  std::vector<std::pair<std::string, std::int32_t>> punkteGrenzen_;
+  // The points table: its cut lines, for every league place (from 0) and
+  // cut line whether the place is within it (at place * lines + line), and
+  // the most points a club can have.
+  std::vector<std::string> punkteGrenzen_;
+  std::vector<std::uint8_t> innerhalb_;
   std::size_t punkteMax_ = 0;
   SZaehlung gesamt_;
 };

@@ -21,31 +21,12 @@ namespace {
 constexpr std::size_t kAusgangZahl = kAusgaenge.size();  // 1, X, 2
 constexpr std::size_t kSeiten = 2;
 
-// The rows of a table of points, highest total first: for each total up to
-// `hoechste` that some club season ended with, how many did (`anzahl`) and
-// how many of them reached each of the `grenzen` lines (`erreicht`, by
-// total and line).
-void PunkteZeilen(const std::vector<std::uint64_t>& anzahl,
-                  const std::vector<std::uint64_t>& erreicht, std::size_t hoechste,
-                  std::size_t grenzen, SPunkteTabelle& tabelle) {
-  for (std::size_t punkte = hoechste + 1; punkte-- > 0;) {
-    if (anzahl[punkte] == 0) continue;
-    SPunkteZeile zeile;
-    zeile.punkte = static_cast<std::int32_t>(punkte);
-    zeile.anzahl = anzahl[punkte];
-    const auto anfang = erreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
-    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
-    tabelle.zeilen.push_back(std::move(zeile));
-  }
-}
-
 }  // namespace
 
 void CPrognose::RechenspieleZaehlen() {
   rechenspiele_ = true;
   wennStellen_.clear();
   wennSpiele_.clear();
-  punkteGrenzen_.clear();
 
   // The open matches whose teams are certain, found on a copy that plays
   // every entry once: the plan and the run's generator stay as they are.
@@ -135,11 +116,18 @@ void CPrognose::RechenspieleZaehlen() {
   }
 
   if (liga_) {
+    // The points table's cut lines, each with its last place.
     const std::int32_t n = eintraege_.front()->AnzahlTeams();
-    punkteGrenzen_.emplace_back("Meister", 1);
+    std::vector<std::pair<std::string, std::int32_t>> grenzen = {{"Meister", 1}};
     if (n >= 6) {
-      punkteGrenzen_.emplace_back("Platz 1-4", 4);
-      punkteGrenzen_.emplace_back("Platz 1-" + std::to_string(n - 3), n - 3);
+      grenzen.emplace_back("Platz 1-4", 4);
+      grenzen.emplace_back("Platz 1-" + std::to_string(n - 3), n - 3);
+    }
+    punkteGrenzen_.clear();
+    innerhalb_.clear();
+    for (const auto& grenze : grenzen) punkteGrenzen_.push_back(grenze.first);
+    for (std::int32_t platz = 1; platz <= n; ++platz) {
+      for (const auto& grenze : grenzen) innerhalb_.push_back(platz <= grenze.second);
     }
     punkteMax_ = 3 * eintraege_.front()->AnzahlSpiele();
   }
@@ -153,9 +141,6 @@ void CPrognose::WennLeer(SZaehlung& z) const {
   if (!liga_) return;
   z.wennPunkte.assign(spiele * kAusgangZahl * kSeiten, 0);
   z.wennPlatz.assign(spiele * kAusgangZahl * kSeiten, 0);
-  z.punkteAnzahl.assign(punkteMax_ + 1, 0);
-  z.punkteErreicht.assign((punkteMax_ + 1) * punkteGrenzen_.size(), 0);
-  z.laufPunkte.assign(teams_.size(), 0);
   z.laufPlatz.assign(teams_.size(), 0);
 }
 
@@ -164,29 +149,11 @@ void CPrognose::WennZaehlen(const std::vector<CGruppe*>& eintraege, const CSpiel
   if (liga_) {
     // Every club's points and place in this run.
     const CGruppe& liga = *eintraege.front();
-    std::fill(z.laufPunkte.begin(), z.laufPunkte.end(), 0);
+    PunkteZaehlen(liga, plan, z);
     std::fill(z.laufPlatz.begin(), z.laufPlatz.end(), 0);
-    for (const CSpiel& spiel : liga.Spiele()) {
-      const STeam* eins = spiel.Link1().Aufgeloest();
-      const STeam* zwei = spiel.Link2().Aufgeloest();
-      if (eins == nullptr || zwei == nullptr) continue;
-      z.laufPunkte[zeileVonTeam_[plan.TeamIndex(eins)]] += PunkteFuer(spiel.tore1, spiel.tore2);
-      z.laufPunkte[zeileVonTeam_[plan.TeamIndex(zwei)]] += PunkteFuer(spiel.tore2, spiel.tore1);
-    }
     for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
       const STeam* team = liga.GetLink(platz).GetTeam();
       if (team != nullptr) z.laufPlatz[zeileVonTeam_[plan.TeamIndex(team)]] = platz;
-    }
-    const std::size_t grenzen = punkteGrenzen_.size();
-    for (std::size_t zeile = 0; zeile < teams_.size(); ++zeile) {
-      const std::int32_t platz = z.laufPlatz[zeile];
-      if (platz == 0) continue;
-      const std::size_t punkte =
-          std::min<std::size_t>(static_cast<std::size_t>(z.laufPunkte[zeile]), punkteMax_);
-      ++z.punkteAnzahl[punkte];
-      for (std::size_t g = 0; g < grenzen; ++g) {
-        if (platz <= punkteGrenzen_[g].second) ++z.punkteErreicht[punkte * grenzen + g];
-      }
     }
   }
 
@@ -263,22 +230,48 @@ SWennTabelle CPrognose::Wenn() const {
   return tabelle;
 }
 
+void CPrognose::PunkteZaehlen(const CGruppe& liga, const CSpielplan& plan, SZaehlung& z) const {
+  std::fill(z.laufPunkte.begin(), z.laufPunkte.end(), 0);
+  for (const CSpiel& spiel : liga.Spiele()) {
+    const STeam* eins = spiel.Link1().Aufgeloest();
+    const STeam* zwei = spiel.Link2().Aufgeloest();
+    if (eins == nullptr || zwei == nullptr) continue;
+    z.laufPunkte[zeileVonTeam_[plan.TeamIndex(eins)]] += PunkteFuer(spiel.tore1, spiel.tore2);
+    z.laufPunkte[zeileVonTeam_[plan.TeamIndex(zwei)]] += PunkteFuer(spiel.tore2, spiel.tore1);
+  }
+  // Each place's club: its points total, and the cut lines its place is
+  // within.
+  const std::size_t grenzen = punkteGrenzen_.size();
+  for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
+    const STeam* team = liga.GetLink(platz).GetTeam();
+    if (team == nullptr) continue;
+    const std::size_t zeile = zeileVonTeam_[plan.TeamIndex(team)];
+    const std::size_t punkte =
+        std::min<std::size_t>(static_cast<std::size_t>(z.laufPunkte[zeile]), punkteMax_);
+    ++z.punkteAnzahl[punkte];
+    const std::uint8_t* drin = &innerhalb_[static_cast<std::size_t>(platz - 1) * grenzen];
+    std::uint64_t* erreicht = &z.punkteErreicht[punkte * grenzen];
+    for (std::size_t g = 0; g < grenzen; ++g) erreicht[g] += drin[g];
+  }
+}
+
 SPunkteTabelle CPrognose::Punkte() const {
   SPunkteTabelle tabelle;
   tabelle.laeufe = gesamt_.laeufe;
-  if (ligaphase_.gilt) return ZonenPunkte(std::move(tabelle));
-  if (!rechenspiele_ || !liga_) return tabelle;
+  if (!MitPunkteTabelle()) return tabelle;
+  tabelle.spalten = punkteGrenzen_;
+  tabelle.ligaphase = ligaphase_.gilt;
   const std::size_t grenzen = punkteGrenzen_.size();
-  for (const auto& grenze : punkteGrenzen_) tabelle.spalten.push_back(grenze.first);
-  PunkteZeilen(gesamt_.punkteAnzahl, gesamt_.punkteErreicht, punkteMax_, grenzen, tabelle);
-  return tabelle;
-}
-
-SPunkteTabelle CPrognose::ZonenPunkte(SPunkteTabelle tabelle) const {
-  const std::size_t grenzen = ligaphase_.grenzen.size();
-  tabelle.spalten = ligaphase_.grenzen;
-  tabelle.ligaphase = true;
-  PunkteZeilen(gesamt_.zonenAnzahl, gesamt_.zonenErreicht, zonenMax_, grenzen, tabelle);
+  for (std::size_t punkte = punkteMax_ + 1; punkte-- > 0;) {
+    if (gesamt_.punkteAnzahl[punkte] == 0) continue;
+    SPunkteZeile zeile;
+    zeile.punkte = static_cast<std::int32_t>(punkte);
+    zeile.anzahl = gesamt_.punkteAnzahl[punkte];
+    const auto anfang =
+        gesamt_.punkteErreicht.begin() + static_cast<std::ptrdiff_t>(punkte * grenzen);
+    zeile.erreicht.assign(anfang, anfang + static_cast<std::ptrdiff_t>(grenzen));
+    tabelle.zeilen.push_back(std::move(zeile));
+  }
   return tabelle;
 }
 

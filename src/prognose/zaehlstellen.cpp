@@ -46,7 +46,14 @@ CPrognose::CPrognose(CSpielplan& plan)
     }
     stellen_.push_back({finale_, 1, spalten_.size()});
     spalten_.push_back("Titel");
-    zonenMax_ = 3 * eintraege_.front()->AnzahlSpiele();
+    // The points table's cut lines: a place is within each from its zone's
+    // on.
+    punkteGrenzen_ = ligaphase_.grenzen;
+    const std::size_t grenzen = punkteGrenzen_.size();
+    for (std::size_t zone : ligaphase_.zoneVonPlatz) {
+      for (std::size_t g = 0; g < grenzen; ++g) innerhalb_.push_back(g >= zone);
+    }
+    punkteMax_ = 3 * eintraege_.front()->AnzahlSpiele();
   } else if (liga_) {
     // The places of the league's columns; the teams at each place are
     // counted with the places of every group, below.
@@ -150,10 +157,10 @@ CPrognose::SZaehlung CPrognose::LeereZaehlung() const {
   z.dritter.assign(gruppen_.size() * zeilen, 0);
   z.endspiel.assign(zeilen * zeilen, 0);
   if (liga_ || ligaphase_.gilt) z.punkte.assign(zeilen, 0);
-  if (ligaphase_.gilt) {
-    z.zonenAnzahl.assign(zonenMax_ + 1, 0);
-    z.zonenErreicht.assign((zonenMax_ + 1) * ligaphase_.grenzen.size(), 0);
-    z.zonenLauf.assign(zeilen, 0);
+  if (MitPunkteTabelle()) {
+    z.punkteAnzahl.assign(punkteMax_ + 1, 0);
+    z.punkteErreicht.assign((punkteMax_ + 1) * punkteGrenzen_.size(), 0);
+    z.laufPunkte.assign(zeilen, 0);
   }
   if (rechenspiele_) WennLeer(z);
   return z;
@@ -221,34 +228,20 @@ void CPrognose::Zaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan
 
 void CPrognose::ZonenZaehlen(const std::vector<CGruppe*>& eintraege, const CSpielplan& plan,
                              SZaehlung& z) const {
-  auto zeileVon = [&](const STeam* team) { return zeileVonTeam_[plan.TeamIndex(team)]; };
   const CGruppe& liga = *eintraege.front();
-  std::fill(z.zonenLauf.begin(), z.zonenLauf.end(), 0);
-  for (const CSpiel& spiel : liga.Spiele()) {
-    const STeam* eins = spiel.Link1().Aufgeloest();
-    const STeam* zwei = spiel.Link2().Aufgeloest();
-    if (eins == nullptr || zwei == nullptr) continue;
-    z.zonenLauf[zeileVon(eins)] += PunkteFuer(spiel.tore1, spiel.tore2);
-    z.zonenLauf[zeileVon(zwei)] += PunkteFuer(spiel.tore2, spiel.tore1);
+  PunkteZaehlen(liga, plan, z);
+  for (std::size_t zeile = 0; zeile < z.laufPunkte.size(); ++zeile) {
+    z.punkte[zeile] += static_cast<std::uint64_t>(z.laufPunkte[zeile]);
   }
-  for (std::size_t zeile = 0; zeile < z.zonenLauf.size(); ++zeile) {
-    z.punkte[zeile] += static_cast<std::uint64_t>(z.zonenLauf[zeile]);
-  }
-  // Each place's club: its zone, its points total, and the cut lines its
-  // zone is within.
-  const std::size_t grenzen = ligaphase_.grenzen.size();
+  // Each place's club in its zone's column, marked with this run as every
+  // column is.
   for (std::int32_t platz = 1; platz <= liga.AnzahlTeams(); ++platz) {
     const STeam* team = liga.GetLink(platz).GetTeam();
     if (team == nullptr) continue;
-    const std::size_t punkte =
-        std::min<std::size_t>(static_cast<std::size_t>(z.zonenLauf[zeileVon(team)]), zonenMax_);
-    ++z.zonenAnzahl[punkte];
     const std::size_t zone = ligaphase_.zoneVonPlatz[static_cast<std::size_t>(platz - 1)];
-    // The zone's column, marked with this run as every column is.
     const std::size_t i = zone * anzahlTeams_ + plan.TeamIndex(team);
     z.zuletzt[i] = z.laeufe;
     ++z.anzahl[i];
-    for (std::size_t g = zone; g < grenzen; ++g) ++z.zonenErreicht[punkte * grenzen + g];
   }
 }
 
