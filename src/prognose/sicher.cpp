@@ -25,15 +25,13 @@ EStatus StatusVon(bool moeglich, bool sicher) {
 
 }  // namespace
 
-// Whether a team on place q of entry e plays a tie of the stage of tie
-// `stufe`: the
-// entry is such a tie, or a later tie of it takes that place, or a
-// ranking across groups takes it that lets the team through and all of
-// whose places go on to such ties.
 bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team,
-                       const CGruppe& stufe) const {
+                       const std::vector<std::size_t>& stufe) const {
+  auto inStufe = [&stufe](std::size_t h) {
+    return std::find(stufe.begin(), stufe.end(), h) != stufe.end();
+  };
+  if (inStufe(e)) return true;
   const CGruppe* eintrag = eintraege_[e];
-  if (eintrag->IstKoRunde() && eintrag->GleicheStufe(stufe)) return true;
   for (std::size_t h = e + 1; h < eintraege_.size(); ++h) {
     const CGruppe* spaeter = eintraege_[h];
     if (spaeter->IstDritte()) {
@@ -58,7 +56,7 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team,
       }
       continue;
     }
-    if (!spaeter->IstKoRunde() || !spaeter->GleicheStufe(stufe)) continue;
+    if (!inStufe(h)) continue;
     for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
       const CLink& verweis = spaeter->Slot(slot);
       if (verweis.GetGruppe() == eintrag && verweis.GetPlatz() == q) return true;
@@ -67,26 +65,20 @@ bool CAnalyse::Gedeckt(std::size_t e, std::int32_t q, std::size_t team,
   return false;
 }
 
-bool CAnalyse::GedecktIn(std::size_t e, std::int32_t q,
-                         const std::vector<std::size_t>& stufe) const {
-  if (std::find(stufe.begin(), stufe.end(), e) != stufe.end()) return true;
-  const CGruppe* eintrag = eintraege_[e];
-  for (std::size_t h = e + 1; h < eintraege_.size(); ++h) {
-    const CGruppe* spaeter = eintraege_[h];
-    if (spaeter->IstLos()) {
-      for (const CLink& slot : spaeter->LosSlots()) {
-        if (slot.GetGruppe() != eintrag || slot.GetPlatz() != q) continue;
-        if (GedecktIn(h, 1, stufe) && GedecktIn(h, 2, stufe)) return true;
-      }
-      continue;
+EStatus CAnalyse::StufeStatus(std::size_t team, const std::vector<std::size_t>& stufe) const {
+  bool moeglich = false, sicher = false;
+  for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+    const std::uint64_t p = lagen_[e].plaetze[team];
+    if (p != 0 && std::find(stufe.begin(), stufe.end(), e) != stufe.end()) moeglich = true;
+    if (sicher || !lagen_[e].drin[team] || p == 0) continue;
+    // Certain when every place the team can still have here leads there.
+    bool alle = true;
+    for (std::int32_t q = 1; q <= 64 && alle; ++q) {
+      if ((p & Bit(q)) != 0) alle = Gedeckt(e, q, team, stufe);
     }
-    if (std::find(stufe.begin(), stufe.end(), h) == stufe.end()) continue;
-    for (std::int32_t slot = 1; slot <= spaeter->AnzahlTeams(); ++slot) {
-      const CLink& verweis = spaeter->Slot(slot);
-      if (verweis.GetGruppe() == eintrag && verweis.GetPlatz() == q) return true;
-    }
+    sicher = alle;
   }
-  return false;
+  return StatusVon(moeglich, sicher);
 }
 
 std::vector<std::size_t> CAnalyse::LigaZeilen(const SEintragLage& lage) const {
@@ -133,21 +125,7 @@ SSicherTabelle CAnalyse::LigaphaseErgebnis(SSicherTabelle tabelle) const {
           StatusVon((lage.plaetze[t] & band) != 0, lage.drin[t] && (lage.plaetze[t] & ~band) == 0));
     }
     for (const SLigaphaseStufe& stufe : phase.stufen) {
-      bool moeglich = false, sicher = false;
-      for (std::size_t e = 0; e < eintraege_.size(); ++e) {
-        const std::uint64_t p = lagen_[e].plaetze[t];
-        if (p != 0 &&
-            std::find(stufe.eintraege.begin(), stufe.eintraege.end(), e) != stufe.eintraege.end()) {
-          moeglich = true;
-        }
-        if (sicher || !lagen_[e].drin[t] || p == 0) continue;
-        bool alle = true;
-        for (std::int32_t q = 1; q <= 64 && alle; ++q) {
-          if ((p & Bit(q)) != 0) alle = GedecktIn(e, q, stufe.eintraege);
-        }
-        sicher = alle;
-      }
-      zeile.status.push_back(StatusVon(moeglich, sicher));
+      zeile.status.push_back(StufeStatus(t, stufe.eintraege));
     }
     const std::uint64_t p = lagen_[phase.finale].plaetze[t];
     zeile.status.push_back(
@@ -200,15 +178,22 @@ SSicherTabelle CAnalyse::Ergebnis() const {
       }
     }
   }
-  std::vector<const CGruppe*> stufen;  // the first tie of each stage
+  // The ties of each stage, by position in the schedule, the stages in the
+  // order they first appear.
+  std::vector<std::vector<std::size_t>> stufen;
   if (finale != kKeins) {
-    for (const CGruppe* eintrag : eintraege_) {
+    for (std::size_t e = 0; e < eintraege_.size(); ++e) {
+      const CGruppe* eintrag = eintraege_[e];
       if (!eintrag->IstKoRunde() || eintrag->GetPhase() == kPlatzDrei) continue;
-      if (std::any_of(stufen.begin(), stufen.end(),
-                      [eintrag](const CGruppe* s) { return s->GleicheStufe(*eintrag); }))
-        continue;
-      stufen.push_back(eintrag);
-      tabelle.spalten.push_back(CSpielplan::StufenName(*eintrag));
+      auto stufe = std::find_if(stufen.begin(), stufen.end(), [&](const auto& s) {
+        return eintraege_[s.front()]->GleicheStufe(*eintrag);
+      });
+      if (stufe == stufen.end()) {
+        stufen.push_back({e});
+        tabelle.spalten.push_back(CSpielplan::StufenName(*eintrag));
+      } else {
+        stufe->push_back(e);
+      }
     }
     tabelle.spalten.push_back("Titel");
   }
@@ -235,21 +220,8 @@ SSicherTabelle CAnalyse::Ergebnis() const {
       }
       zeile.status.push_back(StatusVon(moeglich, sicher));
     }
-    for (const CGruppe* stufe : stufen) {
-      bool moeglich = false, sicher = false;
-      for (std::size_t e = 0; e < eintraege_.size(); ++e) {
-        const CGruppe* eintrag = eintraege_[e];
-        const std::uint64_t p = lagen_[e].plaetze[t];
-        if (eintrag->IstKoRunde() && eintrag->GleicheStufe(*stufe) && p != 0) moeglich = true;
-        if (sicher || !lagen_[e].drin[t] || p == 0) continue;
-        bool alle = true;
-        for (std::int32_t q = 1; q <= 64 && alle; ++q) {
-          if ((p & Bit(q)) != 0) alle = Gedeckt(e, q, t, *stufe);
-        }
-        sicher = alle;
-      }
-      zeile.status.push_back(StatusVon(moeglich, sicher));
-    }
+    for (const std::vector<std::size_t>& stufe : stufen)
+      zeile.status.push_back(StufeStatus(t, stufe));
     if (finale != kKeins) {
       const std::uint64_t p = lagen_[finale].plaetze[t];
       zeile.status.push_back(StatusVon((p & Bit(1)) != 0, lagen_[finale].drin[t] && p == Bit(1)));

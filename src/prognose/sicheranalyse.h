@@ -58,12 +58,16 @@ class CAnalyse {
   void Dritte(const CGruppe& wertung, SEintragLage& lage) const;
   bool DritteGespielt(const CGruppe& wertung, const std::vector<std::size_t>& sicher,
                       const std::vector<std::size_t>& herkunft, SEintragLage& lage) const;
-  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team, const CGruppe& stufe) const;
-  // The same for a stage of a league phase given by its ties (positions in
-  // the schedule): the entry is one of them, or one of them takes the
-  // place, directly or through drawn pairs that send both their places on
-  // to them.
-  bool GedecktIn(std::size_t e, std::int32_t q, const std::vector<std::size_t>& stufe) const;
+  // Whether `team` on place q of entry e plays a tie of the knockout stage
+  // `stufe` (its ties, by position in the schedule): the entry is one of
+  // them, or one of them takes that place, directly, through drawn pairs
+  // that send both their places on to them, or through a ranking across
+  // groups that lets the team through and all of whose places go on to
+  // them.
+  bool Gedeckt(std::size_t e, std::int32_t q, std::size_t team,
+               const std::vector<std::size_t>& stufe) const;
+  // The status of `team` in the column of the knockout stage `stufe`.
+  EStatus StufeStatus(std::size_t team, const std::vector<std::size_t>& stufe) const;
   // The columns of a league phase followed by knockout rounds (ligaphase.h).
   SSicherTabelle LigaphaseErgebnis(SSicherTabelle tabelle) const;
   // The rows of a league's table, by team index: in the order of its table
