@@ -8,19 +8,30 @@
 
 namespace wm {
 
+namespace {
+
+// Of a fact line "<TAG NAME: ...": NAME, with `doppelpunkt` set to the
+// position of its colon; empty when the line has no such head.
+std::string KopfName(const std::string& text, std::size_t& doppelpunkt) {
+  doppelpunkt = text.find(':');
+  if (doppelpunkt == std::string::npos) return std::string();
+  const std::vector<std::string> kopf = Zerlege(text.substr(0, doppelpunkt));
+  return kopf.size() == 2 ? kopf[1] : std::string();
+}
+
+}  // namespace
+
 // "<fairplay NAME: MANNSCHAFT ZAHL, ..." or "<reihenfolge NAME: MANNSCHAFT, ...".
 std::optional<std::string> CFaktZeilen::Lies(const std::string& text, bool fairplay, int nummer,
                                              SFaktEintrag& eintrag) {
   const std::string tag = fairplay ? "<fairplay" : "<reihenfolge";
   const std::string beispiel = fairplay ? "z.B. '<fairplay H: Japan -4, Senegal -6'"
                                         : "z.B. '<reihenfolge C: Daenemark, Slowenien'";
-  const std::size_t doppelpunkt = text.find(':');
-  const std::vector<std::string> kopf =
-      Zerlege(text.substr(0, doppelpunkt == std::string::npos ? 0 : doppelpunkt));
-  if (doppelpunkt == std::string::npos || kopf.size() != 2) {
+  std::size_t doppelpunkt = 0;
+  const std::string name = KopfName(text, doppelpunkt);
+  if (name.empty()) {
     return "Nach '" + tag + "' fehlt der Name der Gruppe mit ':' (" + beispiel + ").";
   }
-  const std::string& name = kopf[1];
   CGruppe* gruppe = plan_.GetGruppe(name);
   if (gruppe == nullptr) return "Eine Gruppe oder Wertung '" + name + "' gibt es nicht.";
   const std::string wo = gruppe->IstDritte() ? "Wertung " + name : Bezeichnung(*gruppe);
@@ -91,13 +102,9 @@ std::optional<std::string> CFaktZeilen::Lies(const std::string& text, bool fairp
 std::optional<std::string> CFaktZeilen::LiesLos(const std::string& text, int nummer,
                                                 SFaktEintrag& eintrag) {
   const std::string beispiel = "z.B. '<los A1: Real Madrid'";
-  const std::size_t doppelpunkt = text.find(':');
-  const std::vector<std::string> kopf =
-      Zerlege(text.substr(0, doppelpunkt == std::string::npos ? 0 : doppelpunkt));
-  if (doppelpunkt == std::string::npos || kopf.size() != 2) {
-    return "Nach '<los' fehlt der Name des Spiels mit ':' (" + beispiel + ").";
-  }
-  const std::string& name = kopf[1];
+  std::size_t doppelpunkt = 0;
+  const std::string name = KopfName(text, doppelpunkt);
+  if (name.empty()) return "Nach '<los' fehlt der Name des Spiels mit ':' (" + beispiel + ").";
   CGruppe* gruppe = plan_.GetGruppe(name);
   if (gruppe == nullptr) return "Ein Spiel '" + name + "' gibt es nicht.";
   const std::string wo = Bezeichnung(*gruppe);
